@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/world.h"
+
+namespace korvanta {
+
+inline namespace physics {
+class Collider;
+struct Collision;
+} // namespace physics
+
+inline namespace scene {
+
+/// The base of every rule of the game. Scene data fills in the public fields; callbacks are overridden privately.
+class Behaviour : public Component {
+public:
+    // These reach a disabled behaviour too, as long as its object is active.
+
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionStay(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
+    /// The game went to the background (true) or came back (false).
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+protected:
+    Preferences& prefs() const { return world().host().prefs; }
+    DataFolder& files() const { return world().host().files; }
+    Input& input() const { return world().host().input; }
+    Device& device() const { return world().host().device; }
+    Random& random() const { return world().random(); }
+    Scenes& scenes() const { return world().scenes(); }
+    Resources& resources() const { return world().resources(); }
+};
+
+} // namespace scene
+} // namespace korvanta

@@ -1,0 +1,121 @@
+#include "platform/storage/preference_file.h"
+
+#include "platform/core/log.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/json.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace korvanta::inline storage {
+
+namespace {
+
+constexpr std::chrono::seconds retryAfter{2};
+
+/// One JSON object, sorted by key. A float always has a decimal point, which is what tells it from an integer.
+std::string toText(const PreferenceValues& values) {
+    Json::Record fields;
+    for (const auto& [key, value] : values) {
+        // JSON has no way to write a number that is not finite; such a key reads as unset after a restart.
+        if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) continue;
+        fields.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+    }
+    std::ranges::sort(fields, {}, &Json::Record::value_type::first);
+    return Json(std::move(fields)).toText(Json::Style::Pretty) + '\n';
+}
+
+std::optional<PreferenceValues> fromText(std::string_view text) {
+    const std::optional<Json> record = Json::parse(text);
+    if (!record || !record->isRecord()) return std::nullopt;
+    PreferenceValues values;
+    for (const auto& [key, value] : record->fields()) {
+        if (value.isInteger())
+            values[key] = value.asInt();
+        else if (value.isNumber())
+            values[key] = value.asFloat();
+        else if (value.isString())
+            values[key] = value.asString();
+        else
+            return std::nullopt;
+    }
+    return values;
+}
+
+} // namespace
+
+PreferenceFile::PreferenceFile(const DataFolder& dataFolder) : folder(dataFolder), writer([this] { work(); }) {}
+
+PreferenceFile::~PreferenceFile() {
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
+
+PreferenceValues PreferenceFile::load() {
+    const std::string text = folder.read(name).value_or("");
+    if (std::optional<PreferenceValues> values = fromText(text)) {
+        onDisk = text;
+        return std::move(*values);
+    }
+    const std::optional<PreferenceValues> copy = fromText(folder.read(copyName).value_or(""));
+    if (folder.exists(name))
+        log::problem(fmt::format("{} is damaged and was set aside as {}; {}", name,
+                                 folder.setAside(name).value_or("nothing, because it cannot be renamed"),
+                                 copy ? "using the last good copy" : "starting afresh"));
+    if (!copy && folder.exists(copyName)) folder.setAside(copyName);
+    if (copy) save(*copy);
+    return copy.value_or(PreferenceValues{});
+}
+
+void PreferenceFile::save(PreferenceValues snapshot) {
+    {
+        const std::lock_guard lock(mutex);
+        waiting = std::move(snapshot);
+    }
+    changed.notify_all();
+}
+
+bool PreferenceFile::finish() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+    return !failed;
+}
+
+void PreferenceFile::work() {
+    std::unique_lock lock(mutex);
+    PreferenceValues snapshot;
+    for (bool last = false; !last;) {
+        changed.wait_for(lock, retryAfter, [this] { return waiting || closing; });
+        last = closing;
+        if (!waiting && !failed) continue;
+        if (waiting) snapshot = *std::exchange(waiting, std::nullopt);
+        writing = true;
+        lock.unlock();
+        const bool written = write(snapshot);
+        lock.lock();
+        if (!written && !failed) log::problem(fmt::format("cannot save progress in {}", folder.path().string()));
+        failed = !written;
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+bool PreferenceFile::write(const PreferenceValues& snapshot) {
+    std::string text = toText(snapshot);
+    if (text == onDisk) return true;
+    if (!folder.write(name, text) || !folder.write(copyName, text)) {
+        onDisk.clear();
+        return false;
+    }
+    onDisk = std::move(text);
+    return true;
+}
+
+} // namespace korvanta::inline storage

@@ -1,0 +1,66 @@
+#include "app/game.h"
+#include "content/catalogue.h"
+#include "platform/storage/temporary_folder.h"
+#include "report.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+namespace korvanta::probe {
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+struct Request {
+    float seconds = 10;
+    std::string shot;
+    bool draw = false, monkey = false, listScenes = false;
+};
+
+template <class Work> double millisecondsOf(Work work) {
+    const auto begun = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+}
+
+void run(app::Options options, const Request& request) {
+    if (!(request.seconds > 0 && request.seconds <= 1e6f)) throw LaunchError("--seconds wants a number above 0");
+    // Unless told otherwise, the probe is repeatable and keeps away from the player's own progress.
+    const TemporaryFolder scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.path();
+    options.seed = options.seed.value_or(1);
+
+    app::Game game(options);
+    World& world = game.world();
+    Measurements measured;
+    const int frames = std::max(1, roundToInt(request.seconds * framesPerSecond));
+    for (int frame = 1; frame <= frames && !game.device().isQuitting(); ++frame) {
+        const int loadsBefore = world.scenes().loadCount();
+        const double took = millisecondsOf([&] { world.runFrame(1.f / framesPerSecond); });
+        (world.scenes().loadCount() == loadsBefore ? measured.simMs : measured.loadMs).add(took);
+    }
+    fmt::print("{}\n", report(world, measured).toText(Json::Style::Pretty));
+}
+
+} // namespace
+
+} // namespace korvanta::probe
+
+int main(int argc, char** argv) {
+    using namespace korvanta;
+    return app::runProgram([&] {
+        probe::Request request;
+        const auto options =
+            app::parseOptions(argc, argv, "Runs a scene of Korvanta without a window and reports on it as JSON.",
+                              {{"--seconds", &request.seconds, "Game time to run, 10 by default"},
+                               {"--draw", &request.draw, "Draw every frame offscreen"},
+                               {"--shot", &request.shot, "Save the last frame as this PNG file"},
+                               {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
+                               {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
+        if (!options) return;
+        if (!request.listScenes) return probe::run(*options, request);
+        for (const SceneRecipe& scene : content::allScenes()) fmt::print("{}\n", scene.name);
+    });
+}

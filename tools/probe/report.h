@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/world.h"
+#include "platform/storage/json.h"
+
+namespace korvanta::probe {
+
+/// One figure, taken once a frame.
+class Samples {
+public:
+    void add(double value) { values.push_back(value); }
+    /// The value that `percent` of the samples do not exceed; 0 without any.
+    double percentile(double percent) const;
+    /// Median, 99th percentile and maximum.
+    Json summary() const;
+
+private:
+    std::vector<double> values;
+};
+
+/// What the probe measured. Frames that load a scene count towards `loadMs` only.
+struct Measurements {
+    Samples loadMs, simMs, drawMs, drawCalls, triangles;
+    std::vector<std::string> texts;
+};
+
+Json report(World& world, const Measurements& measured);
+
+} // namespace korvanta::probe
