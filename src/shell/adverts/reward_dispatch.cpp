@@ -1,0 +1,18 @@
+#include "garage/keys.h"
+#include "garage/wheel_tuning.h"
+#include "platform/storage/preferences.h"
+#include "shell/adverts/adverts_manager.h"
+
+namespace korvanta::shell {
+
+// Every screen that asked is paid, so one advert can pay several. Each handler clears its own flag.
+void AdsCallerManager::dispatchReward() { startRoutine(announceReward()); }
+
+void AdsCallerManager::Reward() {
+    constexpr int camber = 1, suspension = 2;
+    const int wanted = prefs().getInt(garage::keys::tuningToSave);
+    if (wanted == camber) garage::detailtunecar::instance->saveCamber();
+    if (wanted == suspension) garage::detailtunecar::instance->saveSuspension();
+}
+
+} // namespace korvanta::shell
