@@ -43,8 +43,12 @@ struct RunPicture {
     Int2 offset; ///< From the run's left end on the baseline to the bitmap's bottom left corner.
 };
 
+inline constexpr std::string_view fontFolder = "/usr/share/fonts/truetype";
+
+constexpr bool isIcon(char32_t character) { return character >= 0xe000 && character <= 0xf8ff; }
+
 /// Throws a LaunchError that names the package of a font that is missing from `folder`.
-void requireFonts(const std::string& folder = "/usr/share/fonts/truetype");
+void requireFonts(std::string_view folder = fontFolder);
 
 /// Breaks at line ends, and at spaces where a line would be longer than `widestLine` ems.
 TextBlock setText(std::string_view text, Font font, float widestLine = INFINITY);

@@ -14,6 +14,7 @@ class Control : public Component, public PressHandler, public HoverHandler {
 public:
     bool interactable = true;
     bool sinks = true; ///< False for a control that shows a press in its own way.
+    bool dims = true; ///< False for one that looks the same while it is not interactable.
     Signal<> onPress, onRelease;
 
     /// Its own switch and those of the canvas groups above it.
@@ -164,7 +165,7 @@ private:
     void update() override;
     void onDisable() override;
     void readKeyboard();
-    void show();
+    void show(bool caretLit);
 
     std::string content;
 };

@@ -25,9 +25,10 @@ struct Margins {
 /// world position is a screen point in window pixels, and it may be moved, turned about Z and scaled like any other.
 class Element final : public Component {
 public:
-    bool hugsWidth = false;  ///< The width follows that of its Text or Layout.
+    bool hugsWidth = false;  ///< The width grows from the one that is set to that of its Text or Layout.
     bool hugsHeight = false; ///< Likewise the height.
     float grow = 0;          ///< Its share of the room that is left over in its parent's row or column.
+    bool stretchable = true; ///< False keeps its own size in a Layout that stretches its children.
     bool floats = false;     ///< Keeps to its anchors although its parent has a Layout.
     bool inSafeArea = false; ///< Anchored to the part of its parent that no cut-out hides.
 
