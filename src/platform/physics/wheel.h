@@ -2,6 +2,8 @@
 
 #include "platform/physics/collider.h"
 
+#include <array>
+
 namespace korvanta::inline physics {
 
 namespace sim {
@@ -66,7 +68,7 @@ private:
         float spin = 0;        ///< rad/s
         float angle = 0;       ///< Degrees turned.
         float compression = 0; ///< Metres above full extension.
-        Vec3 impulses;         ///< Of the last step: sideways, spring, forward.
+        std::array<float, 4> impulses{}; ///< Of the last step: spring, hard stop, forward, sideways.
         std::optional<WheelHit> hit;
     };
 

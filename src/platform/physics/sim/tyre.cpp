@@ -13,6 +13,8 @@ constexpr btScalar mostGrip = 1e4;
 constexpr btScalar steepestGround = 0.3;
 /// A wheel forced past its hard stop, as by a kerb, lifts the body by this share a step, and no faster than this.
 constexpr btScalar liftShare = 0.2, fastestLift = 0.6;
+/// The stop gives by a few millimetres, or four wheels on their stops could share the load in any way.
+constexpr btScalar stopSoftness = 0.3;
 /// Loose things lighter than this share of the vehicle do not bear it.
 constexpr float lightestGround = 0.5f;
 
@@ -130,11 +132,9 @@ btScalar Tyre::sidewaysSlip() const {
 
 bool Tyre::begin() {
     if (!ground || !rigid.isDynamic()) return false;
-    const Vec3 last = wheel.state->impulses;
-    sideways.impulse = last.x;
-    spring.impulse = last.y;
-    forward.impulse = last.z;
-    for (const Row* row : {&sideways, &spring, &forward}) {
+    const float* last = wheel.state->impulses.data();
+    for (Row* row : {&spring, &stop, &forward, &sideways}) {
+        row->impulse = *last++;
         rigid.solid.applyCentralImpulse(row->along * row->impulse);
         rigid.solid.applyTorqueImpulse(row->lever * row->impulse);
     }
@@ -155,7 +155,8 @@ void Tyre::solveSuspension(btSolverBody& body) {
     spring.setImpulse(body, std::max(spring.impulse + missing / (1 + resistance * spring.give), 0.0));
 
     const btScalar leastRise = extension > 0 ? -extension / step : std::min(-extension * liftShare / step, fastestLift);
-    stop.setImpulse(body, std::max(stop.impulse + (leastRise - stop.speedOf(body)) / stop.give, 0.0));
+    const btScalar lacking = (leastRise - stop.speedOf(body)) / stop.give - stopSoftness * stop.impulse;
+    stop.setImpulse(body, std::max(stop.impulse + lacking / (1 + stopSoftness), 0.0));
 }
 
 void Tyre::solveFriction(btSolverBody& body) {
@@ -177,7 +178,7 @@ void Tyre::finish() {
     state.spin = rigid.isDynamic() ? static_cast<float>(within(spinAfter(forward.impulse), fastestRim / radius)) : 0;
     state.angle = wrap(state.angle + toDegrees(static_cast<float>(state.spin * step)), 360);
     state.compression = static_cast<float>(travel - extension);
-    state.impulses = Vec3(sideways.impulse, spring.impulse, forward.impulse);
+    state.impulses = {float(spring.impulse), float(stop.impulse), float(forward.impulse), float(sideways.impulse)};
     state.hit.reset();
     if (!ground) return;
     state.hit = {ground->collider,
