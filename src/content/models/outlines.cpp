@@ -36,7 +36,7 @@ Outline roundedOutline(Vec2 size, float radius, int cornerSteps) {
     radius = std::min({radius, size.x / 2, size.y / 2});
     Outline outline;
     float angle = 90;
-    for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}}) {
+    for (const Vec2& corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}}) {
         const Outline arc = arcOutline(corner * (size / 2.f - radius), radius, angle, angle - 90, cornerSteps);
         outline.insert(outline.end(), arc.begin(), arc.end());
         angle -= 90;

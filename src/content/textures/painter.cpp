@@ -151,7 +151,7 @@ Painter& Painter::roundedRect(Vec2 topLeft, Vec2 size, float radius) {
     const Vec2 low = topLeft + radius, high = topLeft + size - radius;
     cairo_new_sub_path(canvas->shape());
     float angle = 0;
-    for (const Vec2 center : {high, Vec2{low.x, high.y}, low, Vec2{high.x, low.y}}) {
+    for (const Vec2& center : {high, Vec2{low.x, high.y}, low, Vec2{high.x, low.y}}) {
         cairo_arc(canvas->context, center.x, center.y, radius, angle, angle + pi / 2);
         angle += pi / 2;
     }
