@@ -1,16 +1,31 @@
 #include "content/catalogue.h"
 
+#include "common/scene_numbers.h"
+#include "content/scenes/menu.h"
+#include "content/scenes/splash.h"
+#include "content/screens/service_screens.h"
+#include "vehicles/settings/vehicle_settings.h"
+
 namespace korvanta::content {
 
 const std::vector<SceneRecipe>& allScenes() {
     static const std::vector<SceneRecipe> scenes = {
-        {.name = "empty", .build = [](Scene&) {}},
+        {"splash", sceneNumbers::splash, buildSplash},
+        {"menu", sceneNumbers::menu, buildMenu},
     };
     return scenes;
 }
 
-void defineResources(Resources& /*resources*/) {}
+void defineResources(Resources& resources) {
+    defineServiceScreens(resources);
+    resources.define<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path, [] { return std::make_shared<vehicles::Zelt_Settings>(); });
+}
 
-void prepareDirectStart(World& /*world*/) {}
+void defineCatalogue(World& world) {
+    for (const SceneRecipe& recipe : allScenes()) world.scenes().define(recipe);
+    defineResources(world.resources());
+}
+
+void prepareDirectStart(World& world) { startServicesAtOnce(world); }
 
 } // namespace korvanta::content

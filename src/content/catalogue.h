@@ -11,6 +11,9 @@ const std::vector<SceneRecipe>& allScenes();
 /// Fills the table of resource paths.
 void defineResources(Resources& resources);
 
+/// Tells the world of every scene and resource.
+void defineCatalogue(World& world);
+
 /// Gives a run that begins in the middle of the game what the scenes before it would have left behind.
 void prepareDirectStart(World& world);
 

@@ -4,11 +4,23 @@
 
 namespace korvanta::content::sounds {
 
-AudioClipPtr click() {
-    // Quiet, because the menu plays it four times as loud.
-    static const AudioClipPtr clip = synthesise("click", 0.08f, [](Sound& sound) {
-        sound.add({.wave = Wave::Triangle, .hz = 1100, .toHz = 620, .attack = 0.001f, .decay = 0.016f}).normalise(0.2f);
+namespace {
+
+AudioClipPtr tick(float peak) {
+    return synthesise("tap", 0.08f, [peak](Sound& sound) {
+        sound.add({.wave = Wave::Triangle, .hz = 1100, .toHz = 620, .attack = 0.001f, .decay = 0.016f}).normalise(peak);
     });
+}
+
+} // namespace
+
+AudioClipPtr tap() {
+    static const AudioClipPtr clip = tick(0.6f);
+    return clip;
+}
+
+AudioClipPtr click() {
+    static const AudioClipPtr clip = tick(0.15f);
     return clip;
 }
 

@@ -4,6 +4,8 @@
 
 namespace korvanta::content::sounds {
 
+AudioClipPtr tap();
+/// The tap at a quarter of its level, for the menu, which plays it four times as loud.
 AudioClipPtr click();
 AudioClipPtr coins();
 AudioClipPtr menuMusic();

@@ -55,7 +55,7 @@ Sprite paintSkyline() {
     constexpr float ground = 560;
     Painter p({1280, 720});
     p.rect({}, p.size()).fill(Brush::linear({0, 0}, {0, ground},
-                                            {{0, rgb(0x1d2a78)}, {0.45f, rgb(0x7b4bb0)}, {0.75f, rgb(0xf2708a)}, {1, rgb(0xffc46b)}}));
+                                            {{0, skylineZenith}, {0.45f, rgb(0x7b4bb0)}, {0.75f, rgb(0xf2708a)}, {1, rgb(0xffc46b)}}));
     p.circle({850, 380}, 420).fill(Brush::radial({850, 380}, 420, rgb(0xffd98a, 0.6f), rgb(0xffd98a, 0)));
     p.circle({850, 380}, 130).fill(Brush::linear({0, 250}, {0, 510}, rgb(0xfff6c9), rgb(0xffb35c)));
     Random random(12);

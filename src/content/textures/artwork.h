@@ -5,6 +5,7 @@
 // The painted pictures of the splash, the menu and the adverts. Each is painted once.
 namespace korvanta::content::artwork {
 
+inline constexpr Color skylineZenith = rgb(0x1d2a78);
 /// The city at sunset with a car on the road, 16 by 9.
 const Sprite& skyline();
 /// The game's name.

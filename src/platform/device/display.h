@@ -19,7 +19,12 @@ public:
     Int2 size() const { return window; }
     void resize(Int2 size) { window = glm::max(size, Int2{1}); }
     Insets insets() const { return cutout; }
-    Rect safeArea() const { return {Vec2(cutout.left, cutout.bottom), Vec2(window - Int2(cutout.right, cutout.top))}; }
+    /// What neither a cut-out nor a banner hides.
+    Rect safeArea() const {
+        return {Vec2(cutout.left, cutout.bottom), Vec2(window - Int2(cutout.right, std::max(cutout.top, bannerRoom)))};
+    }
+    /// Pixels at the top that banners take.
+    void setBannerRoom(int pixels) { bannerRoom = pixels; }
 
     /// The size at which the 3D picture is drawn before it is stretched over the window.
     Int2 renderSize() const { return glm::max(Int2(Vec2(window) * renderScale + 0.5f), Int2{1}); }
@@ -40,7 +45,7 @@ private:
     Int2 window;
     Insets cutout;
     Vec2 renderScale{1};
-    int rate = highestFrameRate;
+    int rate = highestFrameRate, bannerRoom = 0;
     bool cursorShown = true;
 };
 

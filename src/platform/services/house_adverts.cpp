@@ -36,7 +36,7 @@ public:
             view = host.present(screens::banner).setName(unit);
             reportShowing(host, events);
         }
-        view->get<HouseBanner>()->onPlaced.emit("onPlaced", size, position);
+        view->get<HouseBanner>()->place(size, position);
         view->setActive(true);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/signals.h"
 #include "platform/services/advert_service.h"
+#include "platform/ui/element.h"
 
 // The workings of what the local providers put on the screen. The game's content gives each its look.
 namespace korvanta::services {
@@ -14,11 +15,19 @@ protected:
     void onDisable() override { time().resume(); }
 };
 
-/// A banner of our own.
+/// A banner of our own. The safe area makes room for those at the top, so that they hide no control.
 class HouseBanner final : public Component {
 public:
-    /// Before it is shown.
-    Signal<BannerSize, BannerPosition> onPlaced;
+    Ref<ui::Element> strip;
+
+    void place(BannerSize size, BannerPosition position);
+
+private:
+    void lateUpdate() override { makeRoom(); }
+    void onDisable() override { makeRoom(); }
+    void makeRoom();
+
+    bool atTop = false;
 };
 
 /// A full-screen advert of our own. It can always be closed; a rewarded one pays only once it has run its time.

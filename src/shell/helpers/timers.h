@@ -87,6 +87,11 @@ private:
     void start() override;
 };
 
+/// Turns a sign of waiting, also while the game is paused.
+class Spinning final : public Behaviour {
+    void update() override { object().rotate({0, 0, -360 * time().realDelta()}); }
+};
+
 /// Hides its object in scene 3.
 class deactivatebuttons final : public Behaviour {
     void start() override;
