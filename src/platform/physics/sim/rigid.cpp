@@ -82,7 +82,7 @@ void Rigid::configure() {
         body.drag = body.angularDrag = 0;
         body.maxAngularSpeed = INFINITY;
     }
-    const Settings wanted{std::max(body.mass, lightest), body.kinematic, body.frozenPosition, body.frozenRotation};
+    const Settings wanted{std::max(body.mass, lightest), body.kinematic, body.useGravity, body.frozenPosition, body.frozenRotation};
     reshaped |= wanted.kinematic != settings.kinematic;
     reshaped |= body.chosenCenter && distance(*body.chosenCenter, center()) > centerTolerance;
     if (!reshaped && wanted == settings) return;
