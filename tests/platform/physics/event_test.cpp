@@ -43,8 +43,7 @@ protected:
 };
 
 TEST_F(PhysicsEventTest, ATriggerTellsBothCollidersAndTheBody) {
-    addBlock(world, {0, 0, 3}, Vec3{1}).get<Collider>()->setTrigger();
-    world.findByName("block")->translate({2, 0, 0});
+    addBlock(world, {2, 0, 3}, Vec3{1}); // Reaches into the gate, but neither has a body.
     atGate.setEnabled(false);
     body.setVelocity({0, 0, 5});
     run(1);
