@@ -39,7 +39,8 @@ protected:
     Collider& gateCollider = gate.get<Collider>()->setTrigger();
     Body& body = world.create("runner").add<Body>();
     Collider& nose = body.object().addChild("nose").add<SphereCollider>(0.3f);
-    Witness &atGate = gate.add<Witness>(), &atBody = body.object().add<Witness>(), &atNose = nose.object().add<Witness>();
+    Witness &atGate = gate.add<Witness>(), &atBody = body.object().add<Witness>(),
+            &atNose = nose.object().add<Witness>();
 };
 
 TEST_F(PhysicsEventTest, ATriggerTellsBothCollidersAndTheBody) {

@@ -174,7 +174,8 @@ TEST_F(WheelTest, ATwoWheelerWithItsRollFrozenDrivesTurnsAndStops) {
     front.suspensionDistance = 0.2f;
     front.suspension = {35000, 4000};
     front.mass = 1000;
-    WheelCollider& rear = *world.copy(front.object(), {.parent = bike}).setLocalPosition({0, 0, -0.75f}).get<WheelCollider>();
+    WheelCollider& rear =
+        *world.copy(front.object(), {.parent = bike}).setLocalPosition({0, 0, -0.75f}).get<WheelCollider>();
     // With no more grip behind than in front, a turn beyond the tyres ends in a spin.
     front.sidewaysFriction.stiffness = 1.2f;
     rear.sidewaysFriction.stiffness = 2;
