@@ -4,7 +4,7 @@ namespace korvanta::inline render {
 
 View::View(const Camera& camera)
     : view(camera.viewMatrix()), projection(camera.projectionMatrix()), frustum(projection * view),
-      layers(camera.layers), quality(camera.world().system<Quality>().settings), orthographic(camera.orthographic) {
+      layers(camera.layers), quality(camera.world().system<Quality>().settings()), orthographic(camera.orthographic) {
     const Mat4 pose = inverse(view);
     right = Vec3(pose[0]);
     up = Vec3(pose[1]);
@@ -16,6 +16,11 @@ float View::distanceIfSeen(const Drawable& drawable, const Bounds& box) const {
     if (!(layers & layerBit(drawable.object().layer())) || !frustum.touches(box)) return -1;
     const float distance = distanceTo(box, eye) / quality.distanceScale;
     return distance >= drawable.drawFrom && distance < drawable.drawDistance ? distance : -1;
+}
+
+Surface surfaceOf(const Renderer& renderer) {
+    static const MaterialPtr plain = effectMaterial();
+    return {renderer.materials.empty() ? *plain : renderer.material(), renderer.overrides};
 }
 
 void DrawList::take(Drawable& drawable, const Bounds& box, float distance) {
@@ -42,21 +47,16 @@ Draw& DrawList::add(Surface surface, int order) {
 void DrawList::addMesh(const Renderer& renderer, const MeshPtr& mesh, std::vector<Vertex> posed) {
     if (!mesh || renderer.materials.empty()) return;
     const Vertex* vertices = posed.empty() ? nullptr : posedMeshes.emplace_back(std::move(posed)).data();
-    const auto total = static_cast<std::uint32_t>(mesh->indices.size());
-    std::uint32_t first = 0;
     for (int section = 0; section < mesh->sectionCount(); ++section) {
-        const bool last = section + 1 == mesh->sectionCount();
-        const std::uint32_t end = last ? total : std::clamp(mesh->sectionStarts[section], first, total);
+        const auto [first, count] = sectionOf(*mesh, section);
         const MaterialPtr& material = renderer.materials[std::min(section, renderer.materials.count() - 1)];
-        if (material && end > first) {
-            Draw& draw = add({*material, renderer.overrides}, renderer.sortingOrder);
-            draw.mesh = mesh;
-            draw.vertices = vertices;
-            draw.first = first;
-            draw.count = end - first;
-            if (!vertices) draw.model = renderer.object().matrix();
-        }
-        first = end;
+        if (!material || count == 0) continue;
+        Draw& draw = add({*material, renderer.overrides}, renderer.sortingOrder);
+        draw.mesh = mesh;
+        draw.vertices = vertices;
+        draw.first = first;
+        draw.count = count;
+        if (!vertices) draw.model = renderer.object().matrix();
     }
 }
 

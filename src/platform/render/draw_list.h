@@ -38,6 +38,9 @@ struct Draw {
     Drawable* owner = nullptr;
 };
 
+/// Of the renderer's first material; unlit and blended when it has none.
+Surface surfaceOf(const Renderer& renderer);
+
 /// What one camera draws.
 class DrawList {
 public:

@@ -73,12 +73,12 @@ void Graphics::draw() {
 
 void Graphics::drawScreen(const std::vector<Ref<Camera>>& cameras) {
     const Display& display = home.host().device.display();
-    const Quality& quality = home.system<Quality>();
+    Quality& quality = home.system<Quality>();
     const gl::Target window = output == Output::Window ? gl::Target{0, display.size()} : state->screen.at(display.size());
     const bool stretched = !cameras.empty() && display.renderSize() != window.size;
-    const bool smoothed = !cameras.empty() && quality.settings.samples > 0;
+    const bool smoothed = !cameras.empty() && quality.settings().samples > 0;
     const gl::Target resolved = stretched || smoothed ? state->scene.at(display.renderSize()) : window;
-    const gl::Target drawn = smoothed ? state->sampled.at(resolved.size, quality.settings.samples) : resolved;
+    const gl::Target drawn = smoothed ? state->sampled.at(resolved.size, quality.settings().samples) : resolved;
 
     if (const std::pair now(home.scenes().loadCount(), quality.level());
         !cameras.empty() && std::exchange(state->warmedFor, now) != now)

@@ -51,7 +51,7 @@ private:
     void onDisable() override;
 };
 
-/// Wind along its object's +Z, over the whole scene. It carries particles.
+/// Wind along its object's +Z, over the whole scene. It carries particles and makes flags flutter.
 class WindZone final : public Component {
 public:
     float strength = 1; ///< Metres a second.

@@ -18,6 +18,8 @@ inline constexpr std::string_view gloss = "_Glossiness"; ///< 0..1: sky reflecti
 inline constexpr std::string_view metallic = "_Metallic"; ///< 0..1: a stronger reflection, in the surface's colour.
 inline constexpr std::string_view cutoff = "_Cutoff";     ///< The least alpha that a cut-out shows; 0.5 by default.
 inline constexpr std::string_view reflection = "_ReflectionTex"; ///< What a mirror shows, laid over the screen.
+/// Metres that the wind moves the vertices by, for each metre a second, where U is 1: the free end of a flag.
+inline constexpr std::string_view flutter = "_Flutter";
 inline constexpr std::string_view dyeRed = "_Tint_R", dyeGreen = "_Tint_G", dyeBlue = "_Tint_B";
 } // namespace property
 
@@ -45,6 +47,7 @@ public:
     Vec2 textureOffset(std::string_view name = property::texture) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
     const Entry* find(std::string_view name) const;
+    bool empty() const { return entries.empty(); }
     void clear() { entries.clear(); }
 
 private:
@@ -64,7 +67,6 @@ enum class Blend {
     Cutout, ///< Opaque where alpha reaches the cutoff, absent elsewhere.
     Alpha,
     Additive,
-    Brighten, ///< Adds a share of what is behind: light that falls on it.
 };
 
 /// One more texture over a material's own, such as a print or a brow. It costs nothing while its texture is unset.

@@ -2,6 +2,8 @@
 
 #include "platform/scene/world.h"
 
+#include <array>
+
 namespace korvanta::inline render {
 
 enum class SunShadows {
@@ -27,19 +29,20 @@ class Quality final : public System {
 public:
     static constexpr int levelCount = 4;
 
-    explicit Quality(World& /*world*/) { setLevel(1); }
+    explicit Quality(World& world);
 
     int level() const { return current; }
     /// A request outside the levels gives the nearest one.
-    void setLevel(int level);
+    void setLevel(int level) { current = std::clamp(level, 0, levelCount - 1); }
     void raise() { setLevel(current + 1); }
     void lower() { setLevel(current - 1); }
 
-    /// The level's values. A change holds until the level is next set.
-    QualityLevel settings{};
+    /// The current level's values. The level keeps a change to them for the run.
+    QualityLevel& settings() { return levels[current]; }
 
 private:
-    int current = 0;
+    std::array<QualityLevel, levelCount> levels;
+    int current = 1;
 };
 
 } // namespace korvanta::inline render

@@ -72,7 +72,7 @@ void addSun(Geometry& out, const SkyLook& look, Vec3 toSun) {
 /// A row of round puffs on a flat base, shaded from below and hazier towards the horizon.
 void addCloud(Geometry& out, const Air& air, Random& random, float bearing) {
     constexpr int columns = 36, puffCount = 5;
-    const float height = lerp(4, 36, std::pow(random.unit(), 1.7f));
+    const float height = lerp(4, 28, std::pow(random.unit(), 1.7f));
     const float halfWidth = random.range(3.5f, 6.5f) * (0.7f + height / 22);
     Vec2 puffs[puffCount]; // The middle and the radius, in half widths.
     for (int i = 0; i < puffCount; ++i) {
@@ -91,7 +91,7 @@ void addCloud(Geometry& out, const Air& air, Random& random, float bearing) {
         const float base = -0.07f * std::sqrt(std::max(0.f, 1 - square(square(x))));
         constexpr float feather = 0.025f;
         for (const auto& [y, alpha] : {std::pair{base - feather, 0.f}, {base, 1.f}, {top, 1.f}, {top + feather, 0.f}})
-            out.add(directionAt(bearing + x * halfWidth, height + y * halfWidth * 0.8f),
+            out.add(directionAt(bearing + x * halfWidth / std::cos(toRadians(height)) * 0.85f, height + y * halfWidth * 1.05f),
                     lerp(shaded, lit, (y + 0.07f) * 3).withAlpha(alpha * air.look.cloud.a));
     }
     out.joinRows(first, 4);

@@ -27,6 +27,7 @@ Surface::Surface(const Material& source, const Properties& overrides) : material
     gloss = numberOf(property::gloss, 0);
     metallic = numberOf(property::metallic, 0);
     cutoff = numberOf(property::cutoff, 0.5f);
+    flutter = numberOf(property::flutter, 0);
     for (const MaterialLayer& layer : source.layers) {
         Layer found{textureOf(layer.texture), layer.mode, colorOf(layer.color)};
         found.color.a *= numberOf(layer.strength, 1);

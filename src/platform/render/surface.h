@@ -24,7 +24,7 @@ struct Surface {
     Color dyes[3];
     TexturePtr texture, emissionMap;
     Vec2 uvScale{1}, uvOffset;
-    float gloss, metallic, cutoff;
+    float gloss, metallic, cutoff, flutter;
     std::vector<Layer> layers;
 };
 

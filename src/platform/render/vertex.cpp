@@ -17,6 +17,22 @@ std::vector<Vertex> verticesOf(const Mesh& mesh) {
     return vertices;
 }
 
+std::pair<std::uint32_t, std::uint32_t> sectionOf(const Mesh& mesh, int section) {
+    const auto total = static_cast<std::uint32_t>(mesh.indices.size());
+    const auto startOf = [&](int n) {
+        return n == 0 ? 0 : n < mesh.sectionCount() ? std::min(mesh.sectionStarts[n - 1], total) : total;
+    };
+    const std::uint32_t first = startOf(section);
+    return {first, std::max(startOf(section + 1), first) - first};
+}
+
+Mat3 normalMatrixOf(const Mat4& model) {
+    const Mat3 m(model);
+    const Mat3 cofactors{cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])};
+    const float largest = std::max({length(cofactors[0]), length(cofactors[1]), length(cofactors[2]), 1e-20f});
+    return cofactors * (signOf(determinant(m)) / largest);
+}
+
 void Geometry::addQuad(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv) {
     const std::uint32_t first = next();
     const Rgba8 packed = toRgba8(color);

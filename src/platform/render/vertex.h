@@ -15,6 +15,11 @@ struct Vertex {
 /// A stop for a mesh with an index beyond its vertices.
 std::vector<Vertex> verticesOf(const Mesh& mesh);
 
+/// The first index and the number of indices of a section; none for a section that the mesh lacks.
+std::pair<std::uint32_t, std::uint32_t> sectionOf(const Mesh& mesh, int section);
+/// Turns normals as the inverse transpose does, but also for a model that is scaled flat.
+Mat3 normalMatrixOf(const Mat4& model);
+
 /// Triangles made for one frame, in the world's space.
 struct Geometry {
     std::vector<Vertex> vertices;

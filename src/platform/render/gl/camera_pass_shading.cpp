@@ -6,14 +6,10 @@ namespace {
 
 /// Beyond this many metres gloss is worked out at the vertices at every quality level.
 constexpr float pixelGlossDistance = 30;
+constexpr float flutterPace = 6; ///< Radians a second.
 
 /// The smaller of the shaders that have room for `count` lights.
 std::uint8_t roomFor(int count, int most) { return static_cast<std::uint8_t>(count > 0 ? most : 0); }
-
-/// Turns normals as the inverse transpose does, but also for a model that is scaled flat.
-Mat3 normalMatrixOf(const Mat3& m) {
-    return Mat3{cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])} * signOf(determinant(m));
-}
 
 } // namespace
 
@@ -24,6 +20,7 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
                     .textured = surface.texture && surface.texture != camera.target,
                     .mirror = material.shading == Shading::Mirror,
                     .dyed = material.dyed,
+.flutters = surface.flutter != 0,
                     .blended = surface.isBlended(),
                     .cutout = material.blend == Blend::Cutout,
                     .glows = surface.emission.withAlpha(1) != colors::black};
@@ -68,7 +65,7 @@ void CameraPass::setViewValues(const Program& program) const {
 void CameraPass::setDrawValues(const Program& program, const Draw& draw, const LampChoice& choice) const {
     const Surface& surface = draw.surface;
     const Material& material = *surface.material;
-    const bool addsLight = material.blend == Blend::Additive || material.blend == Blend::Brighten;
+    const bool addsLight = material.blend == Blend::Additive;
     program.set(Uniform::Model, draw.model);
     program.set(Uniform::Color, toVec4(material.dyed ? surface.color : surface.color * surface.tint));
     program.set(Uniform::UvTransform, Vec4{surface.uvScale, surface.uvOffset});
@@ -82,10 +79,12 @@ void CameraPass::setDrawValues(const Program& program, const Draw& draw, const L
     Vec4 layerColors[Material::mostLayers];
     std::ranges::transform(surface.layers, layerColors, [](const Surface::Layer& layer) { return toVec4(layer.color); });
     program.set(Uniform::LayerColors, layerColors, Material::mostLayers);
+    program.set(Uniform::NormalMatrix, normalMatrixOf(draw.model));
+    if (surface.flutter != 0)
+        program.set(Uniform::Flutter, Vec4{surface.flutter * length(stage.wind()), camera.time().now() * flutterPace, 0, 0});
     if (material.shading != Shading::Lit) return;
 
     const auto lightOf = [&](const Sunlight& sun) { return Vec4(sun.layers & layerBit(draw.layer) ? sun.color : Vec3{}, 0); };
-    program.set(Uniform::NormalMatrix, normalMatrixOf(Mat3(draw.model)));
     program.set(Uniform::SunColor, lightOf(lamps.sun));
     program.set(Uniform::FillColor, lightOf(lamps.fill));
     program.set(Uniform::Lights, choice.values.data(), static_cast<int>(choice.values.size()));

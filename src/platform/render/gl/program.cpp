@@ -12,7 +12,7 @@ namespace {
 constexpr const char* uniformNames[] = {
     "viewProjection", "eye",       "fogPlane",     "ambient", "sunDirection", "sunColor",   "fillDirection",
     "fillColor",      "skyColors", "shadowMatrix", "model",   "normalMatrix", "color",      "dyes",
-    "uvTransform",    "emission",  "finish",       "fogColor", "lights",      "layerColors"};
+    "uvTransform",    "emission",  "finish",       "fogColor", "lights",      "layerColors", "flutter"};
 static_assert(std::size(uniformNames) == static_cast<std::size_t>(Uniform::Count));
 
 std::string switchesOf(const Variant& v) {
@@ -23,6 +23,7 @@ std::string switchesOf(const Variant& v) {
         {"MIP_BIASED", v.mipBiased},
         {"MIRROR", v.mirror},
         {"DYED", v.dyed},
+        {"FLUTTERS", v.flutters},
         {"BLENDED", v.blended},
         {"CUTOUT", v.cutout},
         {"GLOWS", v.glows},

@@ -15,7 +15,7 @@ inline constexpr int mostPixelLights = 4, mostVertexLights = 4;
 /// What a shader has to do. Each variant is compiled with nothing more, because every instruction counts per pixel.
 struct Variant {
     bool flat = false; ///< No fog and no model matrix: the sky, the vignette and the overlay.
-    bool lit = false, textured = false, mipBiased = false, mirror = false, dyed = false;
+    bool lit = false, textured = false, mipBiased = false, mirror = false, dyed = false, flutters = false;
     bool blended = false, cutout = false;
     bool glows = false, glowMapped = false;
     bool vertexGloss = false, pixelGloss = false;
@@ -31,7 +31,7 @@ enum class Uniform {
     // Set once for each camera.
     ViewProjection, Eye, FogPlane, Ambient, SunDirection, SunColor, FillDirection, FillColor, SkyColors, ShadowMatrix,
     // Set for each draw.
-    Model, NormalMatrix, Color, Dyes, UvTransform, Emission, Finish, FogColor, Lights, LayerColors,
+    Model, NormalMatrix, Color, Dyes, UvTransform, Emission, Finish, FogColor, Lights, LayerColors, Flutter,
     Count
 };
 // clang-format on

@@ -24,6 +24,7 @@ uniform vec4 finish;         // Gloss, metallic, cutoff, mip bias.
 uniform vec4 fogColor;       // w: 0 for a surface that ignores fog.
 uniform vec4 lights[24];     // Each: place and 1 / range^2; colour and cone offset; axis times cone scale.
 uniform vec4 layerColors[6];
+uniform vec4 flutter;        // How far, and the phase.
 
 VARYING vec4 shade; // w: fog; in a flat shader, alpha.
 #if APART
@@ -95,6 +96,10 @@ void main() {
 #endif
 #else
     vec4 point = vec4((model * vec4(position, 1.0)).xyz, 1.0);
+#if FLUTTERS
+    float wave = sin(vertexUv.x * 7.0 + vertexUv.y * 1.5 - flutter.y);
+    point.xyz += normalize(normalMatrix * vertexNormal) * (wave * vertexUv.x * flutter.x);
+#endif
     gl_Position = viewProjection * point;
 #if DYED
     vec3 dyed = mix(mix(mix(dyes[0], dyes[1], vertexColor.r), dyes[2], vertexColor.g), dyes[3], vertexColor.b).rgb;
