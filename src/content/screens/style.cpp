@@ -112,7 +112,7 @@ Sprite backdropPicture() {
         Painter painter({960, 540});
         painter.rect({}, painter.size()).fill(Brush::linear({200, 0}, {560, 620}, rgb(0x2fa8f5), rgb(0x1a3f9e)));
         painter.rect({}, painter.size()).fill(Brush::radial({480, 60}, 520, rgb(0xbfeaff, 0.3f), rgb(0xbfeaff, 0)));
-        for (const auto [x, width] : {std::array{40.f, 90.f}, {160, 24}, {690, 170}, {890, 40}, {960, 14}})
+        for (const auto& [x, width] : {std::array{40.f, 90.f}, {160, 24}, {690, 170}, {890, 40}, {960, 14}})
             painter.polygon({{x + 120, 0}, {x + 120 + width, 0}, {x - 120 + width, 540}, {x - 120, 540}})
                 .fill(Brush::linear({0, 0}, {0, 540}, rgb(0xffffff, 0.02f), rgb(0xffffff, 0.1f)));
         Sprite sprite = painter.sprite();
