@@ -1,14 +1,23 @@
 #pragma once
 
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/mesh.h"
+#include "platform/render/overlay.h"
 
 namespace korvanta::inline support {
 
-/// Adds a box with flat faces, each with texture coordinates from 0 to 1.
-void addBox(Mesh& mesh, Vec3 center, Vec3 size, Color color = colors::white);
-/// A square of side 1 that faces -Z.
-MeshPtr squareMesh();
+/// A busy avenue to measure and judge the picture by: houses, trees, lamps, traffic and a screen full of controls.
+class Street {
+public:
+    enum class Time { Day, Night };
+
+    /// `avenues` of them side by side; the camera stands in the first.
+    explicit Street(World& world, Time time = Time::Day, int avenues = 1);
+    Street(const Street&) = delete;
+
+    Ref<Camera> camera;
+
+private:
+    std::vector<OverlayBatch> controls;
+};
 
 } // namespace korvanta::inline support

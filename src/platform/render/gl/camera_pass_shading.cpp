@@ -8,7 +8,7 @@ namespace {
 constexpr float pixelGlossDistance = 30;
 constexpr float flutterPace = 6; ///< Radians a second.
 
-/// The smaller of the shaders that have room for `count` lights.
+/// All or nothing, which keeps the number of shaders down.
 std::uint8_t roomFor(int count, int most) { return static_cast<std::uint8_t>(count > 0 ? most : 0); }
 
 } // namespace
@@ -41,8 +41,7 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
 
 Raster CameraPass::rasterOf(const Draw& draw) const {
     const Material& material = *draw.surface.material;
-    const bool mirrored = (determinant(Mat3(draw.model)) < 0) != camera.invertCulling;
-    const Raster::Cull away = mirrored ? Raster::Cull::Front : Raster::Cull::Back;
+    const Raster::Cull away = draw.mirrored != camera.invertCulling ? Raster::Cull::Front : Raster::Cull::Back;
     return {material.blend, material.twoSided ? Raster::Cull::None : away, !material.onTop, !draw.surface.isBlended(),
             material.decal ? -2.f : 0};
 }
