@@ -1,12 +1,14 @@
 #include "support/street.h"
 
 #include "content/models/mesh_builder.h"
+#include "content/screens/theme.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/light_effects.h"
 #include "platform/render/lighting.h"
 #include "platform/render/particles.h"
 #include "platform/render/scenery.h"
-#include "platform/scene/world.h"
+#include "platform/scene/scenes.h"
 
 namespace korvanta::inline support {
 
@@ -105,22 +107,28 @@ void light(World& world, bool night) {
         .add<Light>(LightKind::Sun, night ? rgb(0x8fa6e8) : rgb(0xfff3dc), night ? 0.3f : 1);
 }
 
-/// About a sixth of the screen in blended pictures, a few to a batch.
-std::vector<OverlayBatch> controlBatches() {
-    std::vector<OverlayBatch> batches;
-    for (int i = 0; i < 16; ++i) {
-        OverlayBatch& batch = batches.emplace_back(OverlayBatch{softDot(), {}, {0, 1, 2, 0, 2, 3}});
-        const Vec2 corner{20 + 163 * (i % 8), i < 8 ? 10 : 610};
-        for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
-            batch.vertices.push_back({corner + uv * 100.f, uv, {255, 255, 255, 40}});
-    }
-    return batches;
+void addControls(World& world) {
+    const auto hud = ui::screen(world.scenes().active(), "Hud");
+    const auto mission = ui::glassPanel(hud, "Mission").at(ui::at::topLeft, {24, 24});
+    ui::heading(mission, "Taxi run");
+    ui::label(mission, "Take the fare to the harbour.");
+    ui::progressBar(mission, "Time", 0.7f);
+    const auto top = ui::row(hud).at(ui::at::topRight, {24, 24});
+    ui::chip(top, icons::speed, "64 km/h");
+    ui::chip(top, icons::coin, "12,500");
+    for (const icons::Icon icon : {icons::camera, icons::map, icons::pause}) ui::roundButton(top, icon, "Menu");
+    const auto switches = ui::row(hud).at(ui::at::bottomRight, {24, 200});
+    for (const icons::Icon icon : {icons::horn, icons::headlight, icons::flame}) ui::roundButton(switches, icon, "Switch");
+    const auto pedals = ui::row(hud).at(ui::at::bottomRight, {24, 24});
+    ui::pedal(pedals, icons::down, "Brake").key(Key::S);
+    ui::pedal(pedals, icons::up, "Gas").key(Key::W);
+    ui::joystick(hud).at(ui::at::bottomLeft, {40, 40});
 }
 
 } // namespace
 
-Street::Street(World& world, Time time, int avenues) : controls(controlBatches()) {
-    const bool night = time == Time::Night;
+void buildStreet(World& world, StreetTime time, int avenues) {
+    const bool night = time == StreetTime::Night;
     const List<MaterialPtr> materials{litMaterial(), litMaterial(colors::white, windows(false)), unlitMaterial()};
     materials[1]->setTexture(property::emissionMap, windows(true));
     materials[1]->setColor(property::emission, night ? colors::white : colors::black);
@@ -143,9 +151,8 @@ Street::Street(World& world, Time time, int avenues) : controls(controlBatches()
     mergeScenery(city);
     addTraffic(world, night);
     light(world, night);
-    camera = world.create("Camera", {2.4f, 2.8f, 0}, fromEuler(4, -3, 0)).add<Camera>();
-    camera->farClip = 450;
-    world.system<Overlay>().source = [this]() -> const std::vector<OverlayBatch>& { return controls; };
+    world.create("Camera", {2.4f, 2.8f, 0}, fromEuler(4, -3, 0)).add<Camera>().farClip = 450;
+    addControls(world);
 }
 
 } // namespace korvanta::inline support

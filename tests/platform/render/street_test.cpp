@@ -9,9 +9,9 @@
 namespace korvanta {
 namespace {
 
-DrawStats costOfStreet(Street::Time time, int avenues, int quality, const std::string& shot = {}) {
+DrawStats costOfStreet(StreetTime time, int avenues, int quality, const std::string& shot = {}) {
     TestWorld test;
-    const Street street(test.world, time, avenues);
+    buildStreet(test.world, time, avenues);
     test.world.system<Quality>().setLevel(quality);
     test.run(1);
     test.runFrames(2, Drawing::On);
@@ -22,15 +22,15 @@ DrawStats costOfStreet(Street::Time time, int avenues, int quality, const std::s
 
 TEST(StreetPicture, TakesFewDrawCallsAtEveryQualityLevel) {
     for (int quality = 0; quality < Quality::levelCount; ++quality) {
-        const DrawStats cost = costOfStreet(Street::Time::Day, 1, quality, fmt::format("street_{}", quality));
+        const DrawStats cost = costOfStreet(StreetTime::Day, 1, quality, fmt::format("street_{}", quality));
         EXPECT_GT(cost.triangles, 80'000);
         EXPECT_LT(cost.drawCalls, 250);
     }
-    EXPECT_LT(costOfStreet(Street::Time::Night, 1, 1, "street_night").drawCalls, 250);
+    EXPECT_LT(costOfStreet(StreetTime::Night, 1, 1, "street_night").drawCalls, 250);
 }
 
 TEST(StreetPicture, CostsNoMoreInALargerWorld) {
-    const DrawStats small = costOfStreet(Street::Time::Day, 1, 1), large = costOfStreet(Street::Time::Day, 4, 1);
+    const DrawStats small = costOfStreet(StreetTime::Day, 1, 1), large = costOfStreet(StreetTime::Day, 4, 1);
     EXPECT_EQ(large.triangles, small.triangles);
     EXPECT_EQ(large.drawCalls, small.drawCalls);
 }

@@ -4,8 +4,6 @@ namespace korvanta::inline render::gl {
 
 namespace {
 
-/// Beyond this many metres gloss is worked out at the vertices at every quality level.
-constexpr float pixelGlossDistance = 30;
 constexpr float flutterPace = 6; ///< Radians a second.
 
 /// All or nothing, which keeps the number of shaders down.
@@ -30,8 +28,8 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
         variant.layers[i] = static_cast<std::uint8_t>(1 + static_cast<int>(surface.layers[i].mode));
     if (!variant.lit) return variant;
 
-    const bool near = distanceTo(draw.bounds, view.eye) < pixelGlossDistance;
-    variant.pixelGloss = surface.gloss > 0 && view.quality.pixelGloss && near;
+    const bool near = distanceTo(draw.bounds, view.eye) < view.quality.pixelGlossDistance;
+    variant.pixelGloss = surface.gloss > 0 && near;
     variant.vertexGloss = surface.gloss > 0 && !variant.pixelGloss;
     variant.shadowed = shadows && shadows->covers(draw.bounds);
     variant.pixelLights = roomFor(choice.perPixel, std::min(view.quality.pixelLights, mostPixelLights));

@@ -202,7 +202,8 @@ void main() {
     float sunShare = 1.0;
 #if SHADOWED
     vec2 offCentre = shadowPoint.xy - 0.5;
-    float beyond = clamp(dot(offCentre, offCentre) * 12.0 - 2.0, 0.0, 1.0);
+    // Shadows fade out towards the rim of the map. A little sun is left in them, so that things keep their shape.
+    float beyond = clamp(dot(offCentre, offCentre) * 12.0 - 2.0, 0.15, 1.0);
     sunShare = max(texture(shadowMap, shadowPoint.xyz), beyond);
     light += sunColor.rgb * (shadowPoint.w * sunShare);
 #endif
