@@ -2,6 +2,7 @@
 #include "platform/render/font_faces.h"
 
 #include <ranges>
+#include <utility>
 
 namespace korvanta::inline render {
 

@@ -97,7 +97,8 @@ Bounds BlobShadow::bounds() const {
 
 void BlobShadow::submit(DrawList& list, float distance) {
     constexpr float headroom = 0.5f; // The search starts above the underside, which may have sunk into the ground.
-    const auto ground = groundBelow(foot() + axis::up * headroom, reach + headroom, allLayers, object(), foot().y);
+    std::optional<GroundPoint> ground = GroundPoint{foot()};
+    if (seeksGround) ground = groundBelow(foot() + axis::up * headroom, reach + headroom, allLayers, object(), foot().y);
     if (!ground) return;
     const float alpha = strength * inverseLerp(reach, 0, foot().y - ground->position.y) *
                         inverseLerp(drawDistance, drawDistance * 0.8f, distance);

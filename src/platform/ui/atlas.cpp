@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace korvanta::ui {
 
 namespace {
@@ -82,7 +84,7 @@ const Atlas::Word& Atlas::word(const TextRun& run, float pixelsPerEm) {
 }
 
 std::optional<Rect> Atlas::picture(const TexturePtr& source, float texelsPerPixel) {
-    if (source->revision != 0 || source->bitmap.empty() || source->filter == TextureFilter::Nearest) return {};
+    if (source->revision != 0 || source->bitmap.empty() || source->filter != TextureFilter::Mipmaps) return {};
     int halvings = 0, longest = std::max(source->size().x, source->size().y);
     for (; texelsPerPixel > mostTexelsPerPixel && longest > 1; texelsPerPixel /= 2, longest /= 2) ++halvings;
     if (longest > largestPicture) return {};

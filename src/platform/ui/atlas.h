@@ -22,7 +22,8 @@ public:
     const TexturePtr& texture() const { return page; }
     Rect white() const { return whiteUv; }
     const Word& word(const TextRun& run, float pixelsPerEm);
-    /// Where the whole of `source` lies, reduced to suit `texelsPerPixel`. None for one that is large or that changes.
+    /// Where the whole of `source` lies, reduced to suit `texelsPerPixel`. None for one that is large, has
+    /// been edited, or is not meant to be reduced, as a render texture is not.
     std::optional<Rect> picture(const TexturePtr& source, float texelsPerPixel);
 
     /// Something has not found room since the last restart.

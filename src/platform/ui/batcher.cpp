@@ -177,7 +177,7 @@ void Batcher::addLines(const TextBlock& block, Vec2 topLeft, float size, float a
 void Batcher::addQuad(const Rect& area, const Rect& uv, const Region& region) {
     if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
     Polygon polygon;
-    for (const Vec2 share : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+    for (const Vec2& share : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         const Vec2 point = glm::mix(area.min, area.max, share);
         polygon.corners[polygon.count++] = {point, glm::mix(uv.min, uv.max, share),
                                             inverseLerp(pen.span.min.y, pen.span.max.y, point.y)};

@@ -52,6 +52,7 @@ void Toggle::onPointerClick(const PointerEvent& /*event*/) {
 
 void Toggle::show() {
     if (whenOn) whenOn->setActive(on);
+    if (page) page->setActive(on);
     if (whenOff) whenOff->setActive(!on);
 }
 

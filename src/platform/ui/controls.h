@@ -54,6 +54,7 @@ public:
 class Toggle final : public Control {
 public:
     Ref<Object> whenOn, whenOff; ///< Shown in the one state only; either may be empty.
+    Ref<Object> page; ///< Of a tab: also shown while it is on.
     Ref<Object> group;           ///< Of the toggles below it that name it, one is on at a time.
     Signal<bool> onChanged;
 

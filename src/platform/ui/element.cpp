@@ -67,7 +67,7 @@ Element& Element::setLength(int axis, float length) {
 Rect Element::screenRect() const {
     const Rect local = rect();
     Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
-    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+    for (const Vec2& corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
         const Vec2 point = localToScreen(corner);
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }

@@ -1,7 +1,8 @@
 #include "platform/ui/pointer_router.h"
 
 #include "platform/device/device.h"
-#include "platform/scene/world.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/survey.h"
@@ -28,6 +29,8 @@ void sendToRunning(const Ref<Object>& target, const char* callback, void (Handle
 } // namespace
 
 Input& PointerRouter::input() const { return home.host().input; }
+
+bool PointerRouter::isPointing() const { return !input().touches().empty() || input().mousePosition() != restingAt; }
 
 void PointerRouter::route() {
     for (Press& press : presses) {
@@ -121,7 +124,7 @@ void PointerRouter::end(Press& press, bool mayClick) {
 void PointerRouter::routeHover() {
     const Vec2 mouse = input().mousePosition();
     const PointerEvent event{mouse, {}, mouse};
-    const Ref<Object> hit = input().touches().empty() && mouse == restingAt ? nullptr : objectAt(home, mouse);
+    const Ref<Object> hit = isPointing() ? objectAt(home, mouse) : nullptr;
     List<Ref<Object>> now;
     for (Ref<Object> object = hit; object; object = object->parent()) now.push_back(object);
     const List<Ref<Object>> before = std::exchange(hovered, now);
@@ -134,6 +137,28 @@ void PointerRouter::routeHover() {
         sendToRunning(nearestWith<WheelHandler>(hit), "onWheel", &WheelHandler::onWheel, turned * notchesPerUnit);
 }
 
-void PointerRouter::routeColliders() {}
+Ref<Object> PointerRouter::colliderUnderMouse() const {
+    Physics* physics = home.findSystem<Physics>();
+    const Ref<Camera> camera = physics && isPointing() && hovered.empty() ? Camera::main(home) : nullptr;
+    if (!camera || !camera->pixelRect().contains(input().mousePosition())) return {};
+    const auto hit = physics->castRay(camera->screenRay(input().mousePosition()), camera->farClip,
+                                      {.layers = camera->layers & defaultCastLayers});
+    return hit ? &hit->object() : nullptr;
+}
+
+void PointerRouter::routeColliders() {
+    using Handler = ColliderPointerHandler;
+    const Ref<Object> under = colliderUnderMouse();
+    if (const Ref<Object> left = std::exchange(hoveredCollider, under); left && left != under)
+        left->send("onMouseExit", &Handler::onMouseExit);
+    sendToRunning(under, "onMouseOver", &Handler::onMouseOver);
+
+    if (input().wasPressed(Key::MouseLeft))
+        sendToRunning(pressedCollider = under, "onMouseDown", &Handler::onMouseDown);
+    else if (input().isHeld(Key::MouseLeft))
+        sendToRunning(pressedCollider, "onMouseDrag", &Handler::onMouseDrag);
+    else if (pressedCollider)
+        std::exchange(pressedCollider, nullptr)->send("onMouseUp", &Handler::onMouseUp);
+}
 
 } // namespace korvanta::ui

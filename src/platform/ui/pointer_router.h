@@ -34,6 +34,8 @@ private:
     void begin(Press press, Vec2 position);
     void move(Press& press, Vec2 position);
     void end(Press& press, bool mayClick);
+    Ref<Object> colliderUnderMouse() const;
+    bool isPointing() const;
     Input& input() const;
 
     World& home;

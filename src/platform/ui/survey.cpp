@@ -52,12 +52,6 @@ void gather(const Object& object, Shown state, std::vector<Shown>& shown) {
         if (child->isActive()) gather(*child, state, shown);
 }
 
-/// The object whose handlers a finger that lands on `hit` reaches first.
-Ref<Object> controlOf(Ref<Object> hit) {
-    const Ref<Object> pressed = nearestWith<PressHandler>(hit), dragged = nearestWith<DragHandler>(hit);
-    return pressed && (!dragged || pressed->isWithin(*dragged)) ? pressed : dragged;
-}
-
 } // namespace
 
 List<Ref<Canvas>> canvasesInOrder(World& world) {
@@ -83,6 +77,11 @@ Ref<Object> objectAt(const std::vector<Shown>& shown, Vec2 point) {
     return {};
 }
 
+Ref<Object> controlAt(Ref<Object> hit) {
+    const Ref<Object> pressed = nearestWith<PressHandler>(hit), dragged = nearestWith<DragHandler>(hit);
+    return pressed && (!dragged || pressed->isWithin(*dragged)) ? pressed : dragged;
+}
+
 bool groupsAllowUse(const Object& object) {
     const Ref<CanvasGroup> group = object.get<CanvasGroup>();
     if (group && group->isEnabled() && !group->interactable) return false;
@@ -101,7 +100,7 @@ std::optional<Vec2> reachPoint(const std::vector<Shown>& shown, const Object& ob
     for (const float y : {0.5f, 0.25f, 0.75f})
         for (const float x : {0.5f, 0.25f, 0.75f}) {
             const Vec2 point = element->localToScreen(area.min + area.size() * Vec2{x, y});
-            const Ref<Object> hit = objectAt(shown, point), control = controlOf(hit);
+            const Ref<Object> hit = objectAt(shown, point), control = controlAt(hit);
             // A control inside the object would take the press for itself.
             if (hit && hit->isWithin(object) && (!control || object.isWithin(*control))) return point;
         }
@@ -112,7 +111,7 @@ List<Ref<Object>> reachableControls(World& world) {
     const std::vector<Shown> shown = survey(world);
     List<Ref<Object>> controls;
     for (const Shown& item : shown) {
-        const Ref<Object> control = item.graphic->catchesPointer ? controlOf(item.element->object()) : nullptr;
+        const Ref<Object> control = item.graphic->catchesPointer ? controlAt(item.element->object()) : nullptr;
         if (control && !controls.contains(control) && isUsable(*control) && reachPoint(shown, *control))
             controls.push_back(control);
     }

@@ -26,6 +26,8 @@ List<Ref<Canvas>> canvasesInOrder(World& world);
 /// From back to front, without what a canvas or a canvas group hides.
 std::vector<Shown> survey(World& world);
 Ref<Object> objectAt(const std::vector<Shown>& shown, Vec2 point);
+/// The object whose press or drag handlers a finger that lands on `hit` reaches first.
+Ref<Object> controlAt(Ref<Object> hit);
 
 /// Whether the canvas groups at and above the object let it be used.
 bool groupsAllowUse(const Object& object);

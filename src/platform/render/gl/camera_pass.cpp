@@ -67,19 +67,21 @@ void CameraPass::run() {
 }
 
 void CameraPass::warmUp() {
-    for (Drawable* drawable : stage.all())
-        if (dynamic_cast<MeshRenderer*>(drawable)) list.take(*drawable, boundsAround(view.eye, 1), 0);
+    for (Drawable* drawable : stage.all()) list.take(*drawable, boundsAround(view.eye, 1), 0);
     begin();
     std::vector<LampChoice> choices(1);
     if (std::ranges::any_of(stage.lights, [](const Light* light) { return light->kind != LightKind::Sun; }))
         choices.push_back({.perPixel = 1});
-    std::set<Variant> done;
+    // Near and in the shadow map, a little farther, and out of it.
+    const Bounds places[] = {boundsAround(view.eye, 1), boundsAround(view.eye + view.forward * 50.f, 1),
+                             boundsAround(view.eye + 1e5f, 1)};
+    std::set<std::pair<Variant, Blend>> done;
     for (Draw& draw : list.draws) {
         draw.count = std::min(draw.count, 3u);
-        for (const Bounds& box : {draw.bounds, boundsAround(view.eye + Vec3{1e5f}, 1)}) { // In and out of the shadows.
-            draw.bounds = box;
+        for (const Bounds& place : places) {
+            draw.bounds = place;
             for (const LampChoice& choice : choices)
-                if (done.insert(variantOf(draw, choice)).second) drawRun({&draw, 1}, choice);
+                if (done.emplace(variantOf(draw, choice), draw.surface.material->blend).second) drawRun({&draw, 1}, choice);
         }
     }
 }

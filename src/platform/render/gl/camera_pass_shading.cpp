@@ -4,11 +4,9 @@ namespace korvanta::inline render::gl {
 
 namespace {
 
-/// Beyond this many metres gloss is worked out at the vertices at every quality level.
-constexpr float pixelGlossDistance = 30;
 constexpr float flutterPace = 6; ///< Radians a second.
 
-/// The smaller of the shaders that have room for `count` lights.
+/// All or nothing, which keeps the number of shaders down.
 std::uint8_t roomFor(int count, int most) { return static_cast<std::uint8_t>(count > 0 ? most : 0); }
 
 } // namespace
@@ -30,8 +28,8 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
         variant.layers[i] = static_cast<std::uint8_t>(1 + static_cast<int>(surface.layers[i].mode));
     if (!variant.lit) return variant;
 
-    const bool near = distanceTo(draw.bounds, view.eye) < pixelGlossDistance;
-    variant.pixelGloss = surface.gloss > 0 && view.quality.pixelGloss && near;
+    const bool near = distanceTo(draw.bounds, view.eye) < view.quality.pixelGlossDistance;
+    variant.pixelGloss = surface.gloss > 0 && near;
     variant.vertexGloss = surface.gloss > 0 && !variant.pixelGloss;
     variant.shadowed = shadows && shadows->covers(draw.bounds);
     variant.pixelLights = roomFor(choice.perPixel, std::min(view.quality.pixelLights, mostPixelLights));
@@ -41,8 +39,7 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
 
 Raster CameraPass::rasterOf(const Draw& draw) const {
     const Material& material = *draw.surface.material;
-    const bool mirrored = (determinant(Mat3(draw.model)) < 0) != camera.invertCulling;
-    const Raster::Cull away = mirrored ? Raster::Cull::Front : Raster::Cull::Back;
+    const Raster::Cull away = draw.mirrored != camera.invertCulling ? Raster::Cull::Front : Raster::Cull::Back;
     return {material.blend, material.twoSided ? Raster::Cull::None : away, !material.onTop, !draw.surface.isBlended(),
             material.decal ? -2.f : 0};
 }
