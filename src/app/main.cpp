@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/speakers.h"
 #include "platform/device/window.h"
 
 #include <chrono>
@@ -20,6 +22,7 @@ void play(const Options& options) {
 
     Window window("Korvanta", options.device.screen, Window::Mode::OnScreen);
     Game game(options, {.openPage = Window::openInBrowser, .vibrate = [&] { window.vibrate(); }});
+    game.world().addSystem<Mixer>(Speakers::openDevice());
 
     for (Clock::time_point last = Clock::now(); !interrupted && !game.device().isQuitting();) {
         const Seconds shortestFrame(1.f / static_cast<float>(game.device().display().frameRate()));

@@ -95,9 +95,9 @@ void postFinger(Input& input, const SDL_TouchFingerEvent& event, Vec2 screen) {
 }
 
 /// Without a display SDL quietly falls back on a driver that shows nothing.
-bool isUnaskedInvisibleDriver() {
+bool isInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
 } // namespace
@@ -133,7 +133,9 @@ Window::Window(const std::string& title, Int2 size, Mode mode) : state(std::make
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || (mode == Mode::OnScreen && isUnaskedInvisibleDriver()))
+    const bool needsDisplay = mode == Mode::OnScreen && !SDL_getenv("SDL_VIDEODRIVER");
+    const bool namesDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if ((needsDisplay && !namesDisplay) || SDL_Init(SDL_INIT_VIDEO) != 0 || (needsDisplay && isInvisibleDriver()))
         throw LaunchError("no display: start the game from a desktop session (X11 or Wayland)");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

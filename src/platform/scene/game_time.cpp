@@ -20,7 +20,7 @@ float GameTime::stepFraction() const { return clamp01(static_cast<float>(scaled 
 void GameTime::beginFrame(float seconds) {
     ++frames;
     unscaledDelta = clamp(seconds, 0, longestFrame);
-    scaledDelta = unscaledDelta * timeScale;
+    scaledDelta = isSuspended() ? 0 : unscaledDelta * timeScale;
     real += unscaledDelta;
     scaled += scaledDelta;
 }

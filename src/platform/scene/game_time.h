@@ -23,6 +23,11 @@ public:
     float scale() const { return timeScale; }
     /// Holds from the next frame on. At 0 frames go on and fixed steps do not.
     void setScale(float scale);
+    /// While something outside the game covers it, such as a full-screen advert, game time stands still whatever the
+    /// scale. Every suspend needs its resume.
+    void suspend() { ++suspensions; }
+    void resume() { --suspensions; }
+    bool isSuspended() const { return suspensions > 0; }
     float fixedStep() const { return step; }
     void setFixedStep(float seconds);
     bool inFixedStep() const { return stepping; }
@@ -38,7 +43,7 @@ private:
 
     double scaled = 0, real = 0, stepped = 0, sceneLoadedAt = 0;
     float scaledDelta = 0, unscaledDelta = 0, timeScale = 1, step = 0.02f;
-    int frames = 0;
+    int frames = 0, suspensions = 0;
     bool stepping = false;
 };
 

@@ -1,0 +1,80 @@
+#include "support/world_test.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace korvanta {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = 0;
+    std::string output;
+};
+
+Outcome launch(const std::string& command) {
+    FILE* pipe = popen(fmt::format("cd '{}' && {} 2>&1", buildFolder().string(), command).c_str(), "r");
+    Outcome outcome;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);
+    outcome.status = pclose(pipe);
+    return outcome;
+}
+
+TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
+    const TemporaryFolder scratch, busy, misspelt;
+    const DataFolder otherGame(busy.path());
+    ASSERT_TRUE(replaceFile(misspelt.path() / "settings.json", "{oops"));
+    const std::string fresh = "--data-dir " + (scratch.path() / "new").string();
+    const std::pair<std::string, const char*> cases[] = {
+        {fresh + " --nonsense", "--nonsense"},
+        {fresh + " --size 100x100", "--size"},
+        {fresh + " --seed -1", "--seed"},
+        {fresh + " --memory-mb lots", "--memory-mb"},
+        {fresh + " --scene nowhere", "no scene \"nowhere\""},
+        {"--data-dir /proc/korvanta", "cannot write"},
+        {"--data-dir /proc", "cannot write"},
+        {"--data-dir " + busy.path().string(), "another game"},
+        {"--data-dir " + misspelt.path().string(), "settings.json"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        const Outcome outcome = launch("SDL_VIDEODRIVER=offscreen timeout 20 ./korvanta " + options);
+        EXPECT_NE(outcome.status, 0) << options;
+        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    const Outcome blind = launch("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ./korvanta " + fresh);
+    EXPECT_THAT(blind.output, testing::StartsWith("korvanta: no display"));
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(busy.path()));
+}
+
+TEST(Launch, TheGameEndsCleanlyOnASignal) {
+    for (const char* signal : {"TERM", "INT"}) {
+        const TemporaryFolder data;
+        const Outcome outcome =
+            launch(fmt::format("SDL_VIDEODRIVER=offscreen timeout --preserve-status -s {} 3 ./korvanta --size 320x240 "
+                               "--data-dir {}",
+                               signal, data.path().string()));
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+    }
+}
+
+TEST(Launch, TheProbeRunsEverySceneWithoutAStopAndRepeatsItself) {
+    std::istringstream scenes(launch("./korvanta-probe --list-scenes").output);
+    int count = 0;
+    for (std::string scene; std::getline(scenes, scene); ++count) {
+        const auto probe = [&] {
+            return Json::parse(launch("./korvanta-probe --seconds 2 --scene " + scene).output).value_or(Json{});
+        };
+        const Json report = probe();
+        EXPECT_EQ(report["frames"].asInt(), 120) << scene;
+        EXPECT_EQ(report["stops"].toText(), "[]") << scene;
+        EXPECT_EQ(report["state_hash"].asString(), probe()["state_hash"].asString("none")) << scene;
+    }
+    EXPECT_GT(count, 0);
+}
+
+} // namespace
+} // namespace korvanta
