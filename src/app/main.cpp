@@ -2,6 +2,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/speakers.h"
 #include "platform/device/window.h"
+#include "platform/render/graphics.h"
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +23,7 @@ void play(const Options& options) {
 
     Window window("Korvanta", options.device.screen, Window::Mode::OnScreen);
     Game game(options, {.openPage = Window::openInBrowser, .vibrate = [&] { window.vibrate(); }});
+    game.world().addSystem<Graphics>(Graphics::Output::Window);
     game.world().addSystem<Mixer>(Speakers::openDevice());
 
     for (Clock::time_point last = Clock::now(); !interrupted && !game.device().isQuitting();) {

@@ -18,6 +18,7 @@ struct Texture {
     std::string name;
     /// Raise this after editing the bitmap of a texture that is in use.
     unsigned revision = 0;
+    float mipBias = 0; ///< Below 0 a material shows the texture sharper at a distance, above 0 softer.
 
     Int2 size() const { return bitmap.size(); }
 };

@@ -87,6 +87,7 @@ void Scenes::build(const SceneRecipe& recipe, LoadMode mode) {
     if (mode == LoadMode::Single) {
         closeAll();
         open.clear();
+        ++changes;
         home.time().sceneLoadedAt = home.time().preciseNow();
         home.host().prefs.saveSoon();
     }

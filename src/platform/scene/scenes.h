@@ -84,6 +84,8 @@ public:
     bool isBusy() const { return !requests.empty(); }
     /// How many scenes have been built in this run.
     int loadCount() const { return loads; }
+    /// How often the active scene has been replaced.
+    int changeCount() const { return changes; }
 
     /// The scene last loaded singly; new objects go there. Before the first load it is an empty, nameless one.
     Scene& active() const { return *open.front(); }
@@ -120,7 +122,7 @@ private:
     std::deque<Request> requests;
     std::vector<std::unique_ptr<Scene>> open;
     std::unique_ptr<Scene> keeper;
-    int loads = 0;
+    int loads = 0, changes = 0;
 };
 
 } // namespace korvanta::inline scene

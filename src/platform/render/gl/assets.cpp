@@ -1,0 +1,86 @@
+#include "platform/render/gl/assets.h"
+
+namespace korvanta::inline render::gl {
+
+namespace {
+
+/// `base` is an address in memory, or 0 for the bound buffer.
+void describeVertices(std::uintptr_t base) {
+    const auto describe = [&](GLuint location, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(base + offset));
+    };
+    describe(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describe(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(3, 3, GL_FLOAT, offsetof(Vertex, normal));
+}
+
+template <class T> void fill(GLenum kind, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
+}
+
+void setSampling(const Texture& texture) {
+    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint close = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const bool mipmapped = texture.filter == TextureFilter::Mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, close);
+    // Blending between two mipmaps would double the cost of every textured pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : close);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace
+
+std::size_t Meshes::bind(const MeshPtr& mesh) {
+    MeshCopy& found = fresh(mesh, [&](MeshCopy& copy) {
+        glBindVertexArray(*copy.layout);
+        fill(GL_ARRAY_BUFFER, *copy.vertices, verticesOf(*mesh));
+        fill(GL_ELEMENT_ARRAY_BUFFER, *copy.indices, mesh->indices);
+        describeVertices(0);
+        copy.indexCount = mesh->indices.size();
+    });
+    glBindVertexArray(*found.layout);
+    return found.indexCount;
+}
+
+void Meshes::bindMemory(const Vertex* vertices) {
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    describeVertices(reinterpret_cast<std::uintptr_t>(vertices));
+}
+
+TextureCopy& Textures::bound(const TexturePtr& texture) {
+    TextureCopy& found = fresh(texture, [&](TextureCopy& copy) {
+        static const Bitmap white({1, 1}, {255, 255, 255, 255});
+        const Bitmap& bitmap = texture->bitmap.empty() ? white : texture->bitmap;
+        glBindTexture(GL_TEXTURE_2D, *copy.name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size().x, bitmap.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels().data());
+        copy.sampling.reset();
+    });
+    glBindTexture(GL_TEXTURE_2D, *found.name);
+    if (const std::pair wanted(texture->wrap, texture->filter); std::exchange(found.sampling, wanted) != wanted)
+        setSampling(*texture);
+    return found;
+}
+
+void Textures::bind(const TexturePtr& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    bound(texture);
+}
+
+Target Textures::targetOf(const TexturePtr& texture) {
+    TextureCopy& copy = bound(texture);
+    return copy.canvas.at(glm::max(texture->size(), Int2{1}), 0, *copy.name);
+}
+
+void Textures::finishDrawing(const TexturePtr& texture) {
+    if (texture->filter == TextureFilter::Mipmaps) bound(texture).sampling.reset();
+}
+
+} // namespace korvanta::inline render::gl

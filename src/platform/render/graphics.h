@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/texture.h"
+#include "platform/scene/world.h"
+
+namespace korvanta::inline render {
+
+class Camera;
+
+/// What the last drawn frame cost.
+struct DrawStats {
+    int drawCalls = 0, triangles = 0;
+    double milliseconds = 0; ///< Offscreen, until the last pixel was done.
+};
+
+/// Draws a world in its drawn frames: the cameras, then the overlay. It touches the graphics library only when it
+/// first draws, and throws a LaunchError then if there is no OpenGL ES 3.0.
+class Graphics final : public System {
+public:
+    enum class Output {
+        Offscreen, ///< With a context of its own, made once for the process.
+        Window,    ///< With the context that is current.
+    };
+
+    explicit Graphics(World& world, Output destination = Output::Offscreen);
+    ~Graphics() override;
+
+    /// Draws the world as it stands. This may also be called between frames.
+    void draw() override;
+    /// The frame last drawn offscreen, at the window's size.
+    Bitmap picture();
+    const DrawStats& stats() const { return cost; }
+
+    void drawIntoTarget(Camera& camera);
+    Bitmap readBack(const TexturePtr& texture);
+
+private:
+    struct State;
+
+    State& prepared();
+    std::vector<Ref<Camera>> camerasInOrder() const;
+    void drawScreen(const std::vector<Ref<Camera>>& cameras);
+
+    World& home;
+    Output output;
+    DrawStats cost;
+    std::unique_ptr<State> state;
+};
+
+} // namespace korvanta::inline render
