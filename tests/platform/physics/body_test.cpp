@@ -91,6 +91,12 @@ TEST_F(BodyTest, SleepsAtRestAndFallsWhenItsSupportGoes) {
     ground.setActive(false);
     run(1);
     EXPECT_LT(upper.object().position().y, -3);
+
+    Body& balloon = addFloater({});
+    run(3);
+    balloon.useGravity = true;
+    run(1);
+    EXPECT_LT(balloon.object().position().y, -3);
 }
 
 TEST_F(BodyTest, RidesInASeatWhileKinematicAndWalksOffAfterwards) {
@@ -180,6 +186,27 @@ TEST_F(BodyTest, AJointKeepsItsAnchorAndItsLimits) {
     post.object().destroy();
     run(1);
     EXPECT_LT(limb.object().position().y, -3);
+}
+
+TEST_F(BodyTest, AChainOfLimbsThrownAtAWallStaysInOnePieceAndComesToRest) {
+    addGround(world);
+    addBlock(world, {0, 0, 8}, {50, 20, 1});
+    List<Object*> limbs;
+    for (int i = 0; i < 5; ++i) {
+        Object& limb = i == 0 ? world.create("limb", {0, 1, 0}, fromEuler(60, 20, 0))
+                              : limbs.back()->addChild("limb", {0, 0.4f, 0});
+        limb.add<CapsuleCollider>(0.07f, 0.4f, Vec3{0, 0.2f, 0});
+        limb.add<Body>().setVelocity({0, 0, 25}).mass = 10.f - 2 * i;
+        limbs.push_back(&limb);
+        if (i == 0) continue;
+        Joint& joint = limb.add<Joint>();
+        joint.connect(limb.parent()->get<Body>());
+        joint.lowLimit = -(joint.highLimit = {60, 20, 30});
+        joint.damper = 1;
+    }
+    for (int frame = 0; frame < 400; ++frame, runFrames(1))
+        for (int i = 1; i < limbs.count(); ++i) ASSERT_THAT(limbs[i]->localPosition(), IsNear(Vec3(0, 0.4f, 0), 0.15f));
+    EXPECT_LT(limbs.back()->get<Body>()->speed(), 0.1f);
 }
 
 TEST_F(BodyTest, ARopeStretchesByTheWeightOverItsSpring) {

@@ -162,6 +162,32 @@ TEST_F(WheelTest, ASprungChassisLeansInABendAndStaysOnItsCar) {
     EXPECT_THAT(deltaAngle(0, chassis.localEuler().z), testing::AllOf(testing::Gt(0.5f), testing::Lt(5.f)));
 }
 
+TEST_F(WheelTest, ATwoWheelerWithItsRollFrozenDrivesTurnsAndStops) {
+    addGround(world);
+    Object& bike = world.create("bike", {0, 0.6f, 0});
+    bike.add<BoxCollider>(Vec3{0.5f, 0.6f, 2}, Vec3{0, 0.3f, 0});
+    Body& body = bike.add<Body>().setCenterOfMass({0, -0.6f, 0});
+    body.mass = 600;
+    body.frozenRotation.z = true;
+    WheelCollider& front = bike.addChild("front", {0, 0, 0.75f}).add<WheelCollider>();
+    front.radius = 0.3f;
+    front.suspensionDistance = 0.2f;
+    front.suspension = {35000, 4000};
+    front.mass = 1000;
+    WheelCollider& rear = *world.copy(front.object(), {.parent = bike}).setLocalPosition({0, 0, -0.75f}).get<WheelCollider>();
+    rear.motorTorque = 1500;
+    run(6);
+    EXPECT_GT(body.velocity().z, 12);
+    rear.motorTorque = 0;
+    front.steerAngle = 5;
+    run(2);
+    EXPECT_GT(bike.forward().x, 0.4f);
+    front.brakeTorque = rear.brakeTorque = 8000;
+    run(6);
+    EXPECT_LT(body.speed(), 0.005f);
+    EXPECT_GT(bike.up().y, 0.99f);
+}
+
 TEST_F(WheelTest, ASettingThatIsNoNumberIsAStopAndNeverMovesTheCar) {
     addGround(world);
     PlainCar car(world);

@@ -82,6 +82,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     // The same distance for every pair: by default it grows with the size of the shapes.
     dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
     btContactSolverInfo& info = getSolverInfo();
+    info.m_numIterations = 16; // Enough for a chain of limbs.
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     info.m_splitImpulsePenetrationThreshold = 0; // Pushing an overlap apart adds no speed.
     info.m_restitutionVelocityThreshold = 1;

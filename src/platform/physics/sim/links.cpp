@@ -76,4 +76,14 @@ void Simulation::tie(Link& link, btScalar step, Joints& joints) {
         pull(static_cast<const SpringJoint&>(link), near, far, step);
 }
 
+// Where one body stops short of a wall, all that hang on it must, or they would be torn apart.
+void Simulation::keepJointedTogether() {
+    for (bool changed = true; std::exchange(changed, false);)
+        for (const auto& [first, second] : jointed)
+            if (second->travelShare < first->travelShare) {
+                first->travelShare = second->travelShare;
+                changed = true;
+            }
+}
+
 } // namespace korvanta::inline physics::sim

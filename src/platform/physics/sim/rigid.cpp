@@ -82,7 +82,7 @@ void Rigid::configure() {
         body.drag = body.angularDrag = 0;
         body.maxAngularSpeed = INFINITY;
     }
-    const Settings wanted{std::max(body.mass, lightest), body.kinematic, body.frozenPosition, body.frozenRotation};
+    const Settings wanted{std::max(body.mass, lightest), body.kinematic, body.useGravity, body.frozenPosition, body.frozenRotation};
     reshaped |= wanted.kinematic != settings.kinematic;
     reshaped |= body.chosenCenter && distance(*body.chosenCenter, center()) > centerTolerance;
     if (!reshaped && wanted == settings) return;
@@ -147,8 +147,7 @@ void Rigid::followObject() {
 void Rigid::setVelocities(const btVector3& linear, const btVector3& angular) {
     const btMatrix3x3& basis = solid.getWorldTransform().getBasis();
     solid.setLinearVelocity(limited(linear * solid.getLinearFactor(), fastest));
-    solid.setAngularVelocity(limited(basis * (angular * basis * freedomOf(settings.frozenRotation)),
-                                     std::max(body.maxAngularSpeed, 0.f)));
+    solid.setAngularVelocity(basis * (angular * basis * freedomOf(settings.frozenRotation)));
 }
 
 void Rigid::beginStep(btScalar step) {
@@ -171,6 +170,8 @@ void Rigid::beginStep(btScalar step) {
     }
     const auto kept = [&](float drag) { return std::clamp(1 - drag * step, 0.0, 1.0); };
     setVelocities(linear * kept(body.drag), angular * kept(body.angularDrag));
+    // Capped before the solver and not after it, where it would undo what holds a joint together.
+    solid.setAngularVelocity(limited(solid.getAngularVelocity(), std::max(body.maxAngularSpeed, 0.f)));
     approach = solid.getLinearVelocity();
 }
 

@@ -45,10 +45,10 @@ public:
     bool glides = false;       ///< It, or the body that carries it, is interpolated.
 
 private:
-    /// The fields of the body that the mass properties are made from.
+    /// The fields of the body whose change the solver must hear of.
     struct Settings {
         float mass = 1;
-        bool kinematic = false;
+        bool kinematic = false, useGravity = true;
         Axes frozenPosition, frozenRotation;
 
         bool operator==(const Settings&) const = default;

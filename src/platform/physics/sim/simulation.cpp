@@ -62,6 +62,7 @@ void Simulation::step() {
     dynamics.solve(constraints, seconds);
     for (Tyre& tyre : tyres) tyre.finish();
     for (const auto& rigid : rigids) stopShortOfWalls(*rigid, seconds);
+    keepJointedTogether();
     for (const auto& rigid : rigids) rigid->endStep(seconds);
     dynamics.letRest(seconds);
 

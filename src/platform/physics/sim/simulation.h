@@ -67,6 +67,7 @@ private:
 
     // links.cpp
     void tie(Link& link, btScalar step, Joints& joints);
+    void keepJointedTogether();
 
     // contacts.cpp
     bool collide(const Fixture& a, const Fixture& b) const;
@@ -82,7 +83,7 @@ private:
     std::vector<int> vacantIds, changedIds;
     std::uint64_t lastSerial = 0;
     std::vector<std::unique_ptr<Rigid>> rigids;
-    std::set<std::pair<const Rigid*, const Rigid*>> jointed;
+    std::set<std::pair<Rigid*, Rigid*>> jointed; ///< Each pair both ways round.
     Meetings meetings;
     std::array<LayerMask, 32> layersIgnored{};
     bool posing = false;
