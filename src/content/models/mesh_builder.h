@@ -77,6 +77,7 @@ public:
     /// Adds a finished mesh, tinted by the current colour. Its sections count on from the current one.
     MeshBuilder& merge(const Mesh& part);
 
+    int vertexCount() const { return int(vertices.positions.size()); }
     int triangleCount() const;
     MeshPtr build() const;
 
