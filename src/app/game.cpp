@@ -29,8 +29,7 @@ Game::Game(const Options& options, DeviceHooks hooks)
       phone(options.device, std::move(hooks)),
       run({files, progress, settings, controls, phone, options.seed ? *options.seed : std::random_device{}()}) {
     log::setVerbose(options.verbose);
-    for (const SceneRecipe& recipe : content::allScenes()) run.scenes().define(recipe);
-    content::defineResources(run.resources());
+    content::defineCatalogue(run);
 
     const std::string& first = content::allScenes().front().name;
     if (options.scene.empty() || options.scene == first) {

@@ -6,7 +6,8 @@ namespace korvanta::avatar {
 
 bool resetSaveFile(const DataFolder& files) {
     if (files.exists(saveFileName)) return files.write(saveFileName, R"({ "SavedCharacters": [] })");
-    return files.write(saveFileName, Json(Json::Record{{"SavedCharacters", Json::Array{}}}).toText(Json::Style::Pretty));
+    return files.write(saveFileName,
+                       Json(Json::Record{{"SavedCharacters", Json::Array{}}}).toText(Json::Style::Pretty));
 }
 
 } // namespace korvanta::avatar

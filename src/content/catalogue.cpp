@@ -18,7 +18,8 @@ const std::vector<SceneRecipe>& allScenes() {
 
 void defineResources(Resources& resources) {
     defineServiceScreens(resources);
-    resources.define<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path, [] { return std::make_shared<vehicles::Zelt_Settings>(); });
+    resources.define<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path,
+                                              [] { return std::make_shared<vehicles::Zelt_Settings>(); });
 }
 
 void defineCatalogue(World& world) {

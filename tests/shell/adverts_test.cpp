@@ -65,7 +65,8 @@ TEST(Adverts, WhatADeviceAsksForDependsOnWhatItHas) {
         {"offline", {.reachable = false, .hasStoreApp = true}, {"app-open-fallback", "app-open-preferred", "rewarded"}},
         {"small screen",
          {.screen = {799, 480}, .hasStoreApp = true},
-         {"app-open-preferred", "banner-left-preferred", "banner-right-preferred", "interstitial-preferred", "rewarded"}},
+         {"app-open-preferred", "banner-left-preferred", "banner-right-preferred", "interstitial-preferred",
+          "rewarded"}},
     };
     for (const auto& row : devices) {
         AdvertRun game({}, row.device);

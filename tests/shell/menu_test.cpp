@@ -17,7 +17,7 @@ TEST(Menu, TheDailyRewardPaysOnceAWholeDayHasPassed) {
     const struct {
         std::string last;
         int day, paid, nextDay;
-    } cases[] = {{hoursAgo(23), 1, 0, 1},    {hoursAgo(25), 1, 200, 2}, {hoursAgo(24 * 9), 6, 700, 0},
+    } cases[] = {{hoursAgo(23), 1, 0, 1},       {hoursAgo(25), 1, 200, 2}, {hoursAgo(24 * 9), 6, 700, 0},
                  {"26/12/2026 10:00", 3, 0, 3}, {hoursAgo(25), -5, 0, 0},  {hoursAgo(25), INT_MAX, 0, 0}};
     for (const auto& row : cases) {
         LaunchedGame game;
@@ -34,7 +34,8 @@ TEST(Menu, TheDailyRewardPaysOnceAWholeDayHasPassed) {
 }
 
 TEST(Menu, EveryStartCreditsTheScoreWithinBounds) {
-    for (const auto& [money, score, after] : {std::array{9000, 50, 9100}, {9000, -6000, 0}, {INT_MAX - 60, 50, INT_MAX}}) {
+    for (const auto& [money, score, after] :
+         {std::array{9000, 50, 9100}, {9000, -6000, 0}, {INT_MAX - 60, 50, INT_MAX}}) {
         LaunchedGame game;
         game.prefs.setInt("FTime", 1);
         game.prefs.setInt("Money", money);

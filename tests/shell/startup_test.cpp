@@ -16,8 +16,12 @@ TEST(Startup, TheDeviceTierFollowsProcessorAndMemory) {
         const char* processor;
         int memoryMb, lowEnd, quality, renderWidth;
     } tiers[] = {
-        {"ARM Cortex-A55 r2", 8192, 1, 0, 1920}, {"cortex-a55", 6144, 0, 1, 1920}, {"Other", 6143, 0, 0, 1920},
-        {"Other", 4000, 0, 0, 1920},             {"Other", 3999, 0, 0, 1536},      {"Other", 1501, 0, 0, 1536},
+        {"ARM Cortex-A55 r2", 8192, 1, 0, 1920},
+        {"cortex-a55", 6144, 0, 1, 1920},
+        {"Other", 6143, 0, 0, 1920},
+        {"Other", 4000, 0, 0, 1920},
+        {"Other", 3999, 0, 0, 1536},
+        {"Other", 1501, 0, 0, 1536},
         {"Other", 1500, untouched, untouched, 1920},
     };
     for (const auto& tier : tiers) {
@@ -79,8 +83,9 @@ TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
                  {2000, (1LL << 32) + 5, "", true, 5},
                  {8192, 0, "analytics.fetch", false, 4096}};
     for (const auto& row : cases) {
-        LaunchedGame game({.memoryMb = row.memoryMb}, {{"consent_required", false},
-                                                       {"remote", Json::Record{{"ingame_ads_ram_android", row.remote}}}});
+        LaunchedGame game(
+            {.memoryMb = row.memoryMb},
+            {{"consent_required", false}, {"remote", Json::Record{{"ingame_ads_ram_android", row.remote}}}});
         game.services().failing = {row.failing};
         game.run(3);
         EXPECT_EQ(InGameAdsScript::instance && InGameAdsScript::instance->isInitialized, row.enabled) << row.remote;

@@ -40,7 +40,8 @@ std::shared_ptr<SSL_CTX> makeIdentity(const std::filesystem::path& certificateFi
 
 } // namespace
 
-LoopbackServer::LoopbackServer(std::optional<std::string> body, int status) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(std::optional<std::string> body, int status)
+    : listener(socket(AF_INET, SOCK_STREAM, 0)) {
     std::signal(SIGPIPE, SIG_IGN);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;

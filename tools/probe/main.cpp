@@ -57,7 +57,7 @@ void run(app::Options options, const Request& request) {
     World& world = game.world();
     Measurements measured;
     const int frames = std::max(1, roundToInt(request.seconds * framesPerSecond));
-    for (int frame = 1; frame <= frames && !game.device().isQuitting(); ++frame) {
+    for (; measured.frames < frames && !game.device().isQuitting(); ++measured.frames) {
         measureFrame(world, request.draw ? Drawing::On : Drawing::Off, measured);
     }
     if (!request.shot.empty()) saveShot(world, request.shot, measured);

@@ -50,7 +50,7 @@ Json report(World& world, const Measurements& measured) {
 
     return Json::Record{
         {"scene", world.scenes().active().name()},
-        {"frames", world.time().frame()},
+        {"frames", measured.frames},
         {"stops", stops},
         {"components", components},
         {"texts", Json::Array(measured.texts.begin(), measured.texts.end())},

@@ -22,6 +22,7 @@ private:
 struct Measurements {
     Samples loadMs, simMs, drawMs, drawCalls, triangles;
     std::vector<std::string> texts;
+    int frames = 0;
 
     void addDrawing(const DrawStats& cost);
 };

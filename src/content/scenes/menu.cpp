@@ -51,8 +51,14 @@ Ref<Object> quitDialog(const MenuScreen& menu) {
     const auto dialog = ui::dialog(menu.canvas, "Quit Korvanta?", 560).hidden();
     ui::label(dialog, "Your progress is saved.");
     const auto answers = ui::row(dialog);
-    ui::button(answers, icons::back, "Stay", ui::Tone::Plain).grow().hides(dialog).onClick(menu.manager, &MenuManager::no);
-    ui::button(answers, icons::power, "Quit", ui::Tone::Danger).grow().offLimits().onClick(menu.manager, &MenuManager::Quit_YesBtn);
+    ui::button(answers, icons::back, "Stay", ui::Tone::Plain)
+        .grow()
+        .hides(dialog)
+        .onClick(menu.manager, &MenuManager::no);
+    ui::button(answers, icons::power, "Quit", ui::Tone::Danger)
+        .grow()
+        .offLimits()
+        .onClick(menu.manager, &MenuManager::Quit_YesBtn);
     return dialog;
 }
 
@@ -83,7 +89,8 @@ void buildMenu(Scene& scene) {
         ui::iconButton(corner, icons::cart, "More games").offLimits().onClick(manager, &MenuManager::moregames);
     const auto leave = ui::iconButton(corner, icons::power, "Leave").onClick(manager, &MenuManager::quit);
 
-    const auto ways = ui::column(menu.home, "Ways").width(380).stretching().spacing(12).at(ui::at::bottomLeft, {24, 24});
+    const auto ways =
+        ui::column(menu.home, "Ways").width(380).stretching().spacing(12).at(ui::at::bottomLeft, {24, 24});
     const auto way = [&](ui::Icon icon, std::string_view name, ui::Tone tone = ui::Tone::Plain) {
         return translated(ui::button(ways, icon, name, tone));
     };

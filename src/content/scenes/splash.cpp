@@ -49,9 +49,9 @@ Object& buildAdvertsManager(Scene& scene) {
 
     // For a developer to switch on.
     const auto status = ui::column(canvas, "Advert status").hidden();
-    for (Ref<ui::Text>* text : {&adverts.adStatussmallRight, &adverts.adStatussmallLeft, &adverts.adStatusrect,
-                                &adverts.adStatusadaptive, &adverts.adStatusinterstitial, &adverts.adStatusappopen,
-                                &adverts.adStatusrewarded})
+    for (Ref<ui::Text>* text :
+         {&adverts.adStatussmallRight, &adverts.adStatussmallLeft, &adverts.adStatusrect, &adverts.adStatusadaptive,
+          &adverts.adStatusinterstitial, &adverts.adStatusappopen, &adverts.adStatusrewarded})
         *text = ui::note(status, "");
     return holder;
 }

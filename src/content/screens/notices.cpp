@@ -40,7 +40,8 @@ Ref<Object> messageDialog(ui::Parent parent, ui::Icon icon, std::string_view tit
 }
 
 Ref<Object> noVideoDialog(ui::Parent parent) {
-    return messageDialog(parent, icons::video, "No video available", "There is no video to watch just now. Try again soon.");
+    return messageDialog(parent, icons::video, "No video available",
+                         "There is no video to watch just now. Try again soon.");
 }
 
 Ref<Object> noNetworkDialog(ui::Parent parent) {

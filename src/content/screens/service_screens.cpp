@@ -20,7 +20,9 @@ void buildBanner(Object& root) {
     const auto strip = ui::area(ui::screen(root, bannerOrder), "Banner");
     strip->inSafeArea = false;
     strip.add<ui::Image>().color = advertDark;
-    ui::picture(strip, "Logo", artwork::logo(), {}).fill({.left = 56, .right = 16, .top = 6, .bottom = 6})->keepsAspect = true;
+    ui::picture(strip, "Logo", artwork::logo(), {})
+        .fill({.left = 56, .right = 16, .top = 6, .bottom = 6})
+        ->keepsAspect = true;
     ui::note(strip, "Ad").color(ui::style::gold).size(44, 30).at(ui::at::topLeft, {4, 10});
     root.add<services::HouseBanner>().strip = *strip;
 }
@@ -52,7 +54,9 @@ void buildConsentForm(Object& root) {
     ui::label(dialog, "Korvanta is free, and shows adverts. May they be personalised?");
     ui::note(dialog, "The adverts are our own. Your answer stays on this device.");
     const auto answers = ui::row(dialog);
-    ui::button(answers, icons::close, "No, thanks", ui::Tone::Plain).grow().onClick(form, &services::ConsentForm::refuse);
+    ui::button(answers, icons::close, "No, thanks", ui::Tone::Plain)
+        .grow()
+        .onClick(form, &services::ConsentForm::refuse);
     ui::button(answers, icons::check, "Accept").grow().key(Key::Enter).onClick(form, &services::ConsentForm::accept);
 }
 
@@ -66,7 +70,8 @@ void defineServiceScreens(Resources& resources) {
                                       {paths::fullScreen, &buildFullScreenAdvert},
                                       {paths::consentForm, &buildConsentForm},
                                       {paths::spinner, &buildSpinner}})
-        resources.define<Template>(path, [recipe = Template{std::string(path), build}] { return std::make_shared<Template>(recipe); });
+        resources.define<Template>(
+            path, [recipe = Template{std::string(path), build}] { return std::make_shared<Template>(recipe); });
 }
 
 } // namespace korvanta::content

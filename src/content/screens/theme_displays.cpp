@@ -46,7 +46,9 @@ Widget<Image> parts::keyCap(Parent parent, std::string_view text) {
     return cap;
 }
 
-Widget<Text> title(Parent parent, std::string_view text) { return parts::lettering(parent, text, Font::BlackItalic, 46); }
+Widget<Text> title(Parent parent, std::string_view text) {
+    return parts::lettering(parent, text, Font::BlackItalic, 46);
+}
 
 Widget<Text> heading(Parent parent, std::string_view text) { return parts::lettering(parent, text, Font::Black, 28); }
 

@@ -16,8 +16,12 @@ void paintCar(Painter& p, Color body) {
     p.moveTo({-196, -24}).lineTo({-200, -62}).lineTo({-192, -80}).curveTo({-150, -84}, {-110, -112}, {-50, -118});
     p.curveTo({0, -122}, {30, -116}, {86, -80}).curveTo({140, -76}, {186, -66}, {200, -46}).lineTo({198, -22});
     p.lineTo({150, -16}).lineTo({-160, -16}).close();
-    p.fill(Brush::linear({0, -120}, {0, -16}, {{0, lerp(body, colors::white, 0.35f)}, {0.5f, body}, {1, body.shaded(0.6f)}}));
-    p.moveTo({-122, -84}).curveTo({-96, -102}, {-70, -108}, {-42, -110}).curveTo({0, -112}, {24, -106}, {64, -79}).close();
+    p.fill(Brush::linear({0, -120}, {0, -16},
+                         {{0, lerp(body, colors::white, 0.35f)}, {0.5f, body}, {1, body.shaded(0.6f)}}));
+    p.moveTo({-122, -84})
+        .curveTo({-96, -102}, {-70, -108}, {-42, -110})
+        .curveTo({0, -112}, {24, -106}, {64, -79})
+        .close();
     p.fill(Brush::linear({-60, -112}, {0, -70}, rgb(0x5a6fb0), rgb(0x161c3c)));
     p.line({{-44, -110}, {-50, -82}}).stroke(body, 6);
     p.line({{-50, -80}, {-46, -28}, {66, -28}, {70, -76}}).stroke(body.shaded(0.6f), 1.5f);
@@ -40,7 +44,8 @@ struct TowerRow {
 
 void paintTowers(Painter& p, const TowerRow& row, float ground, Random& random) {
     for (float x = -20; x < p.size().x;) {
-        const float width = random.range(46.f, 96.f), height = random.range(row.lowest, row.highest), top = ground - height;
+        const float width = random.range(46.f, 96.f), height = random.range(row.lowest, row.highest),
+                    top = ground - height;
         p.rect({x, top}, {width, height}).rect({x + width * 0.25f, top - 12}, {width * 0.5f, 13});
         if (random.chance(0.3f)) p.rect({x + width / 2 - 1.5f, top - 46}, {3, 36});
         p.fill(row.color);
@@ -54,18 +59,23 @@ void paintTowers(Painter& p, const TowerRow& row, float ground, Random& random) 
 Sprite paintSkyline() {
     constexpr float ground = 560;
     Painter p({1280, 720});
-    p.rect({}, p.size()).fill(Brush::linear({0, 0}, {0, ground},
-                                            {{0, skylineZenith}, {0.45f, rgb(0x7b4bb0)}, {0.75f, rgb(0xf2708a)}, {1, rgb(0xffc46b)}}));
+    p.rect({}, p.size())
+        .fill(Brush::linear({0, 0}, {0, ground},
+                            {{0, skylineZenith}, {0.45f, rgb(0x7b4bb0)}, {0.75f, rgb(0xf2708a)}, {1, rgb(0xffc46b)}}));
     p.circle({850, 380}, 420).fill(Brush::radial({850, 380}, 420, rgb(0xffd98a, 0.6f), rgb(0xffd98a, 0)));
     p.circle({850, 380}, 130).fill(Brush::linear({0, 250}, {0, 510}, rgb(0xfff6c9), rgb(0xffb35c)));
     Random random(12);
-    for (int i = 0; i < 60; ++i) p.circle({random.range(0.f, 1280.f), random.range(0.f, 190.f)}, 1.1f).fill(rgb(0xffffff, random.unit()));
-    constexpr TowerRow rows[] = {{rgb(0xa85fa8), 110, 250, 0}, {rgb(0x64418f), 70, 210, 0.12f}, {rgb(0x2f2a63), 30, 140, 0.3f}};
+    for (int i = 0; i < 60; ++i)
+        p.circle({random.range(0.f, 1280.f), random.range(0.f, 190.f)}, 1.1f).fill(rgb(0xffffff, random.unit()));
+    constexpr TowerRow rows[] = {
+        {rgb(0xa85fa8), 110, 250, 0}, {rgb(0x64418f), 70, 210, 0.12f}, {rgb(0x2f2a63), 30, 140, 0.3f}};
     for (const TowerRow& row : rows) paintTowers(p, row, ground, random);
     p.rect({0, ground}, {1280, 160}).fill(Brush::linear({0, ground}, {0, 720}, rgb(0x39356e), rgb(0x14152e)));
     p.rect({0, ground}, {1280, 5}).fill(rgb(0xffc46b, 0.7f));
-    for (float x = -40; x < 1280; x += 190) p.polygon({{x, 684}, {x + 14, 677}, {x + 114, 677}, {x + 100, 684}}).fill(rgb(0xffffff, 0.5f));
-    p.polygon({{1030, 586}, {1280, 560}, {1280, 660}}).fill(Brush::linear({1030, 0}, {1280, 0}, rgb(0xfff3c4, 0.45f), rgb(0xfff3c4, 0)));
+    for (float x = -40; x < 1280; x += 190)
+        p.polygon({{x, 684}, {x + 14, 677}, {x + 114, 677}, {x + 100, 684}}).fill(rgb(0xffffff, 0.5f));
+    p.polygon({{1030, 586}, {1280, 560}, {1280, 660}})
+        .fill(Brush::linear({1030, 0}, {1280, 0}, rgb(0xfff3c4, 0.45f), rgb(0xfff3c4, 0)));
     p.group({850, 640}, 0, Vec2{1}, [&] { paintCar(p, paint::orange); });
     return p.sprite();
 }
@@ -96,7 +106,11 @@ Sprite paintPortrait(int preset) {
         p.ellipse({54, 61}, {3, 3.8f}).ellipse({74, 61}, {3, 3.8f}).fill(palette::hair::black);
         p.line({{49, 54}, {58, 53}}).line({{70, 53}, {79, 54}}).stroke(hair.shaded(0.8f), 2.2f);
         p.line({{64, 63}, {62, 70}, {65, 71}}).stroke(skin.shaded(0.8f), 1.8f);
-        p.moveTo({55, 76}).curveTo({59, 84}, {69, 84}, {73, 76}).close().fill(colors::white).stroke(rgb(0xa8484a), 1.4f);
+        p.moveTo({55, 76})
+            .curveTo({59, 84}, {69, 84}, {73, 76})
+            .close()
+            .fill(colors::white)
+            .stroke(rgb(0xa8484a), 1.4f);
     });
 }
 
@@ -130,7 +144,8 @@ Sprite paintPoster(int number) {
     const Poster& poster = posters[number];
     Painter p({768, 384});
     p.rect({}, p.size()).fill(Brush::linear({0, 0}, p.size(), poster.from, poster.to));
-    for (float x = 80; x < 900; x += 210) p.polygon({{x, 0}, {x + 90, 0}, {x - 60, 384}, {x - 150, 384}}).fill(rgb(0xffffff, 0.08f));
+    for (float x = 80; x < 900; x += 210)
+        p.polygon({{x, 0}, {x + 90, 0}, {x - 60, 384}, {x - 150, 384}}).fill(rgb(0xffffff, 0.08f));
     p.text(poster.headline, {384, 76}, {78, Typeface::BlackItalic, 0.5f, 700}).fill(colors::white);
     p.text(poster.line, {384, 144}, {32}).fill(rgb(0xffffff, 0.9f));
     p.group({384, 346}, 0, Vec2{1.25f}, [&] { paintCar(p, poster.car); });
@@ -159,7 +174,8 @@ const Sprite& logo() {
         p.text("KORVANTA", {460, 84}, type).stroke(rgb(0x171a4a), 16);
         p.fill(Brush::linear({0, 30}, {0, 140}, {{0, colors::white}, {0.5f, rgb(0xfff0b8)}, {1, rgb(0xffb12e)}}));
         p.polygon({{70, 166}, {640, 166}, {632, 182}, {62, 182}}).fill(paint::orange);
-        for (const float x : {660.f, 720.f, 780.f}) p.polygon({{x, 166}, {x + 42, 166}, {x + 34, 182}, {x - 8, 182}}).fill(colors::white);
+        for (const float x : {660.f, 720.f, 780.f})
+            p.polygon({{x, 166}, {x + 42, 166}, {x + 34, 182}, {x - 8, 182}}).fill(colors::white);
         return p.sprite();
     }();
     return sprite;
@@ -177,8 +193,9 @@ const Sprite& spinner() {
 const Sprite& portrait(int preset) { return oneOf<portraitCount, paintPortrait>(preset); }
 
 const Sprite& unknownPortrait() {
-    static const Sprite sprite = paintBadge(
-        palette::steel, [](Painter& p) { p.circle({64, 54}, 24).ellipse({64, 124}, {44, 38}).fill(colors::white); });
+    static const Sprite sprite = paintBadge(palette::steel, [](Painter& p) {
+        p.circle({64, 54}, 24).ellipse({64, 124}, {44, 38}).fill(colors::white);
+    });
     return sprite;
 }
 

@@ -91,7 +91,8 @@ public:
     }
 
     void load(const std::string& unit, AdvertFormat format, std::function<void(FullScreenAdvertPtr)> done) override {
-        const FullScreenAdvertPtr advert = loads(host, unit) ? std::make_shared<LocalFullScreen>(host, format) : nullptr;
+        const FullScreenAdvertPtr advert =
+            loads(host, unit) ? std::make_shared<LocalFullScreen>(host, format) : nullptr;
         host.answer([done = std::move(done), advert] { done(advert); });
     }
 

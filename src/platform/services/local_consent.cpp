@@ -21,7 +21,8 @@ public:
         if (!error) {
             const Json kept = Json::parse(outside.files.read(answerFile).value_or("")).value_or(Json{});
             const bool applies = request.pretendInEea || outside.settings["consent_required"].asBool(true);
-            const ConsentStatus asked = kept["personalised"].isBool() ? ConsentStatus::Obtained : ConsentStatus::Required;
+            const ConsentStatus asked =
+                kept["personalised"].isBool() ? ConsentStatus::Obtained : ConsentStatus::Required;
             current = applies ? asked : ConsentStatus::NotRequired;
         }
         host.answer(done, error);

@@ -10,8 +10,8 @@ namespace korvanta::services {
 
 /// The resource paths of the templates that the local providers draw with. The game's content defines them.
 namespace screens {
-inline constexpr std::string_view banner = "Services/Banner";          ///< Carries a HouseBanner.
-inline constexpr std::string_view fullScreen = "Services/FullScreen";  ///< Carries a HouseAdvert.
+inline constexpr std::string_view banner = "Services/Banner";           ///< Carries a HouseBanner.
+inline constexpr std::string_view fullScreen = "Services/FullScreen";   ///< Carries a HouseAdvert.
 inline constexpr std::string_view consentForm = "Services/ConsentForm"; ///< Carries a ConsentForm.
 inline constexpr std::string_view spinner = "Services/Spinner";
 } // namespace screens

@@ -33,7 +33,8 @@ public:
         if (!crashReporter) return;
         // The exceptions that nothing but the platform caught: each ended a callback.
         for (const Stop& stop : host.world().stops())
-            host.record("fatal", fmt::format("{}.{}: {} (x{})", stop.component, stop.callback, stop.reason, stop.count));
+            host.record("fatal",
+                        fmt::format("{}.{}: {} (x{})", stop.component, stop.callback, stop.reason, stop.count));
         std::set_terminate(earlierHandler);
         crashReporter = nullptr;
     }

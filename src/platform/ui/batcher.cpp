@@ -21,7 +21,8 @@ struct Polygon {
 
     void cut(Vec2 normal, float distance) {
         const auto depth = [&](const Corner& corner) { return dot(corner.position, normal) - distance; };
-        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; })) return;
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; }))
+            return;
         const Polygon whole = std::exchange(*this, {});
         for (std::size_t i = 0; i < whole.count && count + 2 <= corners.size(); ++i) {
             const Corner &a = whole.corners[i], &b = whole.corners[(i + 1) % whole.count];
@@ -56,7 +57,8 @@ const std::vector<OverlayBatch>& Batcher::build(const std::function<void()>& pai
     };
     if (fits()) return batches;
     atlas.restart();
-    while (!fits() && atlas.grow()) {}
+    while (!fits() && atlas.grow()) {
+    }
     return batches;
 }
 
@@ -164,7 +166,8 @@ void Batcher::addLines(const TextBlock& block, Vec2 topLeft, float size, float a
     float baseline = topLeft.y - TextBlock::baseline * size;
     for (const TextLine& line : block.lines) {
         for (const TextRun& run : line.runs) {
-            const Vec2 start = pen.toScreen({topLeft.x + ((block.width - line.width) * align + run.x) * size, baseline});
+            const Vec2 start =
+                pen.toScreen({topLeft.x + ((block.width - line.width) * align + run.x) * size, baseline});
             const Atlas::Word& word = atlas.word(run, pixelsPerEm);
             pen.origin = onPixelGrid ? glm::round(start) : start;
             addQuad({word.pixels.min * unitsPerPixel, word.pixels.max * unitsPerPixel}, word.uv);
@@ -183,7 +186,8 @@ void Batcher::addQuad(const Rect& area, const Rect& uv, const Region& region) {
                                             inverseLerp(pen.span.min.y, pen.span.max.y, point.y)};
     }
     for (const HalfPlane& side : region) polygon.cut(side.normal, side.distance);
-    for (std::size_t i = 0; i < polygon.count; ++i) polygon.corners[i].position = pen.toScreen(polygon.corners[i].position);
+    for (std::size_t i = 0; i < polygon.count; ++i)
+        polygon.corners[i].position = pen.toScreen(polygon.corners[i].position);
     polygon.cut({1, 0}, pen.clip.min.x);
     polygon.cut({0, 1}, pen.clip.min.y);
     polygon.cut({-1, 0}, -pen.clip.max.x);

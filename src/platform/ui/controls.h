@@ -14,7 +14,7 @@ class Control : public Component, public PressHandler, public HoverHandler {
 public:
     bool interactable = true;
     bool sinks = true; ///< False for a control that shows a press in its own way.
-    bool dims = true; ///< False for one that looks the same while it is not interactable.
+    bool dims = true;  ///< False for one that looks the same while it is not interactable.
     Signal<> onPress, onRelease;
 
     /// Its own switch and those of the canvas groups above it.
@@ -54,7 +54,7 @@ public:
 class Toggle final : public Control {
 public:
     Ref<Object> whenOn, whenOff; ///< Shown in the one state only; either may be empty.
-    Ref<Object> page; ///< Of a tab: also shown while it is on.
+    Ref<Object> page;            ///< Of a tab: also shown while it is on.
     Ref<Object> group;           ///< Of the toggles below it that name it, one is on at a time.
     Signal<bool> onChanged;
 

@@ -21,7 +21,7 @@ void Lowest_Quality_At_Start::onEnable() {
     Quality& quality = world().system<Quality>();
     for (int level = 2; level >= 0; --level) {
         quality.setLevel(level);
-        quality.setDetailReduction(2 - level);
+        quality.settings().detailReduction = 2 - level;
     }
 }
 
@@ -71,7 +71,8 @@ void resolutionmanager::start() {
     Display& display = device().display();
     for (const auto& [screen, reduced] : reducedResolutions)
         if (display.size() == screen) display.setRenderSize(reduced);
-    setQuality(static_cast<int>(std::ranges::count_if(memoryForLevel, [this](int mb) { return device().memoryMb() >= mb; })));
+    setQuality(
+        static_cast<int>(std::ranges::count_if(memoryForLevel, [this](int mb) { return device().memoryMb() >= mb; })));
 }
 
 void resolutionmanager::setQuality(int level) { world().system<Quality>().setLevel(level); }

@@ -14,8 +14,8 @@ class Auto_Quality_FPS final : public Behaviour {
 public:
     float TargetFPS_min = 75, TargetFPS_max = 105;
     float DelayBeforeStarting = 5;
-    float AtStart_CheckEvery = 2;              ///< The measuring window, until the rate is first in range.
-    float Then_WhenItsStable_CheckEvery = 30;  ///< The window from then on.
+    float AtStart_CheckEvery = 2;                      ///< The measuring window, until the rate is first in range.
+    float Then_WhenItsStable_CheckEvery = 30;          ///< The window from then on.
     float StayOnTheMostUsedQualitySettingsAfter = 120; ///< 0 never settles.
     int FramesToSkip_AfterTheQualityHasChanged = 5;
 

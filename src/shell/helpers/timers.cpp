@@ -12,7 +12,8 @@
 namespace korvanta::shell {
 
 void destroryafter::fixedUpdate() {
-    if (input().axis(axes::horizontalJoystick) > 0 || input().axis(axes::verticalJoystick) > 0) object().destroyAfter(1);
+    if (input().axis(axes::horizontalJoystick) > 0 || input().axis(axes::verticalJoystick) > 0)
+        object().destroyAfter(1);
 }
 
 Routine disableafter::run() {

@@ -114,11 +114,14 @@ void MenuManager::right() { followRoadStyle(false); }
 
 /// Acts on a change of one of the two toggles, whether it went on or off.
 void MenuManager::followRoadStyle(bool american) {
-    ui::Toggle &changed = american ? *lefthandtoggle : *righthnadtoggle, &other = american ? *righthnadtoggle : *lefthandtoggle;
-    Object &own = american ? *lefthandobject : *righthandobject, &others = american ? *righthandobject : *lefthandobject;
+    ui::Toggle &changed = american ? *lefthandtoggle : *righthnadtoggle,
+               &other = american ? *righthnadtoggle : *lefthandtoggle;
+    Object &own = american ? *lefthandobject : *righthandobject,
+           &others = american ? *righthandobject : *lefthandobject;
     if (changed.isOn()) {
         for (const std::string_view key : {keys::americanStyle, keys::americanToggle}) prefs().setFlag(key, american);
-        for (const std::string_view key : {keys::pakistaniStyle, keys::pakistaniToggle}) prefs().setFlag(key, !american);
+        for (const std::string_view key : {keys::pakistaniStyle, keys::pakistaniToggle})
+            prefs().setFlag(key, !american);
         own.setActive(true);
         other.setOn(false);
     } else if (other.isOn()) {

@@ -33,9 +33,10 @@ void MyAttributionScript::initAttribution() {
         .appId = ItunesID,
         .debug = isDebugMode,
         .withoutConsent = isChildDirected,
-        .onConversionData = [](const services::Error& error, const std::string& data) {
-            error ? onConversionDataFail(*error) : onConversionDataSuccess(data);
-        },
+        .onConversionData =
+            [](const services::Error& error, const std::string& data) {
+                error ? onConversionDataFail(*error) : onConversionDataSuccess(data);
+            },
     });
     AttributionInit_Sent = true;
 }

@@ -13,11 +13,15 @@ void addFingers(Tailor& t) {
     // From the little finger forwards: (z, the height of the tip).
     for (const Vec2& finger : {Vec2{-0.03f, 0.733f}, {-0.01f, 0.718f}, {0.01f, 0.713f}, {0.03f, 0.72f}}) {
         const float z = finger.x;
-        t.taper({{0, 0.805f, z * 0.95f}, {0, 0.757f, z * 1.04f}, {0, finger.y + 0.006f, z * 1.06f}, {0, finger.y, z * 1.06f}},
+        t.taper({{0, 0.805f, z * 0.95f},
+                 {0, 0.757f, z * 1.04f},
+                 {0, finger.y + 0.006f, z * 1.06f},
+                 {0, finger.y, z * 1.06f}},
                 {0.0135f, 0.012f, 0.0105f, 0}, 4);
     }
-    t.taper({{-0.004f, 0.868f, 0.014f}, {-0.014f, 0.832f, 0.047f}, {-0.024f, 0.796f, 0.056f}, {-0.026f, 0.789f, 0.057f}},
-            {0.019f, 0.015f, 0.0115f, 0}, 5);
+    t.taper(
+        {{-0.004f, 0.868f, 0.014f}, {-0.014f, 0.832f, 0.047f}, {-0.024f, 0.796f, 0.056f}, {-0.026f, 0.789f, 0.057f}},
+        {0.019f, 0.015f, 0.0115f, 0}, 5);
 }
 
 void addHand(Tailor& t) {

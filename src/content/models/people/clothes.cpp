@@ -61,7 +61,8 @@ void chestPrint(Tailor& t) {
 void hoops(Tailor& t) {
     if (!t.isNear()) return;
     t.dye(Dye::Trim);
-    for (const float y : {1.01f, 1.1f, 1.2f, 1.3f}) t.trunk({y, y + 0.04f, topEase + 0.001f, false, {-180, 180}, topFit});
+    for (const float y : {1.01f, 1.1f, 1.2f, 1.3f})
+        t.trunk({y, y + 0.04f, topEase + 0.001f, false, {-180, 180}, topFit});
 }
 
 /// A line down the front, through the trunk's own girths so that it lies flat.
@@ -87,12 +88,11 @@ void shirtFront(Tailor& t) {
     if (!t.isNear()) return;
     collar(t.dye(Dye::Trim));
     placket(t.dye(Dye::Main, 0.86f), topHem, 1.44f, 0.026f);
-    for (const float y : {1.02f, 1.13f, 1.24f, 1.35f})
-        placket(t.dye(Dye::Trim), y, y + 0.011f, 0.011f, 2);
+    for (const float y : {1.02f, 1.13f, 1.24f, 1.35f}) placket(t.dye(Dye::Trim), y, y + 0.011f, 0.011f, 2);
 }
 
 void hood(Tailor& t) {
-    const Path roll{{0.02f, 1.435f, 0.06f}, {0.075f, 1.458f, 0.02f}, {0.072f, 1.466f, -0.06f}, {0, 1.462f, -0.105f},
+    const Path roll{{0.02f, 1.435f, 0.06f},    {0.075f, 1.458f, 0.02f},  {0.072f, 1.466f, -0.06f}, {0, 1.462f, -0.105f},
                     {-0.072f, 1.466f, -0.06f}, {-0.075f, 1.458f, 0.02f}, {-0.02f, 1.435f, 0.06f}};
     if (!t.isNear()) return;
     t.on(Region::Body).dye(Dye::Main, 0.92f).tube(roll, 0.026f, 5);
@@ -112,7 +112,8 @@ void openJacket(Tailor& t) {
 Wearable legwear(const char* name, float from, float flare, const Trimming& trimming = {}) {
     const auto cut = [=](Tailor& t) {
         const auto room = [=](float, float y) { return flare * inverseLerp(from < 0.4f ? 0.38f : 0.8f, from, y); };
-        t.trunk({.to = waist, .ease = trouserEase, .hemmed = false}).legs({.from = from, .ease = trouserEase, .bulk = room});
+        t.trunk({.to = waist, .ease = trouserEase, .hemmed = false})
+            .legs({.from = from, .ease = trouserEase, .bulk = room});
         if (trimming && t.isNear()) trimming(t);
     };
     return {name, cut, {.legsFrom = from}};
@@ -132,7 +133,8 @@ void skirt(Tailor& t) {
     t.on(Region::Skirt).wrap(bell, {0.625f, waist, trouserEase, false}, columns);
     t.dye(Dye::Trim).wrap(bell, {0, 0.625f, trouserEase, false}, columns);
     Path hem;
-    for (int i = 0; i <= columns; ++i) hem.push_back(bell.point(180 - 360 * float(i) / float(columns), 0.6f, trouserEase));
+    for (int i = 0; i <= columns; ++i)
+        hem.push_back(bell.point(180 - 360 * float(i) / float(columns), 0.6f, trouserEase));
     t.dye(Dye::Main, 0.5f).sheet({Path(hem.size(), {0, 0.78f, 0}), hem});
 }
 
@@ -141,7 +143,8 @@ void laces(Tailor& t) {
     const float size = t.isFemale() ? 0.9f : 1;
     t.dye(Dye::Trim).mirrored([&] {
         for (const float along : {0.3f, 0.52f, 0.74f})
-            t.panel({t.anatomy.leg.x, lerp(0.098f, 0.045f, along) + shoeEase + 0.002f, lerp(0.03f, 0.115f, along) * size + shoeEase},
+            t.panel({t.anatomy.leg.x, lerp(0.098f, 0.045f, along) + shoeEase + 0.002f,
+                     lerp(0.03f, 0.115f, along) * size + shoeEase},
                     {0.04f, 0.009f}, {0, 0.85f, 0.53f});
     });
 }
@@ -172,14 +175,17 @@ std::vector<Wearable> trousers() {
 
 std::vector<Wearable> socks() {
     constexpr float height = 0.22f;
-    return {{"Socks_01", [](Tailor& t) { t.feet(sockEase).legs({.to = height, .ease = sockEase}); }, {.feetTo = height}}};
+    return {
+        {"Socks_01", [](Tailor& t) { t.feet(sockEase).legs({.to = height, .ease = sockEase}); }, {.feetTo = height}}};
 }
 
 std::vector<Wearable> shoes() {
     constexpr float bootTop = 0.23f;
     return {
         {"Sneaker_01", [](Tailor& t) { laces(t.feet(shoeEase, 0.026f)); }, {.feetTo = ankle + 0.001f}},
-        {"Boots_01", [](Tailor& t) { t.feet(shoeEase, 0.02f).legs({.to = bootTop, .ease = 0.013f}); }, {.feetTo = bootTop}},
+        {"Boots_01",
+         [](Tailor& t) { t.feet(shoeEase, 0.02f).legs({.to = bootTop, .ease = 0.013f}); },
+         {.feetTo = bootTop}},
     };
 }
 

@@ -50,7 +50,8 @@ void partedFringe(Tailor& t, float parting) {
 
 void straightFringe(Tailor& t) {
     for (const float bearing : {-44.f, -22.f, 0.f, 22.f, 44.f})
-        t.lock({bearing * 0.8f, 64, 0.008f}, {bearing, 36, 0.015f}, {bearing * 1.15f, 10 - std::abs(bearing) / 8, 0.002f}, 0.058f);
+        t.lock({bearing * 0.8f, 64, 0.008f}, {bearing, 36, 0.015f},
+               {bearing * 1.15f, 10 - std::abs(bearing) / 8, 0.002f}, 0.058f);
 }
 
 void sidePart(Tailor& t) {
@@ -70,7 +71,8 @@ void quiff(Tailor& t) {
 
 void spikes(Tailor& t) {
     cap(t, shortHairline, 0.008f, 0.016f);
-    for (const Vec2& root : {Vec2{-34, 40}, {0, 40}, {34, 40}, {-50, 64}, {50, 64}, {0, 66}, {-130, 58}, {130, 58}, {180, 78}})
+    for (const Vec2& root :
+         {Vec2{-34, 40}, {0, 40}, {34, 40}, {-50, 64}, {50, 64}, {0, 66}, {-130, 58}, {130, 58}, {180, 78}})
         t.lock({root.x, root.y - 10, 0}, {root.x, root.y, 0.026f}, {root.x, root.y + 3, 0.062f}, 0.056f);
 }
 
@@ -85,7 +87,8 @@ void curls(Tailor& t) {
 void ponytail(Tailor& t) {
     cap(t, tiedHairline, 0.01f, 0.016f);
     partedFringe(t, 20);
-    const Path tail{{0, 1.7f, -0.11f}, {0, 1.722f, -0.15f}, {0, 1.7f, -0.195f}, {0, 1.62f, -0.21f}, {0, 1.53f, -0.18f}, {0, 1.46f, -0.185f}};
+    const Path tail{{0, 1.7f, -0.11f},  {0, 1.722f, -0.15f}, {0, 1.7f, -0.195f},
+                    {0, 1.62f, -0.21f}, {0, 1.53f, -0.18f},  {0, 1.46f, -0.185f}};
     t.taper(tail, {0.028f, 0.02f, 0.04f, 0.046f, 0.028f, 0}, t.sides(7));
     if (t.isNear()) t.dye(Dye::Trim).cylinder({0, 1.712f, -0.133f}, {0, 1.721f, -0.15f}, 0.029f, 7);
 }
@@ -99,7 +102,8 @@ void bun(Tailor& t) {
 void moustache(Tailor& t) {
     t.on(Region::Head).mirrored([&] {
         const auto at = [&](float x, float y) { return t.anatomy.head.onFront({x, y}, 0.003f); };
-        t.taper({at(0, 1.571f), at(0.016f, 1.57f), at(0.032f, 1.565f), at(0.042f, 1.553f)}, {0.005f, 0.008f, 0.006f, 0}, 4);
+        t.taper({at(0, 1.571f), at(0.016f, 1.57f), at(0.032f, 1.565f), at(0.042f, 1.553f)}, {0.005f, 0.008f, 0.006f, 0},
+                4);
     });
 }
 
@@ -115,7 +119,9 @@ const Edge fullBeard{1.533f, 1.548f, 1.572f, 1.6f, 1.645f, 1.6f, 1.6f, 1.6f, 1.6
 Wearable spectacles(const char* name, const Outline& lens, bool dark) {
     return {name, [=](Tailor& t) {
                 t.on(Region::Head).mirrored([&] {
-                    const auto place = [](Vec2 p) { return Vec3{face::eye + p + Vec2{0.001f, 0}, 0.125f - p.x * 0.22f}; };
+                    const auto place = [](Vec2 p) {
+                        return Vec3{face::eye + p + Vec2{0.001f, 0}, 0.125f - p.x * 0.22f};
+                    };
                     Path rim;
                     for (const Vec2& point : lens) rim.push_back(place(point));
                     if (dark) t.dye(Dye::Trim).polygon({rim.rbegin(), rim.rend()});
@@ -123,7 +129,8 @@ Wearable spectacles(const char* name, const Outline& lens, bool dark) {
                     rim.push_back(rim.front());
                     t.dye(Dye::Main).tube(rim, 0.0032f, 3, Caps::None);
                     t.tube({{0, 1.636f, 0.131f}, place({-0.028f, 0.007f})}, 0.003f, 3, Caps::None);
-                    t.tube({place({0.029f, 0.01f}), {0.108f, 1.638f, 0.078f}, {0.115f, 1.634f, -0.005f}}, 0.0034f, 3, Caps::None);
+                    t.tube({place({0.029f, 0.01f}), {0.108f, 1.638f, 0.078f}, {0.115f, 1.634f, -0.005f}}, 0.0034f, 3,
+                           Caps::None);
                 });
             }};
 }
@@ -147,13 +154,17 @@ std::vector<Wearable> hairstyles() {
 std::vector<Wearable> beards() {
     return {
         {"Full", [](Tailor& t) { beard(t, fullBeard, 90, 0.014f), moustache(t); }},
-        {"Goatee", [](Tailor& t) { beard(t, {1.533f, 1.53f, 1.5f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f}, 45, 0.006f), moustache(t); }},
+        {"Goatee",
+         [](Tailor& t) {
+             beard(t, {1.533f, 1.53f, 1.5f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f}, 45, 0.006f), moustache(t);
+         }},
         {"Moustache", moustache},
     };
 }
 
 std::vector<Wearable> glasses() {
-    const Outline shield{{-0.029f, 0.019f}, {0, 0.022f}, {0.031f, 0.019f}, {0.029f, -0.01f}, {0.016f, -0.022f}, {-0.012f, -0.022f}, {-0.026f, -0.008f}};
+    const Outline shield{{-0.029f, 0.019f}, {0, 0.022f},        {0.031f, 0.019f},  {0.029f, -0.01f},
+                         {0.016f, -0.022f}, {-0.012f, -0.022f}, {-0.026f, -0.008f}};
     return {
         spectacles("Round", ellipseOutline({0.029f, 0.026f}, 10), false),
         spectacles("Square", roundedOutline({0.06f, 0.044f}, 0.009f, 1), false),

@@ -74,7 +74,8 @@ std::vector<Path> Tailor::rowsOf(const Form& form, const Cut& cut, const std::ve
         Path points;
         for (const float bearing : bearings) {
             const float y = clamp(clamp(height, cut.from.at(bearing), cut.to.at(bearing)), bottom, top);
-            points.push_back(form.point(bearing, y, tucked ? -0.002f : cut.ease + (cut.bulk ? cut.bulk(bearing, y) : 0)));
+            points.push_back(
+                form.point(bearing, y, tucked ? -0.002f : cut.ease + (cut.bulk ? cut.bulk(bearing, y) : 0)));
         }
         return points;
     };
@@ -131,13 +132,16 @@ Tailor& Tailor::legs(const Cut& cut) {
 
 Tailor& Tailor::feet(float ease, float sole) {
     // From heel to toe: (z, half width, height).
-    const Path near{{-0.056f, 0.017f, 0.07f}, {-0.036f, 0.033f, 0.1f},  {0.03f, 0.036f, 0.098f},
+    const Path near{{-0.056f, 0.017f, 0.07f}, {-0.036f, 0.033f, 0.1f}, {0.03f, 0.036f, 0.098f},
                     {0.115f, 0.043f, 0.045f}, {0.16f, 0.036f, 0.034f}, {0.18f, 0.018f, 0.024f}};
     const float size = isFemale() ? 0.9f : 1, band = std::max(sole, 0.012f), floor = std::max(0.012f - ease, 0.f);
     std::vector<Path> rings;
     for (const Vec3& station : isNear() ? near : Path{near[1], near[2], near[4]}) {
-        const float width = station.y * size + ease, top = station.z + ease, z = station.x * size + signOf(station.x) * ease;
-        Outline half{{width * 0.94f, floor}, {width, std::min(band, top * 0.7f)}, {width * 0.88f, lerp(band, top, 0.65f)},
+        const float width = station.y * size + ease, top = station.z + ease,
+                    z = station.x * size + signOf(station.x) * ease;
+        Outline half{{width * 0.94f, floor},
+                     {width, std::min(band, top * 0.7f)},
+                     {width * 0.88f, lerp(band, top, 0.65f)},
                      {width * 0.42f, top}};
         if (!isNear()) half = {half[0], {width * 0.7f, top}};
         rings.push_back(ringAtZ(symmetric(half), z));

@@ -33,10 +33,11 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     selection.loadingscreen = messageDialog(menu.canvas, icons::school, "Closed for now",
                                             "The driving school has not opened yet. The city has.");
 
-    page.add<shell::unlockmodes>().freemode = ui::button(page, icons::map, "Free mode")
-                                                  .at(ui::at::topRight, {24, 24})
-                                                  .onClick(menu.manager, &shell::MenuManager::loadfreemode)
-                                                  .onClick([manager = Ref(menu.manager)] { manager->next(manager->Loading_Panel); });
+    page.add<shell::unlockmodes>().freemode =
+        ui::button(page, icons::map, "Free mode")
+            .at(ui::at::topRight, {24, 24})
+            .onClick(menu.manager, &shell::MenuManager::loadfreemode)
+            .onClick([manager = Ref(menu.manager)] { manager->next(manager->Loading_Panel); });
 }
 
 } // namespace korvanta::content

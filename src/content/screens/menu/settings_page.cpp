@@ -13,7 +13,9 @@ using shell::options;
 
 namespace {
 
-void section(ui::Parent card, std::string_view title) { translated(ui::note(card, title).font(Font::Bold).align(ui::at::left)); }
+void section(ui::Parent card, std::string_view title) {
+    translated(ui::note(card, title).font(Font::Bold).align(ui::at::left));
+}
 
 /// Runs `action` when the toggle is switched on.
 void whenChosen(const ui::Widget<ui::Toggle>& toggle, std::function<void()> action) {
@@ -31,7 +33,8 @@ void addDriver(ui::Parent card, Ref<options> settings) {
     const auto pictures = ui::row(card, "Pictures");
     for (int i = 0; i < artwork::helmetCount; ++i) {
         settings->avators.push_back(ui::picture(frame, "Chosen", artwork::helmet(i), {64, 64}).hidden());
-        const auto pick = ui::iconButton(pictures, icons::none, "Picture " + std::to_string(i + 1), ui::Tone::Light).grow();
+        const auto pick =
+            ui::iconButton(pictures, icons::none, "Picture " + std::to_string(i + 1), ui::Tone::Light).grow();
         ui::picture(pick, "Helmet", artwork::helmet(i), {50, 50}).at(ui::at::center, {0, 2});
         pick.onClick(settings, &options::setavator, i).onClick(settings, &options::display);
     }
@@ -61,7 +64,10 @@ void addAdvertChoice(const MenuScreen& menu, ui::Parent card, Ref<options> setti
             .offLimits()
             .onClick(menu.manager, &MenuManager::privacypolicey);
     const auto answers = ui::row(dialog);
-    ui::button(answers, icons::close, "Refuse", ui::Tone::Plain).grow().hides(dialog).onClick(settings, &options::personalizecancel);
+    ui::button(answers, icons::close, "Refuse", ui::Tone::Plain)
+        .grow()
+        .hides(dialog)
+        .onClick(settings, &options::personalizecancel);
     ui::button(answers, icons::check, "Allow").grow().hides(dialog).onClick(settings, &options::personalizeok);
     settings->personadsdialog = dialog;
 }
@@ -82,8 +88,10 @@ void addControls(ui::Parent card, Ref<MenuManager> manager) {
 void addRoadStyle(ui::Parent card, Ref<MenuManager> manager) {
     section(card, "Road style");
     const auto bar = ui::tabBar(card, "Road styles");
-    manager->righthnadtoggle = ui::tab(bar, icons::none, "Pakistani").grow().onChanged([manager](bool) { manager->right(); });
-    manager->lefthandtoggle = ui::tab(bar, icons::none, "American").grow().onChanged([manager](bool) { manager->left(); });
+    manager->righthnadtoggle =
+        ui::tab(bar, icons::none, "Pakistani").grow().onChanged([manager](bool) { manager->right(); });
+    manager->lefthandtoggle =
+        ui::tab(bar, icons::none, "American").grow().onChanged([manager](bool) { manager->left(); });
     manager->righthandobject = ui::note(card, "Pakistani road signs and street furniture.");
     manager->lefthandobject = ui::note(card, "American road signs and street furniture.").hidden();
 }

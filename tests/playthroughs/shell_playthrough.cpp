@@ -1,0 +1,174 @@
+#include "content/screens/theme.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/quality.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/house_screens.h"
+#include "platform/ui/controls.h"
+#include "shell/menu/settings_screen.h"
+#include "shell/services/analytics.h"
+#include "support/playthrough.h"
+#include "vehicles/settings/vehicle_settings.h"
+
+namespace korvanta {
+namespace {
+
+using Controller = vehicles::Zelt_Settings::MobileController;
+
+class ShellPlaythrough : public Playthrough {
+protected:
+    ShellPlaythrough() {
+        prefs().setInt("FirstTime_Played", 1);
+        prefs().setString("UserName", "Mira");
+        prefs().setInt("AvatarNumber", 4);
+    }
+
+    void reachMenu() {
+        launch();
+        if (options.device.reachable) {
+            waitForControl("Accept");
+            tap("Accept");
+        }
+        waitForScene("menu");
+    }
+
+    /// The menu itself offers no reward, so the test adds a button as any screen may bind it.
+    void askForReward() {
+        if (!world().findByName("Watch")) {
+            const auto screen = ui::screen(world().scenes().active(), "Offer", 5);
+            ui::button(screen, icons::video, "Watch")
+                .at(ui::at::top, {0, 130})
+                .onClick(screen.add<shell::eventcaller>(), &shell::eventcaller::showreward);
+            step();
+        }
+        tap("Watch");
+    }
+
+    bool closingPays() {
+        hold("Close");
+        step(2);
+        release("Close");
+        bool paid = false;
+        for (int i = 0; i < 10; ++i, step()) paid |= prefs().getFlag("RewardWacthed");
+        return paid;
+    }
+
+    bool isOn(std::string_view toggle) { return control(toggle).get<ui::Toggle>()->isOn(); }
+};
+
+TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
+    prefs().setInt("TotalScore", 250);
+    launch();
+    waitForControl("No, thanks");
+    wait(8);
+    shot("consent");
+    tap("No, thanks");
+    waitForText("Korvanta Games");
+    shot("splash");
+    waitForScene("menu");
+    step(2);
+    EXPECT_TRUE(sees("Mira") && sees("250") && sees("30/30") && sees("Daily reward paid"));
+    const int coins = prefs().getInt("Money");
+    EXPECT_TRUE(sees(std::to_string(coins)));
+    shot("menu");
+
+    tap("Settings");
+    slide("Volume", 0.2f);
+    type("Driver name", "Зоя");
+    for (const char* choice : {"Picture 3", "High", "Wheel", "American", "Personalised adverts", "Refuse"}) tap(choice);
+    EXPECT_EQ(world().system<Quality>().level(), 2);
+    shot("settings");
+    tap("العربية");
+    EXPECT_TRUE(sees("الإعدادات"));
+    tap("Deutsch");
+    press(Key::Escape);
+    EXPECT_TRUE(sees("Offene Welt"));
+    EXPECT_FALSE(sees("Quit Korvanta?")) << "the key that closed the page does no more";
+
+    restart();
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt("Money"), coins + 250) << "the score again, but no second reward today";
+    EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, Controller::SteeringWheel);
+    EXPECT_EQ(world().system<Quality>().level(), 1);
+    const shell::options& settings = *world().find<shell::options>();
+    EXPECT_NEAR(settings.get<AudioSource>()->volume, 0.2f, 0.02f);
+    EXPECT_TRUE(settings.get<AudioSource>()->isPlaying());
+    tap("Settings");
+    EXPECT_TRUE(sees("Зоя") && sees("American road signs") && sees("Language"));
+    EXPECT_TRUE(isOn("Wheel") && isOn("American") && !isOn("Pakistani"));
+    EXPECT_TRUE(settings.avators[2]->isActive());
+    EXPECT_FALSE(settings.checktick->isActive());
+
+    hooks.clock = [] { return DateTime{DateTime::now().seconds + DateTime::secondsPerDay + 1}; };
+    restart();
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt("Money"), coins + 2 * 250 + 200);
+    tap("Daily reward");
+    shot("daily-reward");
+}
+
+TEST_F(ShellPlaythrough, ARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
+    reachMenu();
+    askForReward();
+    waitForText("No video available");
+    tap("OK");
+
+    askForReward();
+    waitForText("Reward in 3 s");
+    shot("advert");
+    EXPECT_FALSE(closingPays());
+
+    askForReward();
+    waitForText("Reward earned");
+    EXPECT_TRUE(closingPays());
+    EXPECT_TRUE(canTap("Settings"));
+}
+
+TEST_F(ShellPlaythrough, AnOfflineDeviceReachesTheMenuAndIsToldWhyThereIsNoAdvert) {
+    options.device.reachable = false;
+    reachMenu();
+    askForReward();
+    waitForText("No connection");
+    tap("OK");
+    tap("Levels");
+    tap("Parking");
+    shot("levels");
+}
+
+TEST_F(ShellPlaythrough, ALowEndDeviceGetsNoAdvertAndQuitsByTheBackKey) {
+    options.device.processor = "Cortex-A53";
+    options.device.screen = {800, 480};
+    reachMenu();
+    wait(10);
+    askForReward();
+    waitForText("No video available");
+    tap("OK");
+    shot("menu-small");
+    press(Key::Escape);
+    tap("Stay");
+    press(Key::Escape);
+    tap("Quit");
+    EXPECT_TRUE(game().device().isQuitting());
+}
+
+TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
+    options.device.hasStoreApp = true;
+    options.device.screen = {2400, 1080};
+    reachMenu();
+    wait(10);
+    tap("Leave");
+    waitUntil("the rectangle banner", [&] { return bool(world().findByName("rectangle-preferred")); });
+    tap("Stay");
+    EXPECT_FALSE(world().find<services::HouseBanner>());
+    world().scenes().load("menu");
+    step(5);
+    EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2);
+    shot("menu-banners");
+    tap("Settings");
+    shot("settings-banners");
+    tap("Back");
+}
+
+} // namespace
+} // namespace korvanta
