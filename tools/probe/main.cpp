@@ -3,6 +3,8 @@
 #include "platform/render/graphics.h"
 #include "platform/storage/png_codec.h"
 #include "platform/storage/temporary_folder.h"
+#include "monkey.h"
+#include "platform/ui/survey.h"
 #include "report.h"
 
 #include <fmt/core.h>
@@ -56,10 +58,13 @@ void run(app::Options options, const Request& request) {
     app::Game game(options);
     World& world = game.world();
     Measurements measured;
+    Monkey monkey(world, *options.seed);
     const int frames = std::max(1, roundToInt(request.seconds * framesPerSecond));
     for (; measured.frames < frames && !game.device().isQuitting(); ++measured.frames) {
+        if (request.monkey) monkey.act();
         measureFrame(world, request.draw ? Drawing::On : Drawing::Off, measured);
     }
+    measured.texts = ui::visibleTexts(world);
     if (!request.shot.empty()) saveShot(world, request.shot, measured);
     fmt::print("{}\n", report(world, measured).toText(Json::Style::Pretty));
 }

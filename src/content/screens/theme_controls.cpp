@@ -135,7 +135,7 @@ Widget<Slider> slider(Parent parent, std::string_view name, float min, float max
     control.minValue = min;
     control.maxValue = max;
     control.fill = filling;
-    control.handle = handle;
+    control.knob = handle;
     control.setValue(value, Notify::No);
     return Widget(control);
 }
@@ -150,7 +150,7 @@ Widget<ScrollBar> lever(Parent parent, std::string_view name, int steps) {
     control.vertical = true;
     control.steps = steps;
     control.size = 1 / static_cast<float>(steps);
-    control.handle = handle;
+    control.knob = handle;
     control.setValue(0);
     return Widget(control);
 }
@@ -189,7 +189,7 @@ Widget<Joystick> joystick(Parent parent, std::string_view name) {
     base.add<Shortcut>().bindings = {{Key::W, up},  {Key::S, -up},    {Key::A, -right},    {Key::D, right},
                                      {Key::Up, up}, {Key::Down, -up}, {Key::Left, -right}, {Key::Right, right}};
     Joystick& stick = base.add<Joystick>();
-    stick.handle = handle;
+    stick.knob = handle;
     return Widget(stick);
 }
 

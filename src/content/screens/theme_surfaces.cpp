@@ -30,7 +30,7 @@ Ref<ScrollBar> scrollBar(Parent parent, bool vertical) {
     track.element().setExtraSize(vertical ? Vec2{barWidth, -gap} : Vec2{-gap, barWidth});
     ScrollBar& bar = track.add<ScrollBar>();
     bar.vertical = vertical;
-    bar.handle = shape(track, "Handle", Shape::Pill, isOnLight(parent.object) ? mutedInk : paper).fill();
+    bar.knob = shape(track, "Handle", Shape::Pill, isOnLight(parent.object) ? mutedInk : paper).fill();
     return bar;
 }
 

@@ -77,7 +77,7 @@ public:
     int steps = 0;         ///< From 2 up, the number of places at which it stops.
     bool vertical = false; ///< Rises upwards instead of to the right.
     Ref<Element> fill;     ///< Stretched over the share of its parent that the value has reached.
-    Ref<Element> handle;   ///< Travels the length of its parent.
+    Ref<Element> knob;   ///< Travels the length of its parent.
     Signal<float> onChanged;
 
     Slider() { sinks = false; }

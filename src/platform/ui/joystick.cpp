@@ -7,7 +7,7 @@ namespace korvanta::ui {
 
 namespace {
 
-constexpr float handleTravel = 0.6f; ///< Of the stick's radius, so that the handle stays on its base.
+constexpr float handleTravel = 0.6f; ///< Of the stick's radius, so that the knob stays on its base.
 
 } // namespace
 
@@ -33,7 +33,7 @@ void Joystick::setTilt(Vec2 value) {
     *tilt = value;
     world().host().input.setAxis(horizontalAxis, value.x);
     world().host().input.setAxis(verticalAxis, value.y);
-    if (handle) handle->setAnchoredPosition(value * get<Element>()->size() / 2.f * handleTravel);
+    if (knob) knob->setAnchoredPosition(value * get<Element>()->size() / 2.f * handleTravel);
 }
 
 void LookPad::onDrag(const PointerEvent& event) { setAxes(event.delta / object().worldScale().x * sensitivity); }

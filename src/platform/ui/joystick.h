@@ -18,7 +18,7 @@ public:
     static inline PerRun<bool> dragfinger;
 
     std::string horizontalAxis{axes::horizontalJoystick}, verticalAxis{axes::verticalJoystick};
-    Ref<Element> handle; ///< Anchored in the middle.
+    Ref<Element> knob; ///< Anchored in the middle.
 
     Vec2 value() const { return *tilt; }
 

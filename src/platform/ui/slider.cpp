@@ -15,7 +15,7 @@ void Slider::setValue(float value, Notify notify) {
 }
 
 Element& Slider::track() const {
-    const Ref<Element> part = handle ? handle : fill;
+    const Ref<Element> part = knob ? knob : fill;
     return part ? *part->object().parent()->get<Element>() : *get<Element>();
 }
 
@@ -46,7 +46,7 @@ void Slider::show() {
     };
     if (fill) span(*fill, 0, share());
     const float start = share() * (1 - handleShare());
-    if (handle) span(*handle, start, start + handleShare());
+    if (knob) span(*knob, start, start + handleShare());
 }
 
 } // namespace korvanta::ui

@@ -57,6 +57,7 @@ TEST_F(ScreenPicture, AnObjectsPositionIsAScreenPointThatItsAnchorsThenKeep) {
     const auto box = redBox(canvas, {100, 100}).at(at::topRight, {20, 20});
     EXPECT_THAT(box.object().position(), IsNear(Vec3(1260, 700, 0), 0.01f));
     box.object().setPosition({1000, 600, 0});
+    runFrames(1);
     EXPECT_EQ(box.element().anchoredPosition(), Vec2(-280, -120));
     device.display().resize({2400, 1080});
     runFrames(1);

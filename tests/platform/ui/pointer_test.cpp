@@ -149,6 +149,7 @@ TEST_F(Pointer, DraggingAListScrollsItInsteadOfTappingWhatIsInIt) {
     player.tap("Rows/Row 20");
     EXPECT_THAT(diary.lines, ElementsAre("Row 20"));
 
+    input.post(events::MouseMove{{640, 360}});
     input.post(events::Scroll{100});
     player.step();
     EXPECT_EQ(rows->scrolled(), 0);
