@@ -77,6 +77,12 @@ void CameraPass::warmUp() {
     // Near and in the shadow map, a little farther, and out of it.
     const Bounds places[] = {boundsAround(view.eye, 1), boundsAround(view.eye + view.forward * 50.f, 1),
                              boundsAround(view.eye + 1e5f, 1)};
+    for (std::size_t i = 0, count = list.draws.size(); i < count; ++i) {
+        if (!list.draws[i].surface.emissionMap) continue;
+        Draw switched = list.draws[i]; // Windows light up at dusk and go out at dawn.
+        switched.surface.emission = switched.surface.emission == colors::black ? colors::white : colors::black;
+        list.draws.push_back(std::move(switched));
+    }
     std::set<std::pair<Variant, Blend>> done;
     for (Draw& draw : list.draws) {
         draw.count = std::min(draw.count, 3u);
