@@ -8,7 +8,9 @@ Object& addBlock(World& world, Vec3 center, Vec3 size, Quat rotation) {
     return world.create("block", center, rotation).add<BoxCollider>(size).object();
 }
 
-Object& addGround(World& world, float width) { return addBlock(world, {0, -1, 0}, {width, 2, width}).setName("ground"); }
+Object& addGround(World& world, float width) {
+    return addBlock(world, {0, -1, 0}, {width, 2, width}).setName("ground");
+}
 
 MeshPtr gridMesh(float width, int cells) {
     auto mesh = std::make_shared<Mesh>();

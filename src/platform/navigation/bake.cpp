@@ -69,7 +69,8 @@ std::vector<Tile> Baker::divide(const std::vector<Vec3>& triangles) const {
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         Bounds box;
         for (std::size_t corner = i; corner < i + 3; ++corner) box.include(triangles[corner]);
-        const Int2 first(glm::max(tileAt(box.min - margin), 0.f)), last(glm::min(tileAt(box.max + margin), across - 1.f));
+        const Int2 first(glm::max(tileAt(box.min - margin), 0.f)),
+            last(glm::min(tileAt(box.max + margin), across - 1.f));
         for (int z = first.y; z <= last.y; ++z)
             for (int x = first.x; x <= last.x; ++x) tiles[z * count.x + x].triangles.push_back(&triangles[i]);
     }
@@ -78,8 +79,8 @@ std::vector<Tile> Baker::divide(const std::vector<Vec3>& triangles) const {
 
 void Baker::findWalkable(rcContext& context, const Tile& tile, rcCompactHeightfield& open) const {
     const int cells = tileCells + 2 * border;
-    const Vec3 min = area.min + Vec3(tile.place.x * tileCells - border, 0, tile.place.y * tileCells - border) *
-                                    settings.cellSize;
+    const Vec3 min =
+        area.min + Vec3(tile.place.x * tileCells - border, 0, tile.place.y * tileCells - border) * settings.cellSize;
     const Vec3 max = withY(min + cells * settings.cellSize, area.max.y);
     const auto solid = owned(rcAllocHeightfield(), rcFreeHeightField);
     require(rcCreateHeightfield(&context, *solid, cells, cells, &min.x, &max.x, settings.cellSize, cellHeight));
@@ -110,7 +111,8 @@ void Baker::bake(Tile& tile) const {
     if (polygons->npolys == 0) return;
     require(polygons->npolys <= polygonsPerTile);
     const auto heights = owned(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    require(rcBuildPolyMeshDetail(&context, *polygons, *open, heightSampling * settings.cellSize, heightError, *heights));
+    require(
+        rcBuildPolyMeshDetail(&context, *polygons, *open, heightSampling * settings.cellSize, heightError, *heights));
     pack(*polygons, *heights, tile);
 }
 

@@ -31,10 +31,10 @@ public:
     float angularDrag = 0.05f; ///< Likewise for turning.
     float maxAngularSpeed = 7; ///< rad/s
     bool useGravity = true;
-    bool kinematic = false;    ///< Moved only by its object and by moves. It pushes others, and keeps no velocity.
-    bool interpolated = true;  ///< Between fixed steps, the object glides from the last pose but one to the last.
-    Axes frozenPosition;       ///< World axes.
-    Axes frozenRotation;       ///< The body's own axes.
+    bool kinematic = false;   ///< Moved only by its object and by moves. It pushes others, and keeps no velocity.
+    bool interpolated = true; ///< Between fixed steps, the object glides from the last pose but one to the last.
+    Axes frozenPosition;      ///< World axes.
+    Axes frozenRotation;      ///< The body's own axes.
 
     Vec3 velocity() const { return kinematic ? Vec3{} : motion->linear; }
     float speed() const { return length(velocity()); }

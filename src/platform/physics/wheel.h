@@ -41,12 +41,12 @@ struct WheelHit {
 class WheelCollider final : public Component {
 public:
     Vec3 center;
-    float radius = 0.5f;             ///< Like the travel, scaled by the object's height.
+    float radius = 0.5f; ///< Like the travel, scaled by the object's height.
     float suspensionDistance = 0.3f;
     Suspension suspension;
-    float mass = 20;                 ///< kg. It resists spin, and adds nothing to the body's weight.
-    float dampingRate = 0.25f;       ///< N·m per rad/s.
-    float forcePointDistance = 0;    ///< How far above the ground the tyre's forces act. Higher means less roll.
+    float mass = 20;              ///< kg. It resists spin, and adds nothing to the body's weight.
+    float dampingRate = 0.25f;    ///< N·m per rad/s.
+    float forcePointDistance = 0; ///< How far above the ground the tyre's forces act. Higher means less roll.
     FrictionCurve forwardFriction;
     FrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f};
 
@@ -65,9 +65,9 @@ private:
     friend class sim::Tyre;
 
     struct State {
-        float spin = 0;        ///< rad/s
-        float angle = 0;       ///< Degrees turned.
-        float compression = 0; ///< Metres above full extension.
+        float spin = 0;                  ///< rad/s
+        float angle = 0;                 ///< Degrees turned.
+        float compression = 0;           ///< Metres above full extension.
         std::array<float, 4> impulses{}; ///< Of the last step: spring, hard stop, forward, sideways.
         std::optional<WheelHit> hit;
     };

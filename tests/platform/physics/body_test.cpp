@@ -163,7 +163,8 @@ TEST_F(BodyTest, SlidesOverSeamsAndFeelsItsMaterial) {
     for (int i = 0; i < 20; ++i) addBlock(world, {0, -0.5f, 2.f * i - 9}, {40, 1, 2});
     world.create("mesh", {0, 0, 50}).add<MeshCollider>(gridMesh(40, 20));
     const auto ice = std::make_shared<PhysicsMaterial>(PhysicsMaterial{"ice", 0, 0, Combine::Minimum});
-    Body &skater = addCrate({0, 0.5f, 0}), &crate = addCrate({5, 0.5f, 0}), &ball = world.create("ball", {-5, 0.3f, 0}).add<Body>();
+    Body &skater = addCrate({0, 0.5f, 0}), &crate = addCrate({5, 0.5f, 0}),
+         &ball = world.create("ball", {-5, 0.3f, 0}).add<Body>();
     skater.get<Collider>()->material = ball.object().add<SphereCollider>(0.3f).material = ice;
     run(0.5f);
     for (Body* body : {&skater, &crate, &ball}) body->setVelocity({0, 0, 12});

@@ -20,7 +20,9 @@ TEST_F(CastTest, EveryShapeIsHitWhereItsScaledSurfaceIsAndNotFromInside) {
     tetrahedron->indices = {0, 1, 2, 0, 3, 1, 1, 3, 2, 2, 3, 0};
     const std::function<void(Object&)> shapes[] = {
         [](Object& o) { o.add<BoxCollider>(Vec3{2}); },
-        [](Object& o) { o.add<SphereCollider>(0.75f, Vec3{0, 0.25f, 0}); },
+        [](Object& o) {
+            o.add<SphereCollider>(0.75f, Vec3{0, 0.25f, 0});
+        },
         [](Object& o) { o.add<CapsuleCollider>(0.5f, 2); },
         [&](Object& o) { o.add<MeshCollider>(tetrahedron); },
         [&](Object& o) { o.add<MeshCollider>(tetrahedron, MeshCollider::Form::Hull); },

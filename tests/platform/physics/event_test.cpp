@@ -39,12 +39,12 @@ protected:
     Collider& gateCollider = gate.get<Collider>()->setTrigger();
     Body& body = world.create("runner").add<Body>();
     Collider& nose = body.object().addChild("nose").add<SphereCollider>(0.3f);
-    Witness &atGate = gate.add<Witness>(), &atBody = body.object().add<Witness>(), &atNose = nose.object().add<Witness>();
+    Witness &atGate = gate.add<Witness>(), &atBody = body.object().add<Witness>(),
+            &atNose = nose.object().add<Witness>();
 };
 
 TEST_F(PhysicsEventTest, ATriggerTellsBothCollidersAndTheBody) {
-    addBlock(world, {0, 0, 3}, Vec3{1}).get<Collider>()->setTrigger();
-    world.findByName("block")->translate({2, 0, 0});
+    addBlock(world, {2, 0, 3}, Vec3{1}); // Reaches into the gate, but neither has a body.
     atGate.setEnabled(false);
     body.setVelocity({0, 0, 5});
     run(1);

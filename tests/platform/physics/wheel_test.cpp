@@ -174,12 +174,16 @@ TEST_F(WheelTest, ATwoWheelerWithItsRollFrozenDrivesTurnsAndStops) {
     front.suspensionDistance = 0.2f;
     front.suspension = {35000, 4000};
     front.mass = 1000;
-    WheelCollider& rear = *world.copy(front.object(), {.parent = bike}).setLocalPosition({0, 0, -0.75f}).get<WheelCollider>();
+    WheelCollider& rear =
+        *world.copy(front.object(), {.parent = bike}).setLocalPosition({0, 0, -0.75f}).get<WheelCollider>();
+    // With no more grip behind than in front, a turn beyond the tyres ends in a spin.
+    front.sidewaysFriction.stiffness = 1.2f;
+    rear.sidewaysFriction.stiffness = 2;
     rear.motorTorque = 1500;
     run(6);
     EXPECT_GT(body.velocity().z, 12);
     rear.motorTorque = 0;
-    front.steerAngle = 5;
+    front.steerAngle = 20;
     run(2);
     EXPECT_GT(bike.forward().x, 0.4f);
     front.brakeTorque = rear.brakeTorque = 8000;

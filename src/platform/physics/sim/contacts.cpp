@@ -24,7 +24,8 @@ float combined(float a, float b, Combine how) {
 
 void applyMaterials(btManifoldPoint& point, const Collider& first, const Collider& second) {
     static const PhysicsMaterial plain;
-    const PhysicsMaterial &a = first.material ? *first.material : plain, &b = second.material ? *second.material : plain;
+    const PhysicsMaterial &a = first.material ? *first.material : plain,
+                          &b = second.material ? *second.material : plain;
     point.m_combinedFriction = combined(a.friction, b.friction, std::max(a.frictionCombine, b.frictionCombine));
     point.m_combinedRestitution = combined(a.bounciness, b.bounciness, std::max(a.bounceCombine, b.bounceCombine));
 }

@@ -45,12 +45,14 @@ void FixtureIndex::search(const btDbvt& tree, LayerMask layers, const Test& test
 }
 
 void FixtureIndex::inBox(const btDbvtVolume& box, CastFilter filter, const Visit& visit) {
-    search(solids, filter.layers, [&](const btDbvtVolume& other) { return Intersect(box, other); }, visit);
+    search(
+        solids, filter.layers, [&](const btDbvtVolume& other) { return Intersect(box, other); }, visit);
     if (filter.triggers == Triggers::Hit) triggersInBox(box, filter.layers, visit);
 }
 
 void FixtureIndex::triggersInBox(const btDbvtVolume& box, LayerMask layers, const Visit& visit) {
-    search(triggers, layers, [&](const btDbvtVolume& other) { return Intersect(box, other); }, visit);
+    search(
+        triggers, layers, [&](const btDbvtVolume& other) { return Intersect(box, other); }, visit);
 }
 
 void FixtureIndex::along(const btVector3& from, const btVector3& travel, btScalar radius, CastFilter filter,

@@ -168,7 +168,8 @@ std::vector<Vec3> surfaceOf(const Fixture& fixture) {
     };
     if (fixture.shape.triangles) {
         const int mirrored = fixture.scale.x * fixture.scale.y * fixture.scale.z < 0;
-        forTriangles(fixture, fixture.box, [&](const btVector3* at) { add(at[0], at[1 + mirrored], at[2 - mirrored]); });
+        forTriangles(fixture, fixture.box,
+                     [&](const btVector3* at) { add(at[0], at[1 + mirrored], at[2 - mirrored]); });
         return surface;
     }
     const std::vector<btVector3> corners = cornersOf(*fixture.shape.convex);

@@ -7,8 +7,8 @@ namespace korvanta::inline physics::sim {
 
 namespace {
 
-constexpr float lightest = 1e-4f;     ///< kg
-constexpr btScalar fastest = 1000;    ///< m/s; keeps a wild but finite force from overflowing a pose.
+constexpr float lightest = 1e-4f;       ///< kg
+constexpr btScalar fastest = 1000;      ///< m/s; keeps a wild but finite force from overflowing a pose.
 constexpr btScalar restingSpeed = 0.05; ///< m/s and rad/s; two seconds below it put a body to sleep.
 /// Cars set their centre of mass in every step, from world positions: changes this small, in metres, are rounding.
 constexpr float centerTolerance = 0.005f;
@@ -82,7 +82,8 @@ void Rigid::configure() {
         body.drag = body.angularDrag = 0;
         body.maxAngularSpeed = INFINITY;
     }
-    const Settings wanted{std::max(body.mass, lightest), body.kinematic, body.useGravity, body.frozenPosition, body.frozenRotation};
+    const Settings wanted{std::max(body.mass, lightest), body.kinematic, body.useGravity, body.frozenPosition,
+                          body.frozenRotation};
     reshaped |= wanted.kinematic != settings.kinematic;
     reshaped |= body.chosenCenter && distance(*body.chosenCenter, center()) > centerTolerance;
     if (!reshaped && wanted == settings) return;

@@ -37,7 +37,9 @@ struct Shape {
     std::shared_ptr<btScaledBvhTriangleMeshShape> triangles;
     std::shared_ptr<btConvexShape> convex; ///< With triangles, their hull, once a body has needed it.
 
-    btCollisionShape* exact() const { return triangles ? triangles.get() : static_cast<btCollisionShape*>(convex.get()); }
+    btCollisionShape* exact() const {
+        return triangles ? triangles.get() : static_cast<btCollisionShape*>(convex.get());
+    }
     btConvexShape& hull();
 };
 

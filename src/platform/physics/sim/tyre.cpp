@@ -103,7 +103,8 @@ Tyre::Row Tyre::rowAt(const btVector3& point, const btVector3& along) const {
     row.turn = solid.getInvInertiaTensorWorld() * row.lever;
     row.give = solid.getInvMass() + row.turn.dot(row.lever);
     if (const Rigid* other = ground->rigid)
-        row.groundSpeed = along.dot(other->solid.getVelocityInLocalPoint(point - other->solid.getCenterOfMassPosition()));
+        row.groundSpeed =
+            along.dot(other->solid.getVelocityInLocalPoint(point - other->solid.getCenterOfMassPosition()));
     return row;
 }
 
