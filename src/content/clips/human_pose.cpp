@@ -13,7 +13,7 @@ constexpr float keysPerSecond = 40;
 constexpr float heelBehindAnkle = 0.05f;
 
 ArmPose mix(const ArmPose& a, const ArmPose& b, float t) {
-    return {lerp(a.swing, b.swing, t), lerp(a.spread, b.spread, t), lerp(a.bend, b.bend, t), lerp(a.twist, b.twist, t),
+    return {lerp(a.swing, b.swing, t), lerp(a.spread, b.spread, t), lerp(a.bend, b.bend, t),  lerp(a.twist, b.twist, t),
             lerp(a.grip, b.grip, t),   lerp(a.palm, b.palm, t),     lerp(a.wrist, b.wrist, t)};
 }
 
@@ -34,7 +34,8 @@ void poseLeg(Rotations& turns, const FootPose& foot, Vec3 shift, float side) {
     const auto joint = [&](Index left) { return jointOf(onSide(left, side)); };
     const Quat heading = fromEuler(0, foot.turn * side, 0), pitch = fromEuler(foot.pitch, 0, 0);
     // The foot rolls about its ball or its heel.
-    const Vec3 pivot = foot.pitch > 0 ? joint(LeftToes) - joint(LeftFoot) : Vec3{0, -joint(LeftFoot).y, -heelBehindAnkle};
+    const Vec3 pivot =
+        foot.pitch > 0 ? joint(LeftToes) - joint(LeftFoot) : Vec3{0, -joint(LeftFoot).y, -heelBehindAnkle};
     const Vec3 ankle = joint(LeftFoot) + foot.at * Vec3{side, 1, 1} + heading * (pivot - pitch * pivot);
     const Vec3 toAnkle = ankle - (jointOf(Hips) + shift + turns[Hips] * (joint(LeftThigh) - jointOf(Hips)));
 
@@ -79,10 +80,11 @@ HumanPose HumanPose::mirrored() const {
 }
 
 HumanPose mix(const HumanPose& from, const HumanPose& to, float t) {
-    return {lerp(from.shift, to.shift, t),       lerp(from.hips, to.hips, t),          lerp(from.spine, to.spine, t),
-            lerp(from.head, to.head, t),         mix(from.leftArm, to.leftArm, t),     mix(from.rightArm, to.rightArm, t),
-            mix(from.leftFoot, to.leftFoot, t),  mix(from.rightFoot, to.rightFoot, t), lerp(from.lift, to.lift, t),
-            lerp(from.tumble, to.tumble, t)};
+    return {lerp(from.shift, to.shift, t),      lerp(from.hips, to.hips, t),
+            lerp(from.spine, to.spine, t),      lerp(from.head, to.head, t),
+            mix(from.leftArm, to.leftArm, t),   mix(from.rightArm, to.rightArm, t),
+            mix(from.leftFoot, to.leftFoot, t), mix(from.rightFoot, to.rightFoot, t),
+            lerp(from.lift, to.lift, t),        lerp(from.tumble, to.tumble, t)};
 }
 
 Clip poseClip(std::string name, float length, Playing playing, const std::function<HumanPose(float)>& poseAt) {

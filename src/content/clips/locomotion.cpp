@@ -76,7 +76,8 @@ Motion steered(const std::string& name, const Gait& gait, float turnRate, float 
 }
 
 StateMachine::Layer baseLayer() {
-    const Gait stepRound{.period = 0.8f, .stance = 0.55f, .armSwing = 4, .sway = 3, .carriage = {.shift = {0, -0.02f, 0}}};
+    const Gait stepRound{
+        .period = 0.8f, .stance = 0.55f, .armSwing = 4, .sway = 3, .carriage = {.shift = {0, -0.02f, 0}}};
     const Motion grounded("Forward", {{0, steered("Turn", stepRound, 120, 0)},
                                       {0.5f, steered("Walk", gaits::walk(), 45, 3)},
                                       {1, steered("Run", gaits::run(), 60, 10)}});
@@ -98,30 +99,57 @@ StateMachine::Layer baseLayer() {
 } // namespace
 
 Gait gaits::walk() {
-    return {.speed = 1.35f, .period = 1, .stance = 0.58f, .stepHeight = 0.045f, .heelStrike = 18, .toeOff = 42,
-            .bob = 0.019f, .armSwing = 22, .sway = 5,
-            .carriage = {.shift = {0, -0.027f, 0.04f}, .spine = {3, 0, 0}, .head = {-3, 0, 0},
-                         .leftArm = {.swing = -2, .bend = 16}, .rightArm = {.swing = -2, .bend = 16},
-                         .leftFoot = {{-0.012f, 0, 0}}, .rightFoot = {{-0.012f, 0, 0}}}};
+    return {.speed = 1.35f,
+            .period = 1,
+            .stance = 0.58f,
+            .stepHeight = 0.045f,
+            .heelStrike = 18,
+            .toeOff = 36,
+            .bob = 0.019f,
+            .armSwing = 22,
+            .sway = 5,
+            .carriage = {.shift = {0, -0.021f, 0.065f},
+                         .spine = {3, 0, 0},
+                         .head = {-3, 0, 0},
+                         .leftArm = {.swing = -2, .bend = 16},
+                         .rightArm = {.swing = -2, .bend = 16},
+                         .leftFoot = {{-0.012f, 0, 0}},
+                         .rightFoot = {{-0.012f, 0, 0}}}};
 }
 
 Gait gaits::run() {
     constexpr ArmPose arm{.swing = -6, .spread = 13, .bend = 82, .twist = 14, .grip = 0.8f};
     constexpr FootPose foot{{-0.025f, 0, -0.08f}, 0, 2};
-    return {.speed = 4, .period = 0.68f, .stance = 0.3f, .stepHeight = 0.27f, .heelStrike = 8, .toeOff = 50,
-            .bob = -0.028f, .armSwing = 42, .sway = 7,
+    return {.speed = 4,
+            .period = 0.68f,
+            .stance = 0.3f,
+            .stepHeight = 0.27f,
+            .heelStrike = 8,
+            .toeOff = 50,
+            .bob = -0.028f,
+            .armSwing = 42,
+            .sway = 7,
             .carriage = {{0, -0.052f, 0.02f}, {7, 0, 0}, {7, 0, 0}, {-10, 0, 0}, arm, arm, foot, foot}};
 }
 
 Gait gaits::sneak() {
     HumanPose low = crouched();
     low.shift = {0, -0.36f, -0.08f};
-    return {.speed = 1, .period = 0.95f, .stance = 0.6f, .stepHeight = 0.06f, .heelStrike = 10, .toeOff = 30,
-            .bob = 0.008f, .armSwing = 12, .sway = 4, .carriage = low};
+    return {.speed = 1,
+            .period = 0.95f,
+            .stance = 0.6f,
+            .stepHeight = 0.06f,
+            .heelStrike = 10,
+            .toeOff = 30,
+            .bob = 0.008f,
+            .armSwing = 12,
+            .sway = 4,
+            .carriage = low};
 }
 
 Clip gaitClip(std::string name, const Gait& gait) {
-    Clip clip = poseClip(std::move(name), gait.period, Playing::Looped, [&](float phase) { return poseOf(gait, phase); });
+    Clip clip =
+        poseClip(std::move(name), gait.period, Playing::Looped, [&](float phase) { return poseOf(gait, phase); });
     clip.travel = {{0, {}}, {gait.period, axis::forward * (gait.speed * gait.period)}};
     clip.yawPerPass = gait.turnRate * gait.period;
     return clip;
@@ -130,10 +158,17 @@ Clip gaitClip(std::string name, const Gait& gait) {
 Clip idleClip() {
     return poseClip("Idle", 5, Playing::Looped, [](float phase) {
         const float breath = wave(2 * phase), weight = wave(phase);
-        const ArmPose arm{.swing = -2 + breath, .spread = 9.5f + 0.6f * breath, .bend = 16, .twist = 10, .grip = 0.28f};
+        const ArmPose arm{
+            .swing = -2 + breath, .spread = 9.5f + 0.6f * breath, .bend = 16, .twist = 10, .grip = 0.28f, .palm = 22};
         constexpr FootPose foot{{0.022f, 0, 0}, 0, 9};
-        return HumanPose{{0.014f * weight, -0.006f, 0.005f}, {0, 0, 1.5f * weight}, {-breath, 0, -2 * weight},
-                         {0.8f * breath, 5 * wave(phase + 0.9f), 0.5f * weight}, arm, arm, foot, foot};
+        return HumanPose{{0.014f * weight, -0.006f, 0.005f},
+                         {0, 0, 1.5f * weight},
+                         {-breath, 0, -2 * weight},
+                         {0.8f * breath, 5 * wave(phase + 0.9f), 0.5f * weight},
+                         arm,
+                         arm,
+                         foot,
+                         foot};
     });
 }
 
@@ -145,24 +180,38 @@ Clip crouchClip() {
 }
 
 Clip jumpClip() {
-    const HumanPose push{.spine = {-4, 0, 0}, .leftArm = {-25, 18, 40}, .rightArm = {55, 14, 60},
-                         .leftFoot = {{0, 0.06f, 0.1f}, 25}, .rightFoot = {{0, 0, -0.14f}, 45}};
-    const HumanPose peak{.spine = {8, -8, 0}, .head = {-6, 8, 0}, .leftArm = {-35, 32, 55, 0, 0.7f},
-                         .rightArm = {75, 22, 70, 0, 0.7f}, .leftFoot = {{0, 0.36f, 0.2f}, 20},
+    const HumanPose push{.spine = {-4, 0, 0},
+                         .leftArm = {-25, 18, 40},
+                         .rightArm = {55, 14, 60},
+                         .leftFoot = {{0, 0.06f, 0.1f}, 25},
+                         .rightFoot = {{0, 0, -0.14f}, 45}};
+    const HumanPose peak{.spine = {8, -8, 0},
+                         .head = {-6, 8, 0},
+                         .leftArm = {-35, 32, 55, 0, 0.7f},
+                         .rightArm = {70, 38, 60, -25, 0.7f},
+                         .leftFoot = {{0, 0.36f, 0.2f}, 20},
                          .rightFoot = {{0, 0.16f, -0.28f}, 55}};
     return poseClip("Jump", {{0, push}, {0.3f, peak}, {0.5f, peak}});
 }
 
 Clip fallClip() {
-    const HumanPose pose{.spine = {8, 0, 2}, .head = {10, 0, 0}, .leftArm = {20, 68, 35}, .rightArm = {5, 56, 42},
-                         .leftFoot = {{0.03f, 0.16f, 0.12f}, 18}, .rightFoot = {{0.03f, 0.07f, -0.08f}, 28}};
+    const HumanPose pose{.spine = {8, 0, 2},
+                         .head = {10, 0, 0},
+                         .leftArm = {20, 68, 35},
+                         .rightArm = {5, 56, 42},
+                         .leftFoot = {{0.03f, 0.16f, 0.12f}, 18},
+                         .rightFoot = {{0.03f, 0.07f, -0.08f}, 28}};
     return poseClip("Fall", {{0, pose}, {0.5f, pose.mirrored()}, {1, pose}}, Playing::Looped);
 }
 
 Clip skydiveClip() {
-    const HumanPose pose{.spine = {-18, 0, 3}, .head = {-35, 0, 0}, .leftArm = {0, 88, 62, -80, 0},
-                         .rightArm = {0, 76, 74, -80, 0}, .leftFoot = {{0.18f, 0.2f, -0.42f}, 80, 15},
-                         .rightFoot = {{0.18f, 0.1f, -0.3f}, 65, 15}, .tumble = {72, 0, 4}};
+    const HumanPose pose{.spine = {-18, 0, 3},
+                         .head = {-35, 0, 0},
+                         .leftArm = {0, 88, 62, -80, 0},
+                         .rightArm = {0, 76, 74, -80, 0},
+                         .leftFoot = {{0.18f, 0.2f, -0.42f}, 80, 15},
+                         .rightFoot = {{0.18f, 0.1f, -0.3f}, 65, 15},
+                         .tumble = {72, 0, 4}};
     return poseClip("Skydive", {{0, pose}, {0.6f, pose.mirrored()}, {1.2f, pose}}, Playing::Looped);
 }
 

@@ -149,7 +149,8 @@ void Animator::advanceLayer(int layer, float seconds, std::vector<const ClipEven
         Playback& playback = playing[i];
         const std::vector<WeightedClip>& clips = clipsOf(layer, playback.state);
         const float from = playback.progress;
-        const float to = playback.progress += seconds * rateOf(clips) * graph->layers[layer].states[playback.state].speed;
+        const float to = playback.progress +=
+            seconds * rateOf(clips) * graph->layers[layer].states[playback.state].speed;
         playback.share = clamp01(playback.share + std::abs(seconds) * playback.fadeRate);
 
         // Only the current state calls, and of a blend only its heaviest clip, so that no event comes twice.
@@ -186,7 +187,8 @@ void Animator::advance(float seconds) {
 void Animator::moveRoot() {
     stride.position = object().directionToWorld(stride.position * object().worldScale());
     if (!onRootMotion.empty()) return onRootMotion.emit("onRootMotion");
-    if (appliesRootMotion) object().setPose({object().position() + stride.position, object().rotation() * stride.rotation});
+    if (appliesRootMotion)
+        object().setPose({object().position() + stride.position, object().rotation() * stride.rotation});
 }
 
 } // namespace korvanta::inline animation

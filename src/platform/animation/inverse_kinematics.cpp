@@ -15,7 +15,8 @@ void bendTo(Object& end, Vec3 hinge, Vec3 target) {
     const float product = 2 * length(upper) * length(lower);
     if (product == 0) return;
     // The law of cosines, for the angle by which the joint departs from straight.
-    const float cosine = (lengthSquared(target - top.position()) - lengthSquared(upper) - lengthSquared(lower)) / product;
+    const float cosine =
+        (lengthSquared(target - top.position()) - lengthSquared(upper) - lengthSquared(lower)) / product;
     const Vec3 about = middle.directionToWorld(hinge);
     turn(middle, turnAbout(about, toDegrees(std::acos(clamp(cosine, -1, 1))) - signedAngle(upper, lower, about)));
     turn(top, rotationBetween(end.position() - top.position(), target - top.position()));
@@ -25,7 +26,8 @@ void bendTo(Object& end, Vec3 hinge, Vec3 target) {
 
 void reach(Object& end, const Skeleton::LimbEnd& limb, const LimbGoal& goal) {
     if (goal.positionWeight > 0) bendTo(end, limb.hinge, lerp(end.position(), goal.position, goal.positionWeight));
-    if (goal.rotationWeight > 0) end.setRotation(slerp(end.rotation(), goal.rotation * limb.levelled, goal.rotationWeight));
+    if (goal.rotationWeight > 0)
+        end.setRotation(slerp(end.rotation(), goal.rotation * limb.levelled, goal.rotationWeight));
 }
 
 void look(Object& head, const LookGoal& goal) {

@@ -119,7 +119,8 @@ void Rig::add(const ClipPtr& clip, float progress, float weight) {
         Target& target = targets[*index++];
         if (!target.wanted) continue;
         if (!track.positions.empty())
-            accumulate(target.position, sample(track.positions, time) + (isBone ? target.position.rest : Vec3{}), weight);
+            accumulate(target.position, sample(track.positions, time) + (isBone ? target.position.rest : Vec3{}),
+                       weight);
         if (!track.rotations.empty()) accumulate(target.rotation, sample(track.rotations, time), weight);
         if (!track.scales.empty()) accumulate(target.scale, sample(track.scales, time), weight);
     }

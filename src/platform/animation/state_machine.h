@@ -43,7 +43,9 @@ inline Condition set(std::string name) { return {std::move(name)}; }
 inline Condition clear(std::string name) { return {std::move(name), Condition::Test::Clear}; }
 inline Condition above(std::string name, float value) { return {std::move(name), Condition::Test::Above, value}; }
 inline Condition below(std::string name, float value) { return {std::move(name), Condition::Test::Below, value}; }
-inline Condition equals(std::string name, int value) { return {std::move(name), Condition::Test::Equals, float(value)}; }
+inline Condition equals(std::string name, int value) {
+    return {std::move(name), Condition::Test::Equals, float(value)};
+}
 inline Condition differs(std::string name, int value) {
     return {std::move(name), Condition::Test::Differs, float(value)};
 }
@@ -72,8 +74,8 @@ struct StateMachine {
         float playFade = 0; ///< Seconds over which the pose follows when the state is played by name.
     };
     struct Layer {
-        std::vector<State> states; ///< The layer begins in the first.
-        float weight = 1;          ///< The first layer always counts in full.
+        std::vector<State> states;            ///< The layer begins in the first.
+        float weight = 1;                     ///< The first layer always counts in full.
         std::vector<std::string> mask;        ///< The bones that the layer moves; empty is all.
         std::vector<Transition> fromAnyState; ///< Tried first. They do not lead from a state to itself.
 

@@ -4,7 +4,8 @@
 
 namespace korvanta::content {
 
-/// What clothes hide, as heights. Skin that is hidden is left out to save triangles; it would not show if it were there.
+/// What clothes hide, as heights. Skin that is hidden is left out to save triangles; it would not show if it were
+/// there.
 struct Cover {
     float chestTo = 0;  ///< A top, from the waist up.
     float armsFrom = 2; ///< Sleeves, from the shoulders down.

@@ -37,9 +37,11 @@ void addEye(Tailor& t, float side) {
     if (t.isFemale()) {
         upperLid.back() = {21, 3};
         upperLid.push_back({27, 6});
-        t.fixed(lash).stripe(head, around(eye, upperLid), {0.001f, 0.003f, 0.0042f, 0.005f, 0.0056f, 0.0056f, 0}, 4 * layer);
+        t.fixed(lash).stripe(head, around(eye, upperLid), {0.001f, 0.003f, 0.0042f, 0.005f, 0.0056f, 0.0056f, 0},
+                             4 * layer);
     } else {
-        t.fixed(lash).stripe(head, around(eye, upperLid), {0.001f, 0.0028f, 0.0034f, 0.0034f, 0.0032f, 0.001f}, 4 * layer);
+        t.fixed(lash).stripe(head, around(eye, upperLid), {0.001f, 0.0028f, 0.0034f, 0.0034f, 0.0032f, 0.001f},
+                             4 * layer);
     }
 }
 
@@ -58,15 +60,19 @@ void addNose(Tailor& t) {
     for (const Vec3& millimetres : rows) {
         const Vec3 row = millimetres * size / 1000.f;
         Path& points = sheet.emplace_back();
-        for (const Vec2& across : {Vec2{1.1f, -0.1f}, {0.8f, 0.55f}, {0.35f, 1}, {-0.35f, 1}, {-0.8f, 0.55f}, {-1.1f, -0.1f}})
-            points.push_back(t.anatomy.head.onFront(face::nose + Vec2{row.y * across.x, row.x}, row.z * across.y - 0.001f));
+        for (const Vec2& across :
+             {Vec2{1.1f, -0.1f}, {0.8f, 0.55f}, {0.35f, 1}, {-0.35f, 1}, {-0.8f, 0.55f}, {-1.1f, -0.1f}})
+            points.push_back(
+                t.anatomy.head.onFront(face::nose + Vec2{row.y * across.x, row.x}, row.z * across.y - 0.001f));
     }
     t.on(Region::Nose).tint(Dye::Main, lerp(colors::white, flush, 0.6f)).sheet(sheet);
 }
 
 void addMouth(Tailor& t) {
     const Form& head = t.anatomy.head;
-    const auto shape = [&](const Outline& half, float ease) { t.patch(head, around(face::mouth, symmetric(half)), ease); };
+    const auto shape = [&](const Outline& half, float ease) {
+        t.patch(head, around(face::mouth, symmetric(half)), ease);
+    };
     t.on(Region::Mouth);
     if (t.isFemale()) {
         t.tint(Dye::Main, femaleLips);
@@ -83,7 +89,9 @@ void addMouth(Tailor& t) {
 
 void addEar(Tailor& t) {
     t.on(Region::Ear).group({face::ear, {-8, -22, -8}}, [&] {
-        const auto ring = [](float x, float scale) { return ringAtX(ellipseOutline(Vec2{0.018f, 0.027f} * scale, 7), x); };
+        const auto ring = [](float x, float scale) {
+            return ringAtX(ellipseOutline(Vec2{0.018f, 0.027f} * scale, 7), x);
+        };
         t.dye(Dye::Main).loft({ring(-0.012f, 0.6f), ring(0.006f, 1), ring(0.011f, 0.7f), ring(0.004f, 0)}, Caps::None,
                               [&](int row, int) {
                                   if (row == 2) t.color(earHollow);

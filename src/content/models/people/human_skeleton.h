@@ -11,9 +11,29 @@ enum class Sex { Male, Female };
 namespace bone {
 
 enum Index {
-    Hips, Spine, Chest, Neck, Head,
-    LeftUpperArm, LeftForearm, LeftHand, LeftFingers, LeftFingertips, LeftThigh, LeftShin, LeftFoot, LeftToes,
-    RightUpperArm, RightForearm, RightHand, RightFingers, RightFingertips, RightThigh, RightShin, RightFoot, RightToes,
+    Hips,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    LeftUpperArm,
+    LeftForearm,
+    LeftHand,
+    LeftFingers,
+    LeftFingertips,
+    LeftThigh,
+    LeftShin,
+    LeftFoot,
+    LeftToes,
+    RightUpperArm,
+    RightForearm,
+    RightHand,
+    RightFingers,
+    RightFingertips,
+    RightThigh,
+    RightShin,
+    RightFoot,
+    RightToes,
     Count
 };
 

@@ -36,7 +36,8 @@ void addSegment(Object& model, const Segment& segment, float side) {
         body.kinematic = true;
         body.interpolated = false;
     });
-    part.add<CapsuleCollider>(segment.radius, segment.top - segment.bottom, Vec3{0, (segment.top + segment.bottom) / 2, 0})
+    part.add<CapsuleCollider>(segment.radius, segment.top - segment.bottom,
+                              Vec3{0, (segment.top + segment.bottom) / 2, 0})
         .setEnabled(false);
     if (segment.bone == Hips) return;
     const Vec3 mirror = side < 0 ? Vec3{1, -1, -1} : Vec3{1};

@@ -24,7 +24,7 @@ Shares bodyShares(Vec3 p, bool skirt) {
     Shares shares{};
     const float legs = skirt ? ramp(0.99f, 0.72f, p.y) * 0.92f : ramp(0.99f, 0.77f, p.y);
     const float seam = skirt ? 0.07f : 0.02f;
-    const float right = skirt || p.y > 0.8f ? ramp(-seam, seam, p.x) : float(p.x > 0);
+    const float right = skirt || p.y > 0.78f ? ramp(-seam, seam, p.x) : float(p.x > 0);
     shares[Hips] = 1 - legs;
     shares[LeftThigh] = legs * (1 - right);
     shares[RightThigh] = legs * right;
@@ -71,7 +71,9 @@ struct Build {
 Vec3 buildOffset(const Build& build, Vec3 p, Region region, const Anatomy& anatomy) {
     if (region >= Region::Head) return {};
     const bool arm = region == Region::Arm;
-    const float middle = arm ? anatomy.arm.x : region == Region::Skirt ? 0 : anatomy.leg.x * 0.7f * ramp(0.9f, 0.77f, p.y);
+    const float middle = arm                       ? anatomy.arm.x
+                         : region == Region::Skirt ? 0
+                                                   : anatomy.leg.x * 0.7f * ramp(0.9f, 0.77f, p.y);
     const Vec3 outwards{p.x - (p.x == 0 ? 0 : middle * signOf(p.x)), 0, p.z * (!arm && p.z > 0 ? 1.5f : 1)};
     return outwards * (arm ? build.arms : build.body).at(p.y);
 }
@@ -85,8 +87,9 @@ std::array<Vec3, blendShapeNames.size()> offsetsAt(Vec3 p, Region region, const 
                              {{0.9f, 0}, {1.25f, 0.24f}, {1.45f, 0.05f}}};
     static const Build slim{{{0.14f, 0}, {0.4f, -0.1f}, {1.08f, -0.13f}, {1.44f, -0.04f}},
                             {{0.9f, 0}, {1.2f, -0.16f}, {1.45f, -0.05f}}};
-    static const Build muscular{{{0.14f, 0}, {0.35f, 0.12f}, {0.7f, 0.1f}, {1.05f, -0.02f}, {1.3f, 0.13f}, {1.46f, 0.1f}},
-                                {{0.9f, 0}, {1.05f, 0.22f}, {1.12f, 0.12f}, {1.28f, 0.36f}, {1.45f, 0.1f}}};
+    static const Build muscular{
+        {{0.14f, 0}, {0.35f, 0.12f}, {0.7f, 0.1f}, {1.05f, -0.02f}, {1.3f, 0.13f}, {1.46f, 0.1f}},
+        {{0.9f, 0}, {1.05f, 0.22f}, {1.12f, 0.12f}, {1.28f, 0.36f}, {1.45f, 0.1f}}};
     if (region < Region::Head)
         return {buildOffset(heavy, p, region, anatomy), buildOffset(slim, p, region, anatomy),
                 buildOffset(muscular, p, region, anatomy)};

@@ -10,8 +10,9 @@ namespace korvanta::content {
 enum class Region { Body, Skirt, Arm, Head, Eye, Brow, Nose, Mouth, Ear };
 
 /// The blend shapes of every mesh of a person. Those of the face also take negative weights.
-inline constexpr std::array blendShapeNames{"Heavy",   "Slim",       "Muscular", "JawWidth",   "Cheeks",  "ChinLength",
-                                            "EyeSize", "EyeSpacing", "BrowHeight", "NoseSize", "MouthWidth", "EarSize"};
+inline constexpr std::array blendShapeNames{"Heavy",      "Slim",       "Muscular",   "JawWidth",
+                                            "Cheeks",     "ChinLength", "EyeSize",    "EyeSpacing",
+                                            "BrowHeight", "NoseSize",   "MouthWidth", "EarSize"};
 
 /// Gives a mesh that was built round the standing figure its bones, weights and blend shapes.
 void skinToFigure(Mesh& mesh, const std::vector<Region>& regions, const Anatomy& anatomy);
