@@ -74,8 +74,7 @@ void Graphics::draw() {
 void Graphics::drawScreen(const std::vector<Ref<Camera>>& cameras) {
     const Display& display = home.host().device.display();
     Quality& quality = home.system<Quality>();
-    const gl::Target window =
-        output == Output::Window ? gl::Target{0, display.size()} : state->screen.at(display.size());
+    const gl::Target window = output == Output::Window ? gl::Target{0, display.size()} : state->screen.at(display.size());
     const bool stretched = !cameras.empty() && display.renderSize() != window.size;
     const bool smoothed = !cameras.empty() && quality.settings().samples > 0;
     const gl::Target resolved = stretched || smoothed ? state->scene.at(display.renderSize()) : window;

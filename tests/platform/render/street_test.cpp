@@ -21,9 +21,7 @@ TEST_F(Street, IsDrawn) {
     world.create("box", {-2, 0, 0}).add<MeshRenderer>(box, glossyMaterial(colors::red, 0.8f)).setStatic();
     world.create("skin", {2, 0, 0}).add<SkinnedMeshRenderer>(box, litMaterial(colors::white, softDot()));
     const std::vector<OverlayBatch> batches{
-        {{},
-         {{{10, 10}, {}, {255, 0, 0, 200}}, {{90, 10}, {}, {255, 0, 0, 200}}, {{10, 90}, {}, {0, 0, 0, 0}}},
-         {0, 1, 2}}};
+        {{}, {{{10, 10}, {}, {255, 0, 0, 200}}, {{90, 10}, {}, {255, 0, 0, 200}}, {{10, 90}, {}, {0, 0, 0, 0}}}, {0, 1, 2}}};
     world.system<Overlay>().source = [&]() -> auto& { return batches; };
     EXPECT_GT(saveShot(world, "render/street").at(15, 15).r, 150);
 }

@@ -67,7 +67,12 @@ MeshPtr bodyMesh(Sex sex, Detail detail, const Cover& cover) {
     const int trunkEnd = t.vertexCount();
     t.arms({.to = cover.armsFrom + overlap});
     t.mirrored([&] { addHand(t); });
-    if (cover.legsFrom > cover.feetTo) t.legs({.from = cover.feetTo - overlap, .to = cover.legsFrom + overlap});
+    // A stride shears the inner thighs more than any other place, so there the skin keeps further from the cloth.
+    const auto innerThigh = [](float bearing, float y) {
+        return y > 0.7f && (bearing < 0 || bearing > 180) ? -0.01f : 0;
+    };
+    if (cover.legsFrom > cover.feetTo)
+        t.legs({.from = cover.feetTo - overlap, .to = cover.legsFrom + overlap, .bulk = innerThigh});
     if (cover.feetTo == 0) t.feet(0);
     addFace(t);
 

@@ -119,7 +119,7 @@ Tailor& Tailor::legs(const Cut& cut) {
     // A leg has a point for each of the trunk's on its side, and one more that leads to the crotch.
     const int half = trunkColumns() / 2;
     std::vector<float> bearings{270};
-    Path hips{{0, Anatomy::crotch - std::min(4 * cut.ease, 0.05f), -0.005f}};
+    Path hips{{0, Anatomy::crotch - 2 * cut.ease, -0.005f}};
     for (int i = half; i >= 0; --i) {
         const float share = float(i) / float(half);
         bearings.push_back(lerp(-40, 220, share));
