@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "platform/core/log.h"
+#include "platform/render/font.h"
 #include "platform/scene/scenes.h"
 
 #include <random>
@@ -14,8 +15,9 @@ std::filesystem::path dataPath(const Options& options) {
     return options.dataDir.empty() ? DataFolder::defaultPath() : options.dataDir;
 }
 
-/// Asked before the data folder is opened, so that a misspelt name changes nothing.
+/// Asked before the data folder is opened, so that a missing font or a misspelt name changes nothing.
 const Options& checked(const Options& options) {
+    requireFonts();
     const auto& scenes = content::allScenes();
     if (!options.scene.empty() && std::ranges::find(scenes, options.scene, &SceneRecipe::name) == scenes.end())
         throw LaunchError("there is no scene \"" + options.scene + "\" (korvanta-probe --list-scenes names them)");

@@ -23,7 +23,7 @@ void play(const Options& options) {
 
     Window window("Korvanta", options.device.screen, Window::Mode::OnScreen);
     Game game(options, {.openPage = Window::openInBrowser, .vibrate = [&] { window.vibrate(); }});
-    game.world().addSystem<Graphics>(Graphics::Output::Window);
+    game.world().system<Graphics>().drawInWindow();
     game.world().addSystem<Mixer>(Speakers::openDevice());
 
     for (Clock::time_point last = Clock::now(); !interrupted && !game.device().isQuitting();) {

@@ -50,6 +50,29 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(busy.path()));
 }
 
+TEST(Launch, WithoutOpenGlOnlyDrawingFailsAndSaysSoInOneLine) {
+    const TemporaryFolder data;
+    const std::string driverless = "__EGL_VENDOR_LIBRARY_FILENAMES=/none SDL_VIDEODRIVER=offscreen timeout 60 ";
+    for (const char* program : {"./korvanta", "./korvanta-probe --draw"}) {
+        const Outcome outcome = launch(driverless + program + " --data-dir " + data.path().string());
+        EXPECT_NE(outcome.status, 0) << program;
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("korvanta: no OpenGL ES 3.0[^\n]*\n"));
+    }
+    EXPECT_EQ(launch(driverless + "./korvanta-probe --seconds 0.1").status, 0);
+}
+
+TEST(Launch, TheProbeDrawsWithoutChangingTheGame) {
+    const TemporaryFolder scratch;
+    const std::filesystem::path shot = scratch.path() / "shot.png";
+    const auto probe = [](const std::string& options) {
+        return Json::parse(launch("./korvanta-probe --seconds 0.5 --size 320x240 " + options).output).value_or(Json{});
+    };
+    EXPECT_EQ(probe("--draw --shot " + shot.string())["state_hash"].asString(),
+              probe("")["state_hash"].asString("none"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_THAT(launch("./korvanta-probe --seconds 0.1 --shot /proc/shot.png").output, HasSubstr("cannot write"));
+}
+
 TEST(Launch, TheGameEndsCleanlyOnASignal) {
     for (const char* signal : {"TERM", "INT"}) {
         const TemporaryFolder data;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/world.h"
 
 namespace korvanta::inline support {
 
-/// Adds a box with flat faces, each with texture coordinates from 0 to 1.
-void addBox(Mesh& mesh, Vec3 center, Vec3 size, Color color = colors::white);
-/// A square of side 1 that faces -Z.
-MeshPtr squareMesh();
+enum class StreetTime { Day, Night };
+
+/// A busy avenue to measure and judge the picture by: houses, trees, lamps, traffic and the controls of a drive.
+/// There are `avenues` of them, far apart; the camera stands in the first.
+void buildStreet(World& world, StreetTime time = StreetTime::Day, int avenues = 1);
 
 } // namespace korvanta::inline support

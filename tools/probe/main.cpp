@@ -1,11 +1,16 @@
 #include "app/game.h"
 #include "content/catalogue.h"
+#include "monkey.h"
+#include "platform/render/graphics.h"
+#include "platform/storage/png_codec.h"
 #include "platform/storage/temporary_folder.h"
+#include "platform/ui/survey.h"
 #include "report.h"
 
 #include <fmt/core.h>
 
 #include <chrono>
+#include <fstream>
 
 namespace korvanta::probe {
 
@@ -25,6 +30,24 @@ template <class Work> double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
 }
 
+void measureFrame(World& world, Drawing drawing, Measurements& measured) {
+    const Graphics& graphics = world.system<Graphics>();
+    const int loadsBefore = world.scenes().loadCount();
+    const double took = millisecondsOf([&] { world.runFrame(1.f / framesPerSecond, drawing); });
+    if (world.scenes().loadCount() != loadsBefore) return measured.loadMs.add(took);
+    measured.simMs.add(took - (drawing == Drawing::On ? graphics.stats().milliseconds : 0));
+    if (drawing == Drawing::On) measured.addDrawing(graphics.stats());
+}
+
+void saveShot(World& world, const std::string& path, Measurements& measured) {
+    Graphics& graphics = world.system<Graphics>();
+    graphics.draw(); // The first drawing of a scene also compiles and uploads.
+    graphics.draw();
+    measured.addDrawing(graphics.stats());
+    if (!(std::ofstream(path, std::ios::binary) << encodePng(graphics.picture()) << std::flush))
+        throw LaunchError("cannot write " + path);
+}
+
 void run(app::Options options, const Request& request) {
     if (!(request.seconds > 0 && request.seconds <= 1e6f)) throw LaunchError("--seconds wants a number above 0");
     // Unless told otherwise, the probe is repeatable and keeps away from the player's own progress.
@@ -35,12 +58,14 @@ void run(app::Options options, const Request& request) {
     app::Game game(options);
     World& world = game.world();
     Measurements measured;
+    Monkey monkey(world, *options.seed);
     const int frames = std::max(1, roundToInt(request.seconds * framesPerSecond));
     for (int frame = 1; frame <= frames && !game.device().isQuitting(); ++frame) {
-        const int loadsBefore = world.scenes().loadCount();
-        const double took = millisecondsOf([&] { world.runFrame(1.f / framesPerSecond); });
-        (world.scenes().loadCount() == loadsBefore ? measured.simMs : measured.loadMs).add(took);
+        if (request.monkey) monkey.act();
+        measureFrame(world, request.draw ? Drawing::On : Drawing::Off, measured);
     }
+    measured.texts = ui::visibleTexts(world);
+    if (!request.shot.empty()) saveShot(world, request.shot, measured);
     fmt::print("{}\n", report(world, measured).toText(Json::Style::Pretty));
 }
 

@@ -32,6 +32,12 @@ Json Samples::summary() const {
         {"median", rounded(percentile(50))}, {"p99", rounded(percentile(99))}, {"max", rounded(percentile(100))}};
 }
 
+void Measurements::addDrawing(const DrawStats& cost) {
+    drawMs.add(cost.milliseconds);
+    drawCalls.add(cost.drawCalls);
+    triangles.add(cost.triangles);
+}
+
 Json report(World& world, const Measurements& measured) {
     Json::Array stops;
     for (const Stop& stop : world.stops())

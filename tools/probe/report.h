@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/world.h"
+#include "platform/render/graphics.h"
 #include "platform/storage/json.h"
 
 namespace korvanta::probe {
@@ -22,6 +22,8 @@ private:
 struct Measurements {
     Samples loadMs, simMs, drawMs, drawCalls, triangles;
     std::vector<std::string> texts;
+
+    void addDrawing(const DrawStats& cost);
 };
 
 Json report(World& world, const Measurements& measured);

@@ -32,11 +32,16 @@ public:
         rate = perSecond > 0 ? std::min(perSecond, highestFrameRate) : highestFrameRate;
     }
 
+    /// Whether the system's mouse cursor shows over the window.
+    bool showsCursor() const { return cursorShown; }
+    void setShowsCursor(bool shown) { cursorShown = shown; }
+
 private:
     Int2 window;
     Insets cutout;
     Vec2 renderScale{1};
     int rate = highestFrameRate;
+    bool cursorShown = true;
 };
 
 } // namespace korvanta::inline device

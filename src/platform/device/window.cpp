@@ -200,6 +200,7 @@ void Window::pump(Input& input, Device& device) {
     Int2 size;
     SDL_GL_GetDrawableSize(state->window, &size.x, &size.y);
     device.display().resize(size);
+    SDL_ShowCursor(device.display().showsCursor() ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Window::present() { SDL_GL_SwapWindow(state->window); }

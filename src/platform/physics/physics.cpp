@@ -2,6 +2,7 @@
 
 #include "platform/physics/sim/geometry.h"
 #include "platform/physics/sim/simulation.h"
+#include "platform/render/stage.h"
 
 namespace korvanta::inline physics {
 
@@ -49,6 +50,25 @@ List<Ref<Collider>> overlapping(Simulation& simulation, const Placed& volume, Ca
     return found;
 }
 
+bool belongsTo(const Collider& collider, const Object& thing) {
+    const Ref<Body> body = collider.body();
+    return collider.object().isWithin(thing) || (body && thing.isWithin(body->object()));
+}
+
+/// For the picture. It takes the colliders as they last stood, so that drawing leaves the simulation untouched.
+std::optional<GroundPoint> findGround(Simulation& simulation, Vec3 from, float reach, LayerMask layers, Object& asker) {
+    const Path path({from, axis::down}, reach);
+    List<Hit> hits;
+    simulation.index.along(path.from, path.travel, 0, {layers & defaultCastLayers, Triggers::Ignore},
+                           [&](Fixture& fixture) {
+                               if (belongsTo(*fixture.collider, asker)) return;
+                               if (const auto touch = sim::castRay(path.from, path.travel, fixture))
+                                   hits.push_back(path.hit(fixture, *touch));
+                           });
+    const std::optional<Hit> hit = nearestOf(hits);
+    return hit ? std::optional(GroundPoint{hit->point, hit->normal}) : std::nullopt;
+}
+
 int checkedLayer(int layer) {
     if (layer < 0 || layer > 31) failIndex(layer, 32);
     return layer;
@@ -56,7 +76,9 @@ int checkedLayer(int layer) {
 
 } // namespace
 
-Physics::Physics(World& world) : simulation(std::make_unique<Simulation>(world)) {}
+Physics::Physics(World& world) : simulation(std::make_unique<Simulation>(world)) {
+    world.system<Stage>().findGround = std::bind_front(findGround, std::ref(*simulation));
+}
 
 Physics::~Physics() = default;
 

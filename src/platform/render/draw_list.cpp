@@ -56,6 +56,7 @@ void DrawList::addMesh(const Renderer& renderer, const MeshPtr& mesh, std::vecto
         draw.vertices = vertices;
         draw.first = first;
         draw.count = count;
+        draw.mirrored = determinant(Mat3(renderer.object().matrix())) < 0;
         if (!vertices) draw.model = renderer.object().matrix();
     }
 }

@@ -24,23 +24,32 @@ bool coversScreen(const Camera& camera) {
 struct Graphics::State {
     explicit State(gl::Gpu& device) : gpu(device) {}
 
+    /// Once for each scene and quality level.
+    void warmUp(Camera& camera, const gl::Target& target) {
+        const std::pair now(camera.world().scenes().loadCount(), camera.world().system<Quality>().level());
+        if (std::exchange(warmedFor, now) == now) return;
+        const std::pair counted(gpu.drawCalls, gpu.triangles);
+        gl::CameraPass(gpu, camera, target, &shadows).warmUp();
+        std::tie(gpu.drawCalls, gpu.triangles) = counted;
+    }
+
     gl::Gpu& gpu;
     gl::Canvas screen;  ///< Stands in for the window.
     gl::Canvas scene;   ///< For a render size apart from the window's.
     gl::Canvas sampled; ///< For smooth edges.
     gl::ShadowMap shadows;
     int nesting = 0;
-    std::pair<int, int> warmedFor{-1, -1}; ///< The scene loads and the quality level.
+    std::pair<int, int> warmedFor{-1, -1};
 };
 
-Graphics::Graphics(World& world, Output destination) : home(world), output(destination) {}
+Graphics::Graphics(World& world) : home(world) {}
 
 Graphics::~Graphics() {
     if (state) state->gpu.makeCurrent();
 }
 
 Graphics::State& Graphics::prepared() {
-    if (!state) state = std::make_unique<State>(gl::Gpu::shared(output == Output::Window));
+    if (!state) state = std::make_unique<State>(gl::Gpu::shared(inWindow));
     state->gpu.makeCurrent();
     return *state;
 }
@@ -67,22 +76,20 @@ void Graphics::draw() {
         onScreen.push_back(camera);
     }
     drawScreen(onScreen);
-    if (output == Output::Offscreen) glFinish();
+    if (!inWindow) glFinish();
     cost = {gpu.drawCalls, gpu.triangles, std::chrono::duration<double, std::milli>(Clock::now() - begun).count()};
 }
 
 void Graphics::drawScreen(const std::vector<Ref<Camera>>& cameras) {
     const Display& display = home.host().device.display();
     Quality& quality = home.system<Quality>();
-    const gl::Target window = output == Output::Window ? gl::Target{0, display.size()} : state->screen.at(display.size());
+    const gl::Target window = inWindow ? gl::Target{0, display.size()} : state->screen.at(display.size());
     const bool stretched = !cameras.empty() && display.renderSize() != window.size;
     const bool smoothed = !cameras.empty() && quality.settings().samples > 0;
     const gl::Target resolved = stretched || smoothed ? state->scene.at(display.renderSize()) : window;
     const gl::Target drawn = smoothed ? state->sampled.at(resolved.size, quality.settings().samples) : resolved;
 
-    if (const std::pair now(home.scenes().loadCount(), quality.level());
-        !cameras.empty() && std::exchange(state->warmedFor, now) != now)
-        gl::CameraPass(state->gpu, *cameras.front(), drawn, &state->shadows).warmUp();
+    if (!cameras.empty()) state->warmUp(*cameras.front(), drawn);
     if (cameras.empty() || !coversScreen(*cameras.front())) state->gpu.clear(drawn, colors::black);
     for (const Ref<Camera>& camera : cameras)
         gl::CameraPass(state->gpu, *camera, drawn, camera == cameras.front() ? &state->shadows : nullptr).run();

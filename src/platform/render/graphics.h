@@ -17,13 +17,12 @@ struct DrawStats {
 /// first draws, and throws a LaunchError then if there is no OpenGL ES 3.0.
 class Graphics final : public System {
 public:
-    enum class Output {
-        Offscreen, ///< With a context of its own, made once for the process.
-        Window,    ///< With the context that is current.
-    };
-
-    explicit Graphics(World& world, Output destination = Output::Offscreen);
+    explicit Graphics(World& world);
     ~Graphics() override;
+
+    /// Before the first drawing: uses the window whose context is current. Otherwise it draws offscreen, with a context
+    /// of its own that is made once for the process.
+    void drawInWindow() { inWindow = true; }
 
     /// Draws the world as it stands. This may also be called between frames.
     void draw() override;
@@ -42,7 +41,7 @@ private:
     void drawScreen(const std::vector<Ref<Camera>>& cameras);
 
     World& home;
-    Output output;
+    bool inWindow = false;
     DrawStats cost;
     std::unique_ptr<State> state;
 };

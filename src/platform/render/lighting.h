@@ -30,7 +30,7 @@ struct Fog {
 
 /// The light and air of the active scene. It starts afresh when the scene is replaced.
 struct Lighting {
-    Color ambient = rgb(0x9aa0ab); ///< A little brighter from above and darker from below.
+    Color ambient = rgb(0xb2b6c0); ///< A little brighter from above and darker from below.
     Fog fog;
     MaterialPtr sky;
     std::optional<SkyLook> probed; ///< What gloss reflects; without a probe, the sky as it is.

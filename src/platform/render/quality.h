@@ -17,7 +17,7 @@ struct QualityLevel {
     int detailReduction; ///< Levels of detail skipped by a mesh that has any, once it is some way off.
     float distanceScale; ///< Times every draw distance and level-of-detail distance.
     int pixelLights;
-    bool pixelGloss;
+    float pixelGlossDistance; ///< Farther off, gloss is worked out at the vertices.
     SunShadows shadows;
     int shadowMapSize;
     float shadowReach; ///< Metres from the middle of the map to its edge.

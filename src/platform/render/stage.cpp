@@ -1,5 +1,6 @@
 #include "platform/render/stage.h"
 
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr float cellSize = 128;
 
 } // namespace
+
+Stage::Stage(World& world) : home(world) { world.system<Graphics>(); }
 
 Lighting& Stage::lighting() {
     if (const int scene = home.scenes().changeCount(); std::exchange(airOfScene, scene) != scene) air = {};

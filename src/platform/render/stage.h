@@ -28,7 +28,7 @@ struct GroundPoint {
 /// Everything of a world that takes part in its picture. It knows nothing of the graphics library.
 class Stage final : public System {
 public:
-    explicit Stage(World& world) : home(world) {}
+    explicit Stage(World& world);
 
     // The running ones.
     std::vector<Camera*> cameras;
@@ -36,7 +36,7 @@ public:
     std::vector<WindZone*> winds;
 
     /// Finds what lies below a point, on `layers` and within `reach`, for shadows and lamp beams; `asker` is the object
-    /// that wants to know. The application connects it to the physics.
+    /// that wants to know. The physics sets it.
     std::function<std::optional<GroundPoint>(Vec3 from, float reach, LayerMask layers, Object& asker)> findGround;
 
     Lighting& lighting();

@@ -1,29 +1,38 @@
-#include "platform/render/lighting.h"
-#include "platform/render/overlay.h"
-#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/graphics.h"
+#include "platform/render/quality.h"
 #include "support/shots.h"
 #include "support/street.h"
 #include "support/world_test.h"
 
+#include <fmt/core.h>
+
 namespace korvanta {
 namespace {
 
-using Street = WorldTest;
+DrawStats costOfStreet(StreetTime time, int avenues, int quality, const std::string& shot = {}) {
+    TestWorld test;
+    buildStreet(test.world, time, avenues);
+    test.world.system<Quality>().setLevel(quality);
+    test.run(1);
+    test.runFrames(2, Drawing::On);
+    if (!shot.empty()) saveShot(test.world.system<Graphics>().picture(), "render/" + shot);
+    EXPECT_EQ(describeStops(test.world), "");
+    return test.world.system<Graphics>().stats();
+}
 
-TEST_F(Street, IsDrawn) {
-    world.create("camera", {0, 2, -6}).add<Camera>();
-    world.create("sun", {}, fromEuler(45, 60, 0)).add<Light>(LightKind::Sun);
-    lightingOf(world).sky = skyMaterial();
-    auto box = std::make_shared<Mesh>(), ground = std::make_shared<Mesh>();
-    addBox(*box, {0, 0.5f, 0}, Vec3{1});
-    addBox(*ground, {0, -0.5f, 0}, {50, 1, 50}, rgb(0x70b050));
-    world.create("ground").add<MeshRenderer>(ground, litMaterial()).setStatic();
-    world.create("box", {-2, 0, 0}).add<MeshRenderer>(box, glossyMaterial(colors::red, 0.8f)).setStatic();
-    world.create("skin", {2, 0, 0}).add<SkinnedMeshRenderer>(box, litMaterial(colors::white, softDot()));
-    const std::vector<OverlayBatch> batches{
-        {{}, {{{10, 10}, {}, {255, 0, 0, 200}}, {{90, 10}, {}, {255, 0, 0, 200}}, {{10, 90}, {}, {0, 0, 0, 0}}}, {0, 1, 2}}};
-    world.system<Overlay>().source = [&]() -> auto& { return batches; };
-    EXPECT_GT(saveShot(world, "render/street").at(15, 15).r, 150);
+TEST(StreetPicture, TakesFewDrawCallsAtEveryQualityLevel) {
+    for (int quality = 0; quality < Quality::levelCount; ++quality) {
+        const DrawStats cost = costOfStreet(StreetTime::Day, 1, quality, fmt::format("street_{}", quality));
+        EXPECT_GT(cost.triangles, 80'000);
+        EXPECT_LT(cost.drawCalls, 250);
+    }
+    EXPECT_LT(costOfStreet(StreetTime::Night, 1, 1, "street_night").drawCalls, 250);
+}
+
+TEST(StreetPicture, CostsNoMoreInALargerWorld) {
+    const DrawStats small = costOfStreet(StreetTime::Day, 1, 1), large = costOfStreet(StreetTime::Day, 4, 1);
+    EXPECT_EQ(large.triangles, small.triangles);
+    EXPECT_EQ(large.drawCalls, small.drawCalls);
 }
 
 } // namespace

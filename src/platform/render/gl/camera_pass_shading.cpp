@@ -4,11 +4,9 @@ namespace korvanta::inline render::gl {
 
 namespace {
 
-/// Beyond this many metres gloss is worked out at the vertices at every quality level.
-constexpr float pixelGlossDistance = 30;
 constexpr float flutterPace = 6; ///< Radians a second.
 
-/// The smaller of the shaders that have room for `count` lights.
+/// All or nothing, which keeps the number of shaders down.
 std::uint8_t roomFor(int count, int most) { return static_cast<std::uint8_t>(count > 0 ? most : 0); }
 
 } // namespace
@@ -20,7 +18,7 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
                     .textured = surface.texture && surface.texture != camera.target,
                     .mirror = material.shading == Shading::Mirror,
                     .dyed = material.dyed,
-.flutters = surface.flutter != 0,
+                    .flutters = surface.flutter != 0,
                     .blended = surface.isBlended(),
                     .cutout = material.blend == Blend::Cutout,
                     .glows = surface.emission.withAlpha(1) != colors::black};
@@ -30,8 +28,8 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
         variant.layers[i] = static_cast<std::uint8_t>(1 + static_cast<int>(surface.layers[i].mode));
     if (!variant.lit) return variant;
 
-    const bool near = distanceTo(draw.bounds, view.eye) < pixelGlossDistance;
-    variant.pixelGloss = surface.gloss > 0 && view.quality.pixelGloss && near;
+    const bool near = distanceTo(draw.bounds, view.eye) < view.quality.pixelGlossDistance;
+    variant.pixelGloss = surface.gloss > 0 && near;
     variant.vertexGloss = surface.gloss > 0 && !variant.pixelGloss;
     variant.shadowed = shadows && shadows->covers(draw.bounds);
     variant.pixelLights = roomFor(choice.perPixel, std::min(view.quality.pixelLights, mostPixelLights));
@@ -41,8 +39,7 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
 
 Raster CameraPass::rasterOf(const Draw& draw) const {
     const Material& material = *draw.surface.material;
-    const bool mirrored = (determinant(Mat3(draw.model)) < 0) != camera.invertCulling;
-    const Raster::Cull away = mirrored ? Raster::Cull::Front : Raster::Cull::Back;
+    const Raster::Cull away = draw.mirrored != camera.invertCulling ? Raster::Cull::Front : Raster::Cull::Back;
     return {material.blend, material.twoSided ? Raster::Cull::None : away, !material.onTop, !draw.surface.isBlended(),
             material.decal ? -2.f : 0};
 }
@@ -74,17 +71,22 @@ void CameraPass::setDrawValues(const Program& program, const Draw& draw, const L
                 Vec4{surface.gloss, surface.metallic, surface.cutoff, surface.texture ? surface.texture->mipBias : 0});
     program.set(Uniform::FogColor, toVec4((addsLight ? colors::black : fog.color).withAlpha(material.fogged)));
 
-    const Vec4 dyes[] = {toVec4(surface.tint), toVec4(surface.dyes[0]), toVec4(surface.dyes[1]), toVec4(surface.dyes[2])};
+    const Vec4 dyes[] = {toVec4(surface.tint), toVec4(surface.dyes[0]), toVec4(surface.dyes[1]),
+                         toVec4(surface.dyes[2])};
     program.set(Uniform::Dyes, dyes, 4);
     Vec4 layerColors[Material::mostLayers];
-    std::ranges::transform(surface.layers, layerColors, [](const Surface::Layer& layer) { return toVec4(layer.color); });
+    std::ranges::transform(surface.layers, layerColors,
+                           [](const Surface::Layer& layer) { return toVec4(layer.color); });
     program.set(Uniform::LayerColors, layerColors, Material::mostLayers);
     program.set(Uniform::NormalMatrix, normalMatrixOf(draw.model));
     if (surface.flutter != 0)
-        program.set(Uniform::Flutter, Vec4{surface.flutter * length(stage.wind()), camera.time().now() * flutterPace, 0, 0});
+        program.set(Uniform::Flutter,
+                    Vec4{surface.flutter * length(stage.wind()), camera.time().now() * flutterPace, 0, 0});
     if (material.shading != Shading::Lit) return;
 
-    const auto lightOf = [&](const Sunlight& sun) { return Vec4(sun.layers & layerBit(draw.layer) ? sun.color : Vec3{}, 0); };
+    const auto lightOf = [&](const Sunlight& sun) {
+        return Vec4(sun.layers & layerBit(draw.layer) ? sun.color : Vec3{}, 0);
+    };
     program.set(Uniform::SunColor, lightOf(lamps.sun));
     program.set(Uniform::FillColor, lightOf(lamps.fill));
     program.set(Uniform::Lights, choice.values.data(), static_cast<int>(choice.values.size()));

@@ -5,9 +5,9 @@ namespace korvanta::inline render::gl {
 namespace {
 
 /// With the default ambient light, a sun of intensity 1 shows a level surface in about its own colour.
-constexpr float sunGain = 0.52f;
+constexpr float sunGain = 0.43f;
 /// A lamp has to stand out on a dark road at an intensity of 0.5.
-constexpr float lampGain = 4;
+constexpr float lampGain = 3;
 constexpr float faintest = 0.01f;
 
 Bounds reachOf(const Light& light, float halfAngle) {

@@ -52,6 +52,8 @@ VARYING vec4 sheen;
 VARYING vec4 shadowPoint; // w: how squarely the sun strikes.
 #endif
 
+const float brightest = 1.35; // Lamps never bleach a colour, nor show much by day.
+
 vec3 lampLight(vec4 source, vec4 tone, vec4 cone, vec3 point, vec3 normal) {
     vec3 toLamp = source.xyz - point;
     float squared = dot(toLamp, toLamp) + 1e-4;
@@ -111,8 +113,9 @@ void main() {
     vec3 light = vec3(1.0);
 #if LIT
     vec3 normal = normalize(normalMatrix * vertexNormal);
-    // The lean to one side keeps two walls apart when both are in the shade.
-    light = ambient.rgb * (vec3(0.95, 0.94, 0.93) + vec3(0.11, 0.14, 0.19) * normal.y + 0.06 * normal.x);
+    // Cool from above, warm from below. The lean to one side keeps two walls apart when both are in the shade.
+    vec3 skyward = vec3(0.97, 0.955, 0.94) + vec3(0.09, 0.125, 0.18) * normal.y - 0.09 * normal.y * normal.y;
+    light = ambient.rgb * (skyward + 0.04 * normal.x - 0.06 * normal.z);
     light += fillColor.rgb * max(dot(normal, fillDirection.xyz), 0.0);
     float strike = max(dot(normal, sunDirection.xyz), 0.0);
     strike *= 1.4 - 0.4 * strike;
@@ -124,7 +127,7 @@ void main() {
 #endif
 #if VERTEX_LIGHTS
     light += LAMP(4, point.xyz, normal) + LAMP(5, point.xyz, normal);
-    light += LAMP(6, point.xyz, normal) + LAMP(7, point.xyz, normal);
+    light = min(light + LAMP(6, point.xyz, normal) + LAMP(7, point.xyz, normal), brightest);
 #endif
 #if HAS_PLACE
     place = point.xyz;
@@ -199,7 +202,8 @@ void main() {
     float sunShare = 1.0;
 #if SHADOWED
     vec2 offCentre = shadowPoint.xy - 0.5;
-    float beyond = clamp(dot(offCentre, offCentre) * 12.0 - 2.0, 0.0, 1.0);
+    // Shadows fade out towards the rim of the map. A little sun is left in them, so that things keep their shape.
+    float beyond = clamp(dot(offCentre, offCentre) * 12.0 - 2.0, 0.15, 1.0);
     sunShare = max(texture(shadowMap, shadowPoint.xyz), beyond);
     light += sunColor.rgb * (shadowPoint.w * sunShare);
 #endif
@@ -211,6 +215,9 @@ void main() {
 #endif
 #if PIXEL_LIGHTS > 2
     light += LAMP(2, place, facing) + LAMP(3, place, facing);
+#endif
+#if PIXEL_LIGHTS > 0
+    light = min(light, brightest);
 #endif
     vec3 result = surface * light;
 #else

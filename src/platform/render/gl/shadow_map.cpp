@@ -21,7 +21,7 @@ void drawCaster(Gpu& gpu, const Draw& draw, const Mat4& toClip) {
         program.set(Uniform::UvTransform, Vec4{surface.uvScale, surface.uvOffset});
         program.set(Uniform::Finish, Vec4{0, 0, surface.cutoff, 0});
     }
-    const Raster::Cull away = determinant(Mat3(draw.model)) < 0 ? Raster::Cull::Front : Raster::Cull::Back;
+    const Raster::Cull away = draw.mirrored ? Raster::Cull::Front : Raster::Cull::Back;
     gpu.set({Blend::Opaque, surface.material->twoSided ? Raster::Cull::None : away, true, true, 1.5f});
     drawTriangles(gpu, draw);
 }

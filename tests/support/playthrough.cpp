@@ -1,0 +1,44 @@
+#include "support/playthrough.h"
+
+namespace korvanta::inline support {
+
+Playthrough::Playthrough() {
+    options.dataDir = dataFolder.path();
+    options.seed = 1;
+    hooks.openPage = [this](const std::string& address) {
+        openedPages.push_back(address);
+        return true;
+    };
+}
+
+void Playthrough::launch(std::string_view scene) {
+    if (running) throw PlayFailure("the game is running already");
+    stored.reset();
+    options.scene = scene;
+    running = std::make_unique<app::Game>(options, hooks);
+    attach(&running->world());
+    step();
+}
+
+void Playthrough::quit() {
+    attach(nullptr);
+    running.reset();
+}
+
+void Playthrough::restart(std::string_view scene) {
+    quit();
+    launch(scene);
+}
+
+app::Game& Playthrough::game() {
+    if (!running) throw PlayFailure("the game has not been launched");
+    return *running;
+}
+
+Preferences& Playthrough::prefs() {
+    if (running) return running->prefs();
+    if (!stored) stored = std::make_unique<Stored>(options.dataDir);
+    return stored->prefs;
+}
+
+} // namespace korvanta::inline support
