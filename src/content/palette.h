@@ -62,11 +62,11 @@ inline constexpr std::array cloths{cloth::white, cloth::grey,    cloth::charcoal
                                    cloth::plum,  cloth::pink,    cloth::khaki,    cloth::leather};
 
 /// From lightest to darkest.
-inline constexpr std::array skins{rgb(0xFCD9BF), rgb(0xF4C29E), rgb(0xE3A87C),
+inline constexpr std::array skins{rgb(0xFACCAC), rgb(0xF2B78E), rgb(0xE0A074),
                                   rgb(0xC88A5C), rgb(0xA26A43), rgb(0x7A4C31)};
 
 namespace hair {
-inline constexpr Color black = rgb(0x2C2629), brown = rgb(0x5C3B27), chestnut = rgb(0x8C4F2B);
+inline constexpr Color black = rgb(0x372F32), brown = rgb(0x5C3B27), chestnut = rgb(0x8C4F2B);
 inline constexpr Color ginger = rgb(0xD06A2E), blond = rgb(0xEBC36B), grey = rgb(0xC2C3C9);
 } // namespace hair
 inline constexpr std::array hairs{hair::black, hair::brown, hair::chestnut, hair::ginger, hair::blond, hair::grey};

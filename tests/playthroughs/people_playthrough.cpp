@@ -17,7 +17,7 @@ class PeoplePlaythrough : public WorldTest {
 protected:
     PeoplePlaythrough() {
         world.system<Quality>().setLevel(3);
-        lightingOf(world).sky = skyMaterial();
+        lightingOf(world).sky = skyMaterial({.cloudCover = 0});
         lightingOf(world).fog = {true, palette::skyHorizon, 15, 90};
         world.create("Sun", {}, fromEuler(38, 155, 0)).add<Light>(LightKind::Sun, palette::sunlight);
         MeshBuilder ground;
@@ -60,17 +60,18 @@ TEST_F(PeoplePlaythrough, SixPeopleStandInLine) {
 }
 
 TEST_F(PeoplePlaythrough, EightPhasesOfTheWalk) {
-    aim({0, 1.6f, 12}, {0, 0.9f, 0}, 19);
+    aim({0.15f, 1.6f, 12}, {0.15f, 0.9f, 0}, 18);
     List<Ref<Animator>> people;
     for (int phase = 0; phase < 8; ++phase) {
-        Animator& walker = addPerson(stockLooks()[0], {4.35f - 0.85f * float(phase), 0, 0}, -90);
+        Animator& walker = addPerson(stockLooks()[0], {4.15f - 0.8f * float(phase), 0, -0.7f}, -62);
         walker.appliesRootMotion = true;
         walker.setFloat("Forward", 0.5f);
         walker.setNormalizedTime(float(phase) / 8);
         people.push_back(walker);
     }
+    const Vec3 start = people[0]->object().position();
     run(1);
-    EXPECT_NEAR(people[0]->object().position().x, 4.35f - gaits::walk().speed, 0.01f);
+    EXPECT_NEAR(distance(people[0]->object().position(), start), gaits::walk().speed, 0.01f);
     expectFace(saveShot(world, "people-walk"), *people[3], stockLooks()[0].skin);
 }
 

@@ -104,11 +104,11 @@ Gait gaits::walk() {
             .stance = 0.58f,
             .stepHeight = 0.045f,
             .heelStrike = 18,
-            .toeOff = 42,
+            .toeOff = 36,
             .bob = 0.019f,
             .armSwing = 22,
             .sway = 5,
-            .carriage = {.shift = {0, -0.027f, 0.04f},
+            .carriage = {.shift = {0, -0.021f, 0.065f},
                          .spine = {3, 0, 0},
                          .head = {-3, 0, 0},
                          .leftArm = {.swing = -2, .bend = 16},
@@ -158,7 +158,8 @@ Clip gaitClip(std::string name, const Gait& gait) {
 Clip idleClip() {
     return poseClip("Idle", 5, Playing::Looped, [](float phase) {
         const float breath = wave(2 * phase), weight = wave(phase);
-        const ArmPose arm{.swing = -2 + breath, .spread = 9.5f + 0.6f * breath, .bend = 16, .twist = 10, .grip = 0.28f};
+        const ArmPose arm{
+            .swing = -2 + breath, .spread = 9.5f + 0.6f * breath, .bend = 16, .twist = 10, .grip = 0.28f, .palm = 22};
         constexpr FootPose foot{{0.022f, 0, 0}, 0, 9};
         return HumanPose{{0.014f * weight, -0.006f, 0.005f},
                          {0, 0, 1.5f * weight},
@@ -187,7 +188,7 @@ Clip jumpClip() {
     const HumanPose peak{.spine = {8, -8, 0},
                          .head = {-6, 8, 0},
                          .leftArm = {-35, 32, 55, 0, 0.7f},
-                         .rightArm = {75, 22, 70, 0, 0.7f},
+                         .rightArm = {70, 38, 60, -25, 0.7f},
                          .leftFoot = {{0, 0.36f, 0.2f}, 20},
                          .rightFoot = {{0, 0.16f, -0.28f}, 55}};
     return poseClip("Jump", {{0, push}, {0.3f, peak}, {0.5f, peak}});

@@ -144,7 +144,8 @@ MeshBuilder& MeshBuilder::finish(const Shape& shape) {
                 around[face.points[i]].push_back(face.normal * std::acos(clamp(dot(edge(1), edge(2)), -1, 1)));
             }
 
-    std::vector<std::vector<std::uint32_t>> made(shape.points.size());
+    // Sections share no vertex, so that each can be recoloured by itself.
+    std::vector<std::vector<std::pair<int, std::uint32_t>>> made(shape.points.size());
     const auto vertexOf = [&](const Face& face, int corner) {
         const int point = face.points[corner];
         Vec3 sum{};
@@ -153,14 +154,15 @@ MeshBuilder& MeshBuilder::finish(const Shape& shape) {
         const Vec3 normal = unit(normalMatrix * (unit(sum) == Vec3{} ? face.normal : sum));
         const Vec3 position = now.matrix * Vec4(shape.points[point], 1);
         const Vec2 uv = mapped(face.uvs[corner], position, unit(normalMatrix * face.normal));
-        for (const std::uint32_t old : made[point])
-            if (vertices.normals[old] == normal && vertices.uvs[old] == uv && vertices.colors[old] == face.color)
+        for (const auto& [section, old] : made[point])
+            if (section == face.section && vertices.normals[old] == normal && vertices.uvs[old] == uv &&
+                vertices.colors[old] == face.color)
                 return old;
         vertices.positions.push_back(position);
         vertices.normals.push_back(normal);
         vertices.uvs.push_back(uv);
         vertices.colors.push_back(face.color);
-        return made[point].emplace_back(std::uint32_t(vertices.positions.size() - 1));
+        return made[point].emplace_back(face.section, vertexCount() - 1).second;
     };
     const bool flipped = mirrors(now.matrix);
     for (const Face& face : shape.faces)

@@ -28,7 +28,7 @@ struct Form {
 
 /// The measures that a body and everything that it wears are cut from. Limbs are those of the right side.
 struct Anatomy {
-    static constexpr float hipLine = 0.9f, crotch = 0.815f, neckLine = 1.462f;
+    static constexpr float hipLine = 0.9f, crotch = 0.822f, neckLine = 1.462f;
 
     Anatomy(Sex bodySex, Detail level);
 

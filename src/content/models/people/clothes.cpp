@@ -18,7 +18,8 @@ using Trimming = std::function<void(Tailor&)>;
 struct TopStyle {
     float sleevesFrom = shortSleeves;
     float neckDepth = 0.022f;
-    Dye edging = Dye::Main; ///< Of the neck and the cuffs.
+    Dye edging = Dye::Main;   ///< Of the neck and the cuffs.
+    std::vector<float> hoops; ///< Rising heights at which the cloth changes between Main and Trim.
 };
 
 /// Tops cling more closely above the waist, where they need not clear the trousers.
@@ -29,7 +30,7 @@ void applique(Tailor& t, const Edge& from, const Edge& to, Vec2 bearings = {-180
     t.trunk({from, to, topEase + proud * float(layers), false, bearings, topFit});
 }
 
-Wearable top(const char* name, TopStyle style, const Trimming& trimming = {}) {
+Wearable top(const char* name, const TopStyle& style, const Trimming& trimming = {}) {
     const auto cut = [=](Tailor& t) {
         const float nape = Anatomy::neckLine, depth = style.neckDepth;
         const Edge neck{nape - depth, nape - depth * 0.75f, nape - depth * 0.25f, nape, nape, nape, nape};
@@ -39,7 +40,12 @@ Wearable top(const char* name, TopStyle style, const Trimming& trimming = {}) {
             t.trunk({topHem, neck, topEase});
             if (sleeved) t.arms({.from = style.sleevesFrom, .ease = sleeveEase});
         } else {
-            t.trunk({topHem, neck.raised(-band), topEase, false, {-180, 180}, topFit});
+            float from = topHem;
+            for (std::size_t i = 0; i < style.hoops.size(); ++i) {
+                t.trunk({from, style.hoops[i], topEase, false, {-180, 180}, topFit}).dye(i % 2 ? Dye::Main : Dye::Trim);
+                from = style.hoops[i];
+            }
+            t.trunk({from, neck.raised(-band), topEase, false, {-180, 180}, topFit}).dye(Dye::Main);
             if (sleeved) t.arms({style.sleevesFrom + cuff, 2, sleeveEase, false});
             t.dye(style.edging, style.edging == Dye::Main ? 0.86f : 1);
             t.trunk({neck.raised(-band), neck, topEase, true, {-180, 180}, topFit});
@@ -58,13 +64,6 @@ void chestPrint(Tailor& t) {
     t.on(Region::Body).dye(Dye::Trim).patch(t.anatomy.trunk, star, topEase - proud);
 }
 
-void hoops(Tailor& t) {
-    if (!t.isNear()) return;
-    t.dye(Dye::Trim);
-    for (const float y : {1.01f, 1.1f, 1.2f, 1.3f})
-        t.trunk({y, y + 0.04f, topEase + 0.001f, false, {-180, 180}, topFit});
-}
-
 /// A line down the front, through the trunk's own girths so that it lies flat.
 void placket(Tailor& t, float from, float to, float width, int layers = 1) {
     const float halfAngle = toDegrees(width / 0.4f);
@@ -75,11 +74,11 @@ void collar(Tailor& t) {
     if (!t.isNear()) return;
     std::vector<Path> rows(3);
     for (int i = 0; i <= 10; ++i) {
-        const float bearing = lerp(345, 15, float(i) / 10), front = std::max(std::cos(toRadians(bearing)), 0.f);
-        const float spread = i == 0 ? -20.f : i == 10 ? 20.f : 0.f;
-        rows[0].push_back(t.anatomy.trunk.point(bearing + spread, 1.444f - 0.036f * front, topEase + proud));
-        rows[1].push_back(t.anatomy.trunk.point(bearing, 1.488f - 0.024f * front, 0.011f));
-        rows[2].push_back(t.anatomy.trunk.point(bearing, 1.47f - 0.024f * front, -0.002f));
+        const float bearing = lerp(334, 26, float(i) / 10), front = std::max(std::cos(toRadians(bearing)), 0.f);
+        const float spread = i == 0 ? 4.f : i == 10 ? -4.f : 0.f;
+        rows[0].push_back(t.anatomy.trunk.point(bearing + spread, 1.444f - 0.036f * front, topEase));
+        rows[1].push_back(t.anatomy.trunk.point(bearing, 1.492f - 0.016f * front, 0.012f));
+        rows[2].push_back(t.anatomy.trunk.point(bearing, 1.468f, 0));
     }
     t.on(Region::Body).sheet(rows);
 }
@@ -92,20 +91,30 @@ void shirtFront(Tailor& t) {
 }
 
 void hood(Tailor& t) {
-    const Path roll{{0.02f, 1.435f, 0.06f},    {0.075f, 1.458f, 0.02f},  {0.072f, 1.466f, -0.06f}, {0, 1.462f, -0.105f},
-                    {-0.072f, 1.466f, -0.06f}, {-0.075f, 1.458f, 0.02f}, {-0.02f, 1.435f, 0.06f}};
+    const Path roll{{0, 1.425f, 0.066f},      {0.045f, 1.445f, 0.054f},  {0.075f, 1.458f, 0.01f},
+                    {0.072f, 1.466f, -0.06f}, {0, 1.462f, -0.105f},      {-0.072f, 1.466f, -0.06f},
+                    {-0.075f, 1.458f, 0.01f}, {-0.045f, 1.445f, 0.054f}, {0, 1.425f, 0.066f}};
     if (!t.isNear()) return;
-    t.on(Region::Body).dye(Dye::Main, 0.92f).tube(roll, 0.026f, 5);
-    t.ellipsoid({0, 1.405f, t.anatomy.trunk.at(1.4f).back - 0.012f}, {0.088f, 0.075f, 0.04f}, 8);
-    applique(t.dye(Dye::Main, 0.88f), 0.99f, {1.11f, 1.11f, 0.99f, 0.99f, 0.99f}, {-45, 45});
+    t.on(Region::Body)
+        .dye(Dye::Main, 0.92f)
+        .taper(roll, {0.008f, 0.018f, 0.025f, 0.028f, 0.03f, 0.028f, 0.025f, 0.018f, 0.008f}, 6);
+    const auto fold = [&](float y, Vec2 radii, float out) {
+        Path ring = ringAtY(ellipseOutline(radii, 8), y);
+        for (Vec3& point : ring) point.z += t.anatomy.trunk.at(y).back - out;
+        return ring;
+    };
+    t.loft({fold(1.3f, {}, 0.012f), fold(1.35f, {0.07f, 0.034f}, 0.006f), fold(1.42f, {0.105f, 0.052f}, 0.004f),
+            fold(1.468f, {0.085f, 0.036f}, 0.036f)},
+           Caps::End);
+    applique(t.dye(Dye::Main, 0.88f), 0.98f, 1.08f, {-30, 30});
     t.dye(Dye::Trim).mirrored([&] { applique(t, 1.3f, 1.42f, {8, 10.5f}, 2); });
 }
 
 void openJacket(Tailor& t) {
-    applique(t.dye(Dye::Trim), topHem, 1.44f, {-13, 13});
+    applique(t.dye(Dye::Trim), topHem, 1.442f, {-13, 13}, 2);
     if (!t.isNear()) return;
     collar(t.dye(Dye::Main, 0.85f));
-    t.mirrored([&] { applique(t, topHem, 1.44f, {13, 21}, 2); });
+    t.mirrored([&] { applique(t, topHem, 1.44f, {13, 21}, 3); });
 }
 
 /// `flare` is the extra room at the ankle.
@@ -122,7 +131,7 @@ Wearable legwear(const char* name, float from, float flare, const Trimming& trim
 void turnUps(Tailor& t) { t.dye(Dye::Trim).legs({ankle, ankle + 0.035f, trouserEase + 0.015f}); }
 
 void sideStripes(Tailor& t) {
-    const Cut stripe{ankle + 0.03f, 0.77f, trouserEase + proud, false, {80, 100}};
+    const Cut stripe{ankle, 0.77f, trouserEase + proud, false, {80, 100}};
     t.on(Region::Body).dye(Dye::Trim).mirrored([&] { t.wrap(t.anatomy.leg, stripe, 8); });
 }
 
@@ -155,7 +164,7 @@ std::vector<Wearable> tops() {
     return {
         top("TShirt_01", {.edging = Dye::Trim}, chestPrint),
         top("Sleeveless_01", {noSleeves, 0.07f, Dye::Trim}),
-        top("Striped_01", {rolledSleeves, 0.04f}, hoops),
+        top("Striped_01", {rolledSleeves, 0.04f, Dye::Trim, {0.98f, 1.03f, 1.08f, 1.13f, 1.18f, 1.23f, 1.28f, 1.33f}}),
         top("Shirt_01", {.sleevesFrom = rolledSleeves, .edging = Dye::Trim}, shirtFront),
         top("Hoodie_01", {longSleeves}, hood),
         top("Jacket_01", {longSleeves}, openJacket),
@@ -184,7 +193,7 @@ std::vector<Wearable> shoes() {
     return {
         {"Sneaker_01", [](Tailor& t) { laces(t.feet(shoeEase, 0.026f)); }, {.feetTo = ankle + 0.001f}},
         {"Boots_01",
-         [](Tailor& t) { t.feet(shoeEase, 0.02f).legs({.to = bootTop, .ease = 0.013f}); },
+         [](Tailor& t) { t.feet(shoeEase, 0.02f).legs({.to = bootTop, .ease = shoeEase}); },
          {.feetTo = bootTop}},
     };
 }

@@ -5,7 +5,7 @@ namespace korvanta::content {
 
 namespace {
 
-const Edge shortHairline{1.714f, 1.714f, 1.706f, 1.645f, 1.64f, 1.6f, 1.566f, 1.552f, 1.55f};
+const Edge shortHairline{1.714f, 1.714f, 1.704f, 1.655f, 1.625f, 1.6f, 1.566f, 1.552f, 1.55f};
 const Edge tiedHairline{1.718f, 1.712f, 1.69f, 1.652f, 1.638f, 1.6f, 1.575f, 1.562f, 1.56f};
 /// The mass of the hair is a little darker than the locks that lie on it.
 constexpr float underShade = 0.88f;
@@ -54,34 +54,54 @@ void straightFringe(Tailor& t) {
                {bearing * 1.15f, 10 - std::abs(bearing) / 8, 0.002f}, 0.058f);
 }
 
+/// Layers that fall from the crown down the back of the head, which is what a player mostly sees of the hero.
+void layeredBack(Tailor& t, float lift) {
+    for (const float bearing : {116.f, 148.f, 180.f, 212.f, 244.f})
+        t.lock({bearing, 78, lift}, {bearing + 4, 32, lift + 0.003f},
+               {bearing + 8, std::abs(bearing - 180) / 3 - 24, lift - 0.004f}, 0.074f);
+}
+
 void sidePart(Tailor& t) {
     cap(t, shortHairline, 0.009f, 0.02f);
-    t.lock({44, 40, 0.004f}, {4, 35, 0.02f}, {-50, 17, 0.008f}, 0.062f);
-    t.lock({54, 52, 0.008f}, {-4, 54, 0.026f}, {-66, 30, 0.016f}, 0.07f);
-    t.lock({86, 58, 0.008f}, {-20, 78, 0.022f}, {-92, 38, 0.015f}, 0.076f);
+    layeredBack(t, 0.015f);
+    t.lock({46, 40, 0.008f}, {2, 30, 0.019f}, {-52, 12, 0.008f}, 0.066f);
+    t.lock({56, 48, 0.01f}, {-8, 50, 0.023f}, {-72, 22, 0.015f}, 0.074f);
+    t.lock({86, 50, 0.01f}, {-30, 74, 0.014f}, {-96, 28, 0.014f}, 0.08f);
     t.lock({40, 42, 0.004f}, {66, 33, 0.013f}, {96, 14, 0.008f}, 0.048f);
 }
 
 void quiff(Tailor& t) {
     cap(t, shortHairline, 0.006f, 0.016f);
+    layeredBack(t, 0.011f);
     for (const float bearing : {-34.f, -12.f, 12.f, 34.f})
-        t.lock({bearing, 27, -0.004f}, {bearing * 1.1f, 44, 0.03f - std::abs(bearing) / 4000},
+        t.lock({bearing, 28, 0.002f}, {bearing * 1.1f + 5, 46, 0.032f - std::abs(bearing) / 3000},
                {bearing * 2.2f, 76 - std::abs(bearing) / 3, 0.028f}, 0.062f);
 }
 
 void spikes(Tailor& t) {
     cap(t, shortHairline, 0.008f, 0.016f);
-    for (const Vec2& root :
-         {Vec2{-34, 40}, {0, 40}, {34, 40}, {-50, 64}, {50, 64}, {0, 66}, {-130, 58}, {130, 58}, {180, 78}})
-        t.lock({root.x, root.y - 10, 0}, {root.x, root.y, 0.026f}, {root.x, root.y + 3, 0.062f}, 0.056f);
+    if (!t.isNear()) return;
+    // Mirrored, as (bearing, elevation).
+    constexpr Vec2 roots[]{{13, 42}, {42, 42}, {76, 42}, {26, 66}, {88, 68}, {116, 42}, {152, 64}, {158, 36}};
+    t.mirrored([&] {
+        for (const Vec2& root : roots)
+            t.taper({onSkull({root.x, root.y, -0.006f}), onSkull({root.x, root.y + 2, 0.024f}),
+                     onSkull({root.x, root.y + 7, 0.052f})},
+                    {0.036f, 0.023f, 0}, 5);
+    });
 }
 
 void curls(Tailor& t) {
-    const auto bulk = [](float bearing, float y) {
-        const float clear = inverseLerp(0, 0.035f, y - shortHairline.at(bearing));
-        return clear * (0.028f + 0.005f * std::cos(toRadians(bearing * 8)) * std::cos(y * 75) * float(y < 1.76f));
-    };
-    t.head({.from = shortHairline, .ease = 0.012f, .bulk = bulk});
+    cap(t, shortHairline, 0.012f, 0.03f);
+    if (!t.isNear()) return;
+    // Mirrored, as (bearing, elevation).
+    constexpr Vec2 clumps[]{{17, 42}, {52, 34},  {88, 22},  {124, 8}, {161, -8},
+                            {62, 62}, {118, 44}, {160, 28}, {148, 68}};
+    t.smooth(100).mirrored([&] {
+        for (const Vec2& clump : clumps)
+            t.at(onSkull({clump.x, clump.y, 0.008f}), {90 - clump.y, clump.x, 0})
+                .lathe({{0.047f, -0.012f}, {0.044f, 0.014f}, {0.026f, 0.032f}, {0, 0.038f}}, 6);
+    });
 }
 
 void ponytail(Tailor& t) {
@@ -109,7 +129,10 @@ void moustache(Tailor& t) {
 
 /// Up to `line`, as far as `reach` degrees round from the chin, which it lengthens by `length`.
 void beard(Tailor& t, const Edge& line, float reach, float length) {
-    const auto bulk = [=](float, float y) { return length * inverseLerp(1.55f, 1.49f, y); };
+    const auto bulk = [=](float bearing, float y) {
+        // It sinks into the skin at both ends.
+        return std::abs(bearing) < reach ? length * inverseLerp(1.55f, 1.49f, y) : -0.006f;
+    };
     t.head({.to = line, .ease = 0.005f, .bearings = {-reach, reach}, .bulk = bulk});
 }
 
@@ -129,8 +152,11 @@ Wearable spectacles(const char* name, const Outline& lens, bool dark) {
                     rim.push_back(rim.front());
                     t.dye(Dye::Main).tube(rim, 0.0032f, 3, Caps::None);
                     t.tube({{0, 1.636f, 0.131f}, place({-0.028f, 0.007f})}, 0.003f, 3, Caps::None);
-                    t.tube({place({0.029f, 0.01f}), {0.108f, 1.638f, 0.078f}, {0.115f, 1.634f, -0.005f}}, 0.0034f, 3,
-                           Caps::None);
+                    t.tube({place({0.029f, 0.01f}),
+                            {0.094f, 1.637f, 0.078f},
+                            {0.108f, 1.636f, 0.035f},
+                            {0.11f, 1.634f, -0.005f}},
+                           0.0034f, 3, Caps::None);
                 });
             }};
 }
@@ -153,10 +179,10 @@ std::vector<Wearable> hairstyles() {
 
 std::vector<Wearable> beards() {
     return {
-        {"Full", [](Tailor& t) { beard(t, fullBeard, 90, 0.014f), moustache(t); }},
+        {"Full", [](Tailor& t) { beard(t, fullBeard, 100, 0.014f), moustache(t); }},
         {"Goatee",
          [](Tailor& t) {
-             beard(t, {1.533f, 1.53f, 1.5f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f}, 45, 0.006f), moustache(t);
+             beard(t, {1.533f, 1.53f, 1.5f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f}, 38, 0.006f), moustache(t);
          }},
         {"Moustache", moustache},
     };

@@ -12,7 +12,7 @@ struct Joint {
     Vec3 position;
 };
 
-constexpr float shoulderX = 0.192f, hipX = 0.088f, femaleNarrowing = 0.028f;
+constexpr float shoulderX = 0.186f, hipX = 0.088f, femaleNarrowing = 0.027f;
 constexpr float restingSpread = 9; ///< Degrees that keep the hands clear of the hips.
 
 /// The spine, and then one side, with X outwards.

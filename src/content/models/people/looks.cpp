@@ -86,7 +86,9 @@ Look randomLook(Random& random) {
     const auto any = [&](Slot slot) { return pickFrom(random, wardrobe(slot)).name; };
     // One draw to a statement, so that every compiler makes the same crowd.
     const Color top = pickFrom(random, cloths), shoe = pickFrom(random, cloths);
-    const Color legs = random.pick<Color>({cloth::denim, cloth::navy, cloth::khaki, cloth::charcoal, cloth::olive});
+    Color legs = top;
+    while (legs == top)
+        legs = random.pick<Color>({cloth::denim, cloth::navy, cloth::khaki, cloth::charcoal, cloth::olive});
 
     wear(Slot::Hair, female ? oneOf(random, {"Ponytail", "Bun", "Bob", "Long", "Curls"})
                             : oneOf(random, {"SidePart", "Quiff", "Buzz", "Spikes", "Curls"}));

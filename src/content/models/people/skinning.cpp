@@ -24,7 +24,7 @@ Shares bodyShares(Vec3 p, bool skirt) {
     Shares shares{};
     const float legs = skirt ? ramp(0.99f, 0.72f, p.y) * 0.92f : ramp(0.99f, 0.77f, p.y);
     const float seam = skirt ? 0.07f : 0.02f;
-    const float right = skirt || p.y > 0.8f ? ramp(-seam, seam, p.x) : float(p.x > 0);
+    const float right = skirt || p.y > 0.78f ? ramp(-seam, seam, p.x) : float(p.x > 0);
     shares[Hips] = 1 - legs;
     shares[LeftThigh] = legs * (1 - right);
     shares[RightThigh] = legs * right;

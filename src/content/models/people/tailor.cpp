@@ -9,11 +9,13 @@ namespace {
 constexpr float creaseAngle = 75;
 constexpr Vec3 skullCenter{0, 1.655f, -0.003f}, skullRadii{0.112f, 0.121f, 0.12f};
 
-/// From the viewer's left to right, as a sheet wants them.
+/// From the viewer's left to right, as a sheet wants them. A part of a turn keeps the columns of the whole.
 std::vector<float> bearingsOf(Vec2 range, int columnsPerTurn) {
-    const int columns = std::max(roundToInt((range.y - range.x) / 360 * float(columnsPerTurn)), 1);
-    std::vector<float> bearings;
-    for (int i = 0; i <= columns; ++i) bearings.push_back(lerp(range.y, range.x, float(i) / float(columns)));
+    std::vector<float> bearings{range.y};
+    for (int i = 1; i < columnsPerTurn; ++i)
+        if (const float column = 180 - 360 * float(i) / float(columnsPerTurn); column > range.x && column < range.y)
+            bearings.push_back(column);
+    bearings.push_back(range.x);
     return bearings;
 }
 
@@ -79,7 +81,7 @@ std::vector<Path> Tailor::rowsOf(const Form& form, const Cut& cut, const std::ve
         }
         return points;
     };
-    const bool hemmed = cut.hemmed && cut.ease > 0 && isNear();
+    const bool hemmed = cut.hemmed && cut.ease > 0 && (isNear() || current == Region::Head);
     std::vector<Path> rows;
     if (hemmed && cut.from.at(0) > bottom) rows.push_back(row(bottom, true));
     for (const Form::Girth& girth : form.girths)
@@ -95,18 +97,19 @@ Tailor& Tailor::wrap(const Form& form, const Cut& cut, int columns) {
 
 Tailor& Tailor::arms(const Cut& cut) {
     const Form& arm = anatomy.arm;
-    const std::vector<float> bearings = bearingsOf(cut.bearings, sides(8));
+    const std::vector<float> bearings = bearingsOf(cut.bearings, isNear() ? 10 : 6);
     std::vector<Path> rows = rowsOf(arm, cut, bearings);
-    // The rings tip over the shoulder and end inside the trunk: (inwards, height, tilt).
-    constexpr Vec3 shoulder[]{{0.004f, 1.352f, 24}, {0.026f, 1.368f, 56}, {0.085f, 1.382f, 88}};
+    // The rings tip over the shoulder and widen into the trunk: (inwards, height, tilt, depth).
+    constexpr Vec4 shoulder[]{{0.004f, 1.35f, 22, 1.02f}, {0.024f, 1.367f, 50, 1.06f}, {0.08f, 1.38f, 80, 1.08f}};
     if (reachesTop(arm, cut))
-        for (const Vec3& ring : shoulder) {
+        for (const Vec4& ring : shoulder) {
             if (!isNear() && &ring == shoulder) continue;
             const float y = arm.girths.back().y;
             Path& row = rows.emplace_back();
             for (const float bearing : bearings)
                 row.push_back(Vec3{arm.x - ring.x, ring.y, -0.003f} +
-                              fromEuler(0, 0, ring.z) * (arm.point(bearing, y, cut.ease) - Vec3{arm.x, y, 0}));
+                              Vec3{1, 1, ring.w} *
+                                  (fromEuler(0, 0, ring.z) * (arm.point(bearing, y, cut.ease) - Vec3{arm.x, y, 0})));
         }
     on(Region::Arm).mirrored([&] { sheet(rows); });
     return *this;
@@ -116,7 +119,7 @@ Tailor& Tailor::legs(const Cut& cut) {
     // A leg has a point for each of the trunk's on its side, and one more that leads to the crotch.
     const int half = trunkColumns() / 2;
     std::vector<float> bearings{270};
-    Path hips{{0, Anatomy::crotch - cut.ease, -0.005f}};
+    Path hips{{0, Anatomy::crotch - 2 * cut.ease, -0.005f}};
     for (int i = half; i >= 0; --i) {
         const float share = float(i) / float(half);
         bearings.push_back(lerp(-40, 220, share));
@@ -146,10 +149,17 @@ Tailor& Tailor::feet(float ease, float sole) {
         if (!isNear()) half = {half[0], {width * 0.7f, top}};
         rings.push_back(ringAtZ(symmetric(half), z));
     }
+    // The ends are pinched shut, so that the sole runs right round.
+    const auto pinched = [](Path ring) {
+        for (Vec3& point : ring) point.x = 0;
+        return ring;
+    };
+    rings.insert(rings.begin(), pinched(rings.front()));
+    rings.push_back(pinched(rings.back()));
     const auto paintSole = [&](int, int point) {
         if (sole > 0 && isNear() && (point == 0 || point >= 6)) dye(Dye::Trim);
     };
-    on(Region::Body).mirrored([&] { at({anatomy.leg.x, 0, 0}).loft(rings, Caps::Both, paintSole); });
+    on(Region::Body).mirrored([&] { at({anatomy.leg.x, 0, 0}).loft(rings, Caps::None, paintSole); });
     return *this;
 }
 
@@ -190,20 +200,22 @@ Tailor& Tailor::lock(SkullPoint root, SkullPoint bend, SkullPoint tip, float wid
         return skullCenter + direction * (skullRadii + dot(weights, Vec3{root.lift, bend.lift, tip.lift}));
     };
     std::vector<Path> rings;
-    for (const Vec2& stop : {Vec2{0, 0.45f}, Vec2{0.35f, 1}, Vec2{0.7f, 0.8f}, Vec2{1, 0}}) {
+    for (const Vec2& stop : {Vec2{0, 0}, {0.15f, 0.7f}, {0.38f, 1}, {0.6f, 0.95f}, {0.8f, 0.65f}, {1, 0}}) {
         const Vec3 center = pointAt(stop.x), along = normalize(pointAt(stop.x + 0.02f) - center);
         const Vec3 across = normalize(cross(along, center - skullCenter)) * (width * stop.y / 2);
-        const Vec3 out = cross(across, along) * 0.55f;
+        const Vec3 out = cross(across, along) * 0.45f;
         rings.push_back({center + across, center + out, center - across, center - out});
     }
-    on(Region::Head).loft(rings, Caps::None);
+    on(Region::Head).smooth(110).loft(rings, Caps::None).smooth(creaseAngle);
     return *this;
 }
 
 Tailor& Tailor::taper(const Path& path, const std::vector<float>& radii, int sideCount) {
     std::vector<Path> rings;
+    Quat facing;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const Quat facing = lookRotation(path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0], axis::right);
+        const Vec3 along = path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0];
+        facing = i == 0 ? lookRotation(along, axis::right) : rotationBetween(facing * axis::forward, along) * facing;
         Path& ring = rings.emplace_back();
         for (const Vec2& point : ellipseOutline(Vec2{radii.at(i)}, sideCount))
             ring.push_back(path[i] + facing * Vec3(point, 0));
