@@ -61,8 +61,9 @@ World& Driver::world() const {
 }
 
 void Driver::giveUp(const std::string& reason) const {
-    throw PlayFailure(fmt::format("{}\n  scene: {}, at {:.1f} s\n  on screen: {}", reason, world().scenes().active().name(),
-                                  world().time().realNow(), fmt::join(texts(), " | ")));
+    throw PlayFailure(fmt::format("{}\n  scene: {}, at {:.1f} s\n  on screen: {}", reason,
+                                  world().scenes().active().name(), world().time().realNow(),
+                                  fmt::join(texts(), " | ")));
 }
 
 // Time
@@ -90,7 +91,8 @@ void Driver::waitForScene(std::string_view name, float atMost) {
 void Driver::waitForScene(int number, float atMost) {
     const Scenes& scenes = world().scenes();
     waitUntil(
-        fmt::format("scene {}", number), [&] { return scenes.active().number() == number && !scenes.isBusy(); }, atMost);
+        fmt::format("scene {}", number), [&] { return scenes.active().number() == number && !scenes.isBusy(); },
+        atMost);
 }
 
 void Driver::waitForText(std::string_view part, float atMost) {

@@ -58,7 +58,8 @@ void checkText(const ui::Shown& item, const ui::Text& text, const Patch& patch, 
     for (const Object* inner = patch.object; inner->parent(); inner = inner->parent().get()) {
         const Ref<ui::Element> element = inner->get<ui::Element>(), holder = inner->parent()->get<ui::Element>();
         if (!element || !holder || element->floats || !holder->get<ui::Layout>()) break;
-        if (!liesIn(patch.area, holder->screenRect())) faults.push_back(patch.name + " spills out of " + holder->name());
+        if (!liesIn(patch.area, holder->screenRect()))
+            faults.push_back(patch.name + " spills out of " + holder->name());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "app/game.h"
 #include "content/catalogue.h"
+#include "monkey.h"
 #include "platform/render/graphics.h"
 #include "platform/storage/png_codec.h"
 #include "platform/storage/temporary_folder.h"
-#include "monkey.h"
 #include "platform/ui/survey.h"
 #include "report.h"
 

@@ -2,7 +2,8 @@
 
 #include "platform/ui/graphics.h"
 
-// The colours, measures and shapes of every screen. Lengths are canvas units, of which the screen has 1280 x 720 or more.
+// The colours, measures and shapes of every screen. Lengths are canvas units, of which the screen has 1280 x 720 or
+// more.
 namespace korvanta::ui::style {
 
 inline constexpr Color accent = rgb(0xff7a14), good = rgb(0x22b35e), danger = rgb(0xef4444), gold = rgb(0xffc533);

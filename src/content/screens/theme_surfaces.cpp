@@ -76,7 +76,9 @@ Widget<Image> parts::target(Parent parent, std::string_view name, Vec2 size) {
     return Widget(image);
 }
 
-Widget<Canvas> screen(Scene& scene, std::string_view name, int sortOrder) { return screen(scene.create(name), sortOrder); }
+Widget<Canvas> screen(Scene& scene, std::string_view name, int sortOrder) {
+    return screen(scene.create(name), sortOrder);
+}
 
 Widget<Canvas> screen(Object& root, int sortOrder) {
     root.getOrAdd<Element>();
@@ -86,7 +88,9 @@ Widget<Canvas> screen(Object& root, int sortOrder) {
     return Widget(canvas);
 }
 
-Widget<Element> area(Parent parent, std::string_view name) { return Widget(parent.object.addChild(name).add<Element>()); }
+Widget<Element> area(Parent parent, std::string_view name) {
+    return Widget(parent.object.addChild(name).add<Element>());
+}
 
 Widget<Element> page(Parent parent, std::string_view name) {
     const auto made = area(parent, name);
@@ -151,7 +155,9 @@ Widget<Layout> grid(Parent parent, int columns, Vec2 cellSize, std::string_view 
 
 Widget<Element> spacer(Parent parent) { return area(parent, "Spacer").size(0, 0).grow(); }
 
-Widget<Image> divider(Parent parent) { return shape(parent, "Divider", Shape::Pill, mutedInk.withAlpha(0.22f)).height(2); }
+Widget<Image> divider(Parent parent) {
+    return shape(parent, "Divider", Shape::Pill, mutedInk.withAlpha(0.22f)).height(2);
+}
 
 Widget<ScrollList> list(Parent parent, std::string_view name) { return scroller(parent, name, Column); }
 

@@ -41,7 +41,8 @@ public:
     requires std::derived_from<T, Base>
     operator Ref<Base>() const { return static_cast<Base*>(main); }
 
-    // Place and size. In a row, a column or a grid a widget is placed by its parent, unless `at` or `fill` says otherwise.
+    // Place and size. In a row, a column or a grid a widget is placed by its parent, unless `at` or `fill` says
+    // otherwise.
 
     /// Pins it to a point of its parent, `inset` away from the edges there; from a middle, right and up.
     Widget at(Vec2 anchor, Vec2 inset = {}) const { return setting::place(element(), anchor, inset), *this; }

@@ -37,9 +37,9 @@ constexpr FontFile fontFiles[] = {
 };
 static_assert(std::size(fontFiles) == static_cast<std::size_t>(Font::Icons) + 1);
 
-constexpr int measuringSize = 512;     ///< Pixels to the em, so that whole pixels are exact enough.
-constexpr int eighthOfAPixelDpi = 9;   ///< At this resolution a point is an eighth of a pixel.
-constexpr float iconDrop = 0.145f;     ///< Ems below the baseline, which centre an icon on the capitals.
+constexpr int measuringSize = 512;   ///< Pixels to the em, so that whole pixels are exact enough.
+constexpr int eighthOfAPixelDpi = 9; ///< At this resolution a point is an eighth of a pixel.
+constexpr float iconDrop = 0.145f;   ///< Ems below the baseline, which centre an icon on the capitals.
 constexpr std::size_t mostAdvances = 20000;
 
 [[noreturn]] void failMissing(const std::filesystem::path& path, const FontFile& file) {

@@ -9,12 +9,12 @@ namespace korvanta::ui {
 /// Whether setting a control's value raises its event.
 enum class Notify { Yes, No };
 
-/// What every control has. It is drawn sunk while pressed and dimmed while it is not `interactable`.
+/// What every control has. It is drawn sunk while pressed and greyed while it is not `interactable`.
 class Control : public Component, public PressHandler, public HoverHandler {
 public:
     bool interactable = true;
     bool sinks = true; ///< False for a control that shows a press in its own way.
-    bool dims = true; ///< False for one that looks the same while it is not interactable.
+    bool dims = true;  ///< False for one that looks the same while it is not interactable.
     Signal<> onPress, onRelease;
 
     /// Its own switch and those of the canvas groups above it.
@@ -54,7 +54,7 @@ public:
 class Toggle final : public Control {
 public:
     Ref<Object> whenOn, whenOff; ///< Shown in the one state only; either may be empty.
-    Ref<Object> page; ///< Of a tab: also shown while it is on.
+    Ref<Object> page;            ///< Of a tab: also shown while it is on.
     Ref<Object> group;           ///< Of the toggles below it that name it, one is on at a time.
     Signal<bool> onChanged;
 
@@ -77,7 +77,7 @@ public:
     int steps = 0;         ///< From 2 up, the number of places at which it stops.
     bool vertical = false; ///< Rises upwards instead of to the right.
     Ref<Element> fill;     ///< Stretched over the share of its parent that the value has reached.
-    Ref<Element> knob;   ///< Travels the length of its parent.
+    Ref<Element> knob;     ///< Travels the length of its parent.
     Signal<float> onChanged;
 
     Slider() { sinks = false; }

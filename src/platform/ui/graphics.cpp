@@ -31,7 +31,8 @@ const Text::Setting& Text::setting() const {
     for (float tried = size;; tried = std::max(smallestSize, tried * shrinkStep)) {
         known.setting = {setText(text, font, wraps ? room.x / tried : INFINITY), tried};
         const Vec2 taken = known.setting.block.size() * tried;
-        if (smallestSize <= 0 || tried <= smallestSize || (taken.x <= room.x && taken.y <= room.y)) return known.setting;
+        if (smallestSize <= 0 || tried <= smallestSize || (taken.x <= room.x && taken.y <= room.y))
+            return known.setting;
     }
 }
 

@@ -21,11 +21,11 @@ public:
 
     Sprite sprite;
     Fill fill = Fill::None;
-    float fillAmount = 1;     ///< The share that `fill` shows, 0..1.
-    float fillStart = 0;      ///< Where a round fill begins, in degrees clockwise from the top.
-    bool keepsAspect = false; ///< Fits the sprite into the element instead of stretching it.
-    float density = 1;        ///< Pixels of a sliced sprite to a canvas unit.
-    float bleed = 0;          ///< How far the picture reaches beyond the element, for a painted shadow.
+    float fillAmount = 1;           ///< The share that `fill` shows, 0..1.
+    float fillStart = 0;            ///< Where a round fill begins, in degrees clockwise from the top.
+    bool keepsAspect = false;       ///< Fits the sprite into the element instead of stretching it.
+    float density = 1;              ///< Pixels of a sliced sprite to a canvas unit.
+    float bleed = 0;                ///< How far the picture reaches beyond the element, for a painted shadow.
     Color footTint = colors::white; ///< Multiplied in more and more towards the bottom edge.
 };
 

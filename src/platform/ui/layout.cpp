@@ -51,13 +51,16 @@ void Layout::arrange(int axis, const Rect& area) const {
     } else if (runsAlong(axis)) {
         // Spare room goes to the children that grow. A lack of it is borne by those whose text can wrap or shrink.
         const auto weight = [&](const Element* child) {
-            return spare >= 0 ? child->grow : child->grow > 0 || (axis == 0 && child->hugsWidth) ? child->wanted[axis] : 0;
+            return spare >= 0                                           ? child->grow
+                   : child->grow > 0 || (axis == 0 && child->hugsWidth) ? child->wanted[axis]
+                                                                        : 0;
         };
         float weights = 0;
         for (const Element* child : children) weights += weight(child);
         float distance = weights > 0 ? 0 : spare * lead;
         for (Element* child : children) {
-            const float length = std::max(0.f, child->wanted[axis] + (weights > 0 ? spare * weight(child) / weights : 0));
+            const float length =
+                std::max(0.f, child->wanted[axis] + (weights > 0 ? spare * weight(child) / weights : 0));
             put(*child, std::exchange(distance, distance + length + spacing), length);
         }
     } else {

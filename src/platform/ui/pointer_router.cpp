@@ -13,7 +13,7 @@ namespace korvanta::ui {
 
 namespace {
 
-constexpr float dragThreshold = 12; ///< Canvas units that a finger may slip on a control in a list and still tap it.
+constexpr float dragThreshold = 12;  ///< Canvas units that a finger may slip on a control in a list and still tap it.
 constexpr float notchesPerUnit = 10; ///< Of the wheel's axis.
 
 /// For the events that begin something. Those that end it go through Object::send, which reaches hidden objects too.
@@ -62,7 +62,8 @@ void PointerRouter::pressShortcut(Key key) {
     // Of several controls with one key the newest wins: a dialog is built after the page that it lies on.
     const List<Ref<Shortcut>> shortcuts = home.findAll<Shortcut>();
     for (const Ref<Shortcut>& shortcut : shortcuts | std::views::reverse) {
-        if (!shortcut->isEnabled() || std::ranges::count(shortcut->bindings, key, &Shortcut::Binding::key) == 0) continue;
+        if (!shortcut->isEnabled() || std::ranges::count(shortcut->bindings, key, &Shortcut::Binding::key) == 0)
+            continue;
         if (std::ranges::count(presses, shortcut, &Press::shortcut) > 0) return;
         if (!isUsable(shortcut->object())) continue;
         if (const auto point = reachPoint(survey(home), shortcut->object()))
@@ -107,14 +108,16 @@ void PointerRouter::move(Press& press, Vec2 position) {
         press.dragging = true;
         sendToRunning(press.dragged, "onBeginDrag", &DragHandler::onBeginDrag, event);
     }
-    sendToRunning(press.dragged, "onDrag", event.delta == Vec2{} ? &DragHandler::onDragRest : &DragHandler::onDrag, event);
+    sendToRunning(press.dragged, "onDrag", event.delta == Vec2{} ? &DragHandler::onDragRest : &DragHandler::onDrag,
+                  event);
 }
 
 void PointerRouter::end(Press& press, bool mayClick) {
     press.over = true;
     press.shortcut = nullptr;
     if (press.pressed) {
-        const bool clicks = mayClick && nearestWith<PressHandler>(objectAt(home, press.event.position)) == press.pressed;
+        const bool clicks =
+            mayClick && nearestWith<PressHandler>(objectAt(home, press.event.position)) == press.pressed;
         press.pressed->send("onPointerUp", &PressHandler::onPointerUp, press.event);
         if (clicks) sendToRunning(press.pressed, "onPointerClick", &PressHandler::onPointerClick, press.event);
     }

@@ -41,7 +41,7 @@ private:
     World& home;
     std::vector<Press> presses;
     List<Ref<Object>> hovered; ///< From the object under the mouse upwards.
-    Vec2 restingAt; ///< Where the last finger left the mouse, which hovers over nothing until it moves on.
+    Vec2 restingAt;            ///< Where the last finger left the mouse, which hovers over nothing until it moves on.
     Ref<Object> hoveredCollider, pressedCollider;
 };
 

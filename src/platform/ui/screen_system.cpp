@@ -54,6 +54,8 @@ void setCursor(World& world, TexturePtr picture, Vec2 hotSpot) {
 
 void setCursorVisible(World& world, bool visible) { world.system<ScreenSystem>().cursor.visible = visible; }
 
-void setClickSound(World& world, std::function<void()> play) { world.system<ScreenSystem>().clickSound = std::move(play); }
+void setClickSound(World& world, std::function<void()> play) {
+    world.system<ScreenSystem>().clickSound = std::move(play);
+}
 
 } // namespace korvanta::ui

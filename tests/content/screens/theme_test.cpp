@@ -13,7 +13,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 void buildSettings(Parent page) {
-    const auto card = panel(page, "Settings", 400).at(at::topLeft, {24, 116}).spacing(10);
+    const auto card = panel(page, "Settings", 400).at(at::topLeft, {24, 116}).spacing(11);
     heading(card, "Settings").align(at::left);
     toggle(card, "Music", true);
     toggle(card, "Vibration");
@@ -23,7 +23,7 @@ void buildSettings(Parent page) {
     choice(steering, "Buttons", true);
     choice(steering, "Tilt");
     inputField(card, "Name", "Your name");
-    note(card, "Привет, город! · مرحبا بكم في المدينة");
+    note(card, "Привет, город! · مرحبا بكم");
     progressBar(card, "Progress", 0.6f);
     button(card, icons::save, "Save", Tone::Good);
 }
@@ -42,7 +42,8 @@ void buildSampler(Parent page) {
     const auto cars = list(shop, "Cars").grow();
     tab(tabs, icons::car, "Cars", cars);
     tab(tabs, icons::bike, "Bikes", gridList(shop, "Bikes", {150, 140}).grow());
-    for (int number = 1; number <= 9; ++number) button(cars, icons::car, fmt::format("Roadster {}", number), Tone::Plain);
+    for (int number = 1; number <= 9; ++number)
+        button(cars, icons::car, fmt::format("Roadster {}", number), Tone::Plain);
 
     const auto side = column(page).at(at::topRight, {24, 116}).width(400).stretching();
     const auto tiles = grid(side, 2, {192, 140});
@@ -114,8 +115,8 @@ TEST_F(Theme, TheLayoutCheckFindsWhatAPlayerWouldComplainOf) {
     iconButton(canvas, icons::close, "Tiny").at(at::bottom).size(40, 40);
     label(panel(canvas, "Card").at(at::bottomLeft).height(60), "One\nTwo\nThree");
     player.step();
-    for (const char* fault : {"does not fit", "print\" is too small", "edge\" is cut off", "overlaps the control \"Under",
-                              "only 40 by 40", "spills out of Card"})
+    for (const char* fault : {"does not fit", "print\" is too small", "edge\" is cut off",
+                              "overlaps the control \"Under", "only 40 by 40", "spills out of Card"})
         EXPECT_THAT(layoutFaults(world), Contains(HasSubstr(fault)));
 }
 

@@ -16,7 +16,9 @@ std::vector<std::string> runsOf(const TextLine& line) {
 }
 
 TEST(Fonts, BrokenUtf8BecomesReplacementMarks) {
-    EXPECT_TRUE(decodeUtf8("a\xff" "b\xe2\x82" "c\xc0\xaf\xed\xa0\x80") == U"a\ufffdb\ufffdc\ufffd\ufffd");
+    EXPECT_TRUE(decodeUtf8("a\xff"
+                           "b\xe2\x82"
+                           "c\xc0\xaf\xed\xa0\x80") == U"a\ufffdb\ufffdc\ufffd\ufffd");
     EXPECT_EQ(encodeUtf8(decodeUtf8("aЖ€😀")), "aЖ€😀");
     EXPECT_FALSE(paintRun(setText("\xff", Font::Regular).lines[0].runs[0], 24).bitmap.empty());
 }

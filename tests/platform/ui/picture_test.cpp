@@ -93,7 +93,8 @@ TEST(SafeArea, PinnedControlsKeepClearOfACutOut) {
     TestWorld phone({.screen = {2400, 1080}, .insets = {.left = 120}});
     const auto canvas = screen(phone.world.create("Screen"));
     for (const Parent parent : {Parent(canvas), Parent(page(canvas, "Page"))}) {
-        EXPECT_NEAR(roundButton(parent, icons::pause, "Pause").at(at::left, {20, 0}).element().screenRect().min.x, 150, 0.1f);
+        EXPECT_NEAR(roundButton(parent, icons::pause, "Pause").at(at::left, {20, 0}).element().screenRect().min.x, 150,
+                    0.1f);
         EXPECT_LE(veil(parent, "Veil").element().screenRect().min.x, 0);
     }
 }
