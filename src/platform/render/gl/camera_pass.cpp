@@ -39,8 +39,7 @@ void CameraPass::gather() {
     }
     // The game's callbacks come first: they may draw other cameras and change materials.
     for (const Seen& next : seen)
-        if (const auto* renderer = dynamic_cast<Renderer*>(next.drawable.get());
-            renderer && !renderer->beforeDraw.empty())
+        if (const auto* renderer = dynamic_cast<Renderer*>(next.drawable.get()); renderer && !renderer->beforeDraw.empty())
             renderer->beforeDraw.emit("beforeDraw", camera);
     for (const Seen& next : seen)
         if (next.drawable && next.drawable->isRunning()) list.take(*next.drawable, next.box, next.distance);
@@ -61,8 +60,7 @@ void CameraPass::run() {
     const auto firstBlended = std::ranges::find_if(
         list.draws, [](const Draw& draw) { return draw.surface.isBlended() || draw.surface.material->onTop; });
     drawRange({list.draws.begin(), firstBlended});
-    if (const MaterialPtr& sky = camera.sky ? camera.sky : stage.lighting().sky;
-        sky && camera.backdrop == Backdrop::Sky)
+    if (const MaterialPtr& sky = camera.sky ? camera.sky : stage.lighting().sky; sky && camera.backdrop == Backdrop::Sky)
         drawSky(*sky);
     drawRange({firstBlended, list.draws.end()});
     if (camera.vignette > 0) drawVignette(gpu, camera.vignette);
@@ -83,8 +81,7 @@ void CameraPass::warmUp() {
         for (const Bounds& place : places) {
             draw.bounds = place;
             for (const LampChoice& choice : choices)
-                if (done.emplace(variantOf(draw, choice), draw.surface.material->blend).second)
-                    drawRun({&draw, 1}, choice);
+                if (done.emplace(variantOf(draw, choice), draw.surface.material->blend).second) drawRun({&draw, 1}, choice);
         }
     }
 }
