@@ -11,8 +11,7 @@ namespace {
 /// A frame at 1280 by 720. The CPU column adds up the rasteriser's threads.
 void street(benchmark::State& state) {
     TestWorld test;
-    buildStreet(test.world, state.range(1) ? StreetTime::Night : StreetTime::Day,
-                        static_cast<int>(state.range(2)));
+    buildStreet(test.world, state.range(1) ? StreetTime::Night : StreetTime::Day, static_cast<int>(state.range(2)));
     test.world.system<Quality>().setLevel(static_cast<int>(state.range(0)));
     test.run(1);
     test.runFrames(3, Drawing::On);

@@ -67,7 +67,8 @@ TEST(Launch, TheProbeDrawsWithoutChangingTheGame) {
     const auto probe = [](const std::string& options) {
         return Json::parse(launch("./korvanta-probe --seconds 0.5 --size 320x240 " + options).output).value_or(Json{});
     };
-    EXPECT_EQ(probe("--draw --shot " + shot.string())["state_hash"].asString(), probe("")["state_hash"].asString("none"));
+    EXPECT_EQ(probe("--draw --shot " + shot.string())["state_hash"].asString(),
+              probe("")["state_hash"].asString("none"));
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_THAT(launch("./korvanta-probe --seconds 0.1 --shot /proc/shot.png").output, HasSubstr("cannot write"));
 }

@@ -28,7 +28,8 @@ TexturePtr windows(bool lit) {
         for (int x = 0; x < 256; ++x) {
             const int rim = std::max(std::abs(x % 64 - 32) - 14, std::abs(y % 64 - 32) - 19);
             const bool home = (x / 64 * 7 + y / 64 * 5) % 3 != 0;
-            const Color day = rim < 0 ? lerp(rgb(0x35557a), rgb(0x79a8d4), float(y % 64) / 64) : rgb(rim < 3 ? 0xffffff : 0xe6e6e6);
+            const Color day =
+                rim < 0 ? lerp(rgb(0x35557a), rgb(0x79a8d4), float(y % 64) / 64) : rgb(rim < 3 ? 0xffffff : 0xe6e6e6);
             bitmap.at(x, y) = toRgba8(!lit ? day : rim < 0 && home ? rgb(0xffc870) : colors::black);
         }
     return std::make_shared<Texture>(Texture{std::move(bitmap)});
@@ -59,10 +60,13 @@ MeshPtr lotMesh(Random& random) {
 /// Sections: paint, glass, the rest.
 MeshPtr carMesh() {
     MeshBuilder b;
-    b.smooth().bevelledBox({0, 0.6f, 0}, {1.8f, 0.6f, 4.3f}, 0.16f).bevelledBox({0, 1.4f, -0.3f}, {1.4f, 0.1f, 1.7f}, 0.04f);
+    b.smooth()
+        .bevelledBox({0, 0.6f, 0}, {1.8f, 0.6f, 4.3f}, 0.16f)
+        .bevelledBox({0, 1.4f, -0.3f}, {1.4f, 0.1f, 1.7f}, 0.04f);
     b.section(1).color(rgb(0x1c2a38)).bevelledBox({0, 1.05f, -0.3f}, {1.6f, 0.7f, 2.3f}, 0.24f);
     b.section(2).mirrored([&] {
-        for (const float z : {-1.35f, 1.35f}) b.color(rgb(0x202226)).cylinder({0.7f, 0.34f, z}, {0.95f, 0.34f, z}, 0.34f, 20);
+        for (const float z : {-1.35f, 1.35f})
+            b.color(rgb(0x202226)).cylinder({0.7f, 0.34f, z}, {0.95f, 0.34f, z}, 0.34f, 20);
         b.color(rgb(0xff3020)).box({0.55f, 0.68f, -2.14f}, {0.4f, 0.12f, 0.05f});
     });
     return b.build();
@@ -74,7 +78,8 @@ void addCarLamps(Object& car, bool headlamps) {
         flare.color = rgb(0xff3020);
         flare.brightness = std::min(0.15f, 10 / lengthSquared(car.position()));
         if (!headlamps) continue;
-        auto& beam = car.addChild("Headlamp", {x, 0.7f, 2.2f}, fromEuler(10, 0, 0)).add<Light>(LightKind::Spot, rgb(0xfff2d8), 0.5f);
+        auto& beam = car.addChild("Headlamp", {x, 0.7f, 2.2f}, fromEuler(10, 0, 0))
+                         .add<Light>(LightKind::Spot, rgb(0xfff2d8), 0.5f);
         beam.range = 50;
         beam.spotAngle = 90;
     }
@@ -118,7 +123,8 @@ void addControls(World& world) {
     ui::chip(top, icons::coin, "12,500");
     for (const icons::Icon icon : {icons::camera, icons::map, icons::pause}) ui::roundButton(top, icon, "Menu");
     const auto switches = ui::row(hud).at(ui::at::bottomRight, {24, 200});
-    for (const icons::Icon icon : {icons::horn, icons::headlight, icons::flame}) ui::roundButton(switches, icon, "Switch");
+    for (const icons::Icon icon : {icons::horn, icons::headlight, icons::flame})
+        ui::roundButton(switches, icon, "Switch");
     const auto pedals = ui::row(hud).at(ui::at::bottomRight, {24, 24});
     ui::pedal(pedals, icons::down, "Brake").key(Key::S);
     ui::pedal(pedals, icons::up, "Gas").key(Key::W);
@@ -138,7 +144,8 @@ void buildStreet(World& world, StreetTime time, int avenues) {
 
     Object& city = world.create("City");
     for (int i = 0; i < 2 * lotCount * avenues; ++i) {
-        const Vec3 place{avenueSpacing * static_cast<float>(i / 2 / lotCount), 0, lotLength * static_cast<float>(i / 2 % lotCount)};
+        const Vec3 place{avenueSpacing * static_cast<float>(i / 2 / lotCount), 0,
+                         lotLength * static_cast<float>(i / 2 % lotCount)};
         Object& lot = city.addChild("Lot", place).setLocalScale({i % 2 ? -1 : 1, 1, 1});
         lot.add<MeshRenderer>(random.pick(lots), materials);
         if (!night) continue;

@@ -59,10 +59,12 @@ bool belongsTo(const Collider& collider, const Object& thing) {
 std::optional<GroundPoint> findGround(Simulation& simulation, Vec3 from, float reach, LayerMask layers, Object& asker) {
     const Path path({from, axis::down}, reach);
     List<Hit> hits;
-    simulation.index.along(path.from, path.travel, 0, {layers & defaultCastLayers, Triggers::Ignore}, [&](Fixture& fixture) {
-        if (belongsTo(*fixture.collider, asker)) return;
-        if (const auto touch = sim::castRay(path.from, path.travel, fixture)) hits.push_back(path.hit(fixture, *touch));
-    });
+    simulation.index.along(path.from, path.travel, 0, {layers & defaultCastLayers, Triggers::Ignore},
+                           [&](Fixture& fixture) {
+                               if (belongsTo(*fixture.collider, asker)) return;
+                               if (const auto touch = sim::castRay(path.from, path.travel, fixture))
+                                   hits.push_back(path.hit(fixture, *touch));
+                           });
     const std::optional<Hit> hit = nearestOf(hits);
     return hit ? std::optional(GroundPoint{hit->point, hit->normal}) : std::nullopt;
 }

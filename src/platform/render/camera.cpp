@@ -95,7 +95,9 @@ Vec3 Camera::viewportToWorld(Vec3 point) const {
     return Vec3(inverse(viewMatrix()) * Vec4{across, point.z, 1});
 }
 
-Vec2 Camera::screenToViewport(Vec2 point) const { return (point - pixelRect().min) / glm::max(pixelRect().size(), 1.f); }
+Vec2 Camera::screenToViewport(Vec2 point) const {
+    return (point - pixelRect().min) / glm::max(pixelRect().size(), 1.f);
+}
 
 Ray Camera::viewportRay(Vec2 point) const {
     const Vec3 origin = viewportToWorld({point, nearClip});

@@ -28,8 +28,8 @@ struct View {
 /// One run of triangles with one surface.
 struct Draw {
     Surface surface;
-    MeshPtr mesh;                     ///< Null for triangles of the list's own geometry.
-    const Vertex* vertices = nullptr; ///< In place of the mesh's own, in the world's space.
+    MeshPtr mesh;                       ///< Null for triangles of the list's own geometry.
+    const Vertex* vertices = nullptr;   ///< In place of the mesh's own, in the world's space.
     std::uint32_t first = 0, count = 0; ///< Of the indices.
     Mat4 model;
     bool mirrored = false; ///< By a negative scale, which turns its triangles round.

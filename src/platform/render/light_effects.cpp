@@ -98,7 +98,8 @@ Bounds BlobShadow::bounds() const {
 void BlobShadow::submit(DrawList& list, float distance) {
     constexpr float headroom = 0.5f; // The search starts above the underside, which may have sunk into the ground.
     std::optional<GroundPoint> ground = GroundPoint{foot()};
-    if (seeksGround) ground = groundBelow(foot() + axis::up * headroom, reach + headroom, allLayers, object(), foot().y);
+    if (seeksGround)
+        ground = groundBelow(foot() + axis::up * headroom, reach + headroom, allLayers, object(), foot().y);
     if (!ground) return;
     const float alpha = strength * inverseLerp(reach, 0, foot().y - ground->position.y) *
                         inverseLerp(drawDistance, drawDistance * 0.8f, distance);
@@ -118,7 +119,8 @@ void BlobShadow::submit(DrawList& list, float distance) {
     for (const auto& [radius, share] : rings)
         for (std::uint32_t i = 0; i <= around; ++i) {
             const std::uint32_t corner = i / perCorner % 4;
-            const float angle = (static_cast<float>(corner) + static_cast<float>(i % perCorner) / (perCorner - 1)) * pi / 2;
+            const float angle =
+                (static_cast<float>(corner) + static_cast<float>(i % perCorner) / (perCorner - 1)) * pi / 2;
             const Vec2 point = Vec2{corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1} * core +
                                Vec2{std::cos(angle), std::sin(angle)} * (radius * rounding);
             out.add(middle + facing * Vec3{point.x, 0, point.y}, colors::black.withAlpha(alpha * share));

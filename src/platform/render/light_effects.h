@@ -50,7 +50,7 @@ public:
     float base;
     float strength = 0.5f;
     bool seeksGround = true; ///< Off for a thing that stands on a floor without a collider, as in a showroom.
-    float reach = 6; ///< It has faded away when the thing is this high in the air.
+    float reach = 6;         ///< It has faded away when the thing is this high in the air.
 
     Bounds bounds() const override;
     void submit(DrawList& list, float distance) override;

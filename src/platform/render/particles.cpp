@@ -46,7 +46,8 @@ void ParticleSystem::stop() {
 }
 
 void ParticleSystem::clear() {
-    for (const Ref<ParticleSystem>& system : object().getAllInChildren<ParticleSystem>()) system->live->particles.clear();
+    for (const Ref<ParticleSystem>& system : object().getAllInChildren<ParticleSystem>())
+        system->live->particles.clear();
 }
 
 void ParticleSystem::emit(int count) {

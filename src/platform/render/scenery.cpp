@@ -61,8 +61,9 @@ private:
     Kind kindOf(const MeshRenderer& part, const MaterialPtr& material) {
         if (!materials.contains(material)) materials.push_back(material);
         const Vec3 block = floor(part.bounds().center() / blockSize);
-        Kind kind{roundToInt(block.x), roundToInt(block.z), materials.indexOf(material), part.object().layer(),
-                  part.sortingOrder,   part.castsShadow,    part.drawFrom,               part.drawDistance};
+        Kind kind{roundToInt(block.x),   roundToInt(block.z), materials.indexOf(material),
+                  part.object().layer(), part.sortingOrder,   part.castsShadow,
+                  part.drawFrom,         part.drawDistance};
         for (const DetailLevel& level : part.farMeshes) kind.detailDistances.push_back(level.distance);
         return kind;
     }
@@ -77,7 +78,8 @@ private:
         block->castsShadow = kind.castsShadow;
         block->drawFrom = kind.drawFrom;
         block->drawDistance = kind.drawDistance;
-        for (const float distance : kind.detailDistances) block->farMeshes.push_back({distance, std::make_shared<Mesh>()});
+        for (const float distance : kind.detailDistances)
+            block->farMeshes.push_back({distance, std::make_shared<Mesh>()});
         block->setStatic();
         return *block;
     }

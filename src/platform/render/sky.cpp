@@ -64,7 +64,8 @@ void addSun(Geometry& out, const SkyLook& look, Vec3 toSun) {
             const float angle = 2 * pi * static_cast<float>(side) / sides;
             const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * radius * toRadians(look.sunSize / 2);
             const Vec3 direction = facing * Vec3(offset, 1);
-            out.add(direction, lerp(look.sun, colors::white, alpha - 0.5f).withAlpha(alpha * clamp01(direction.y * 30)));
+            out.add(direction,
+                    lerp(look.sun, colors::white, alpha - 0.5f).withAlpha(alpha * clamp01(direction.y * 30)));
         }
     out.joinRows(first, sides + 1);
 }
@@ -87,11 +88,13 @@ void addCloud(Geometry& out, const Air& air, Random& random, float bearing) {
     for (int column = 0; column <= columns; ++column) {
         const float x = -std::cos(pi * static_cast<float>(column) / columns);
         float top = 0;
-        for (const Vec2& puff : puffs) top = std::max(top, std::sqrt(std::max(0.f, square(puff.y) - square(x - puff.x))));
+        for (const Vec2& puff : puffs)
+            top = std::max(top, std::sqrt(std::max(0.f, square(puff.y) - square(x - puff.x))));
         const float base = -0.07f * std::sqrt(std::max(0.f, 1 - square(square(x))));
         constexpr float feather = 0.025f;
         for (const auto& [y, alpha] : {std::pair{base - feather, 0.f}, {base, 1.f}, {top, 1.f}, {top + feather, 0.f}})
-            out.add(directionAt(bearing + x * halfWidth / std::cos(toRadians(height)) * 0.85f, height + y * halfWidth * 1.05f),
+            out.add(directionAt(bearing + x * halfWidth / std::cos(toRadians(height)) * 0.85f,
+                                height + y * halfWidth * 1.05f),
                     lerp(shaded, lit, (y + 0.07f) * 3).withAlpha(alpha * air.look.cloud.a));
     }
     out.joinRows(first, 4);

@@ -37,7 +37,9 @@ protected:
     MeshRenderer& card(Vec3 position, MaterialPtr material, float side = 1) {
         return world.create("card", position).add<MeshRenderer>(square(side), std::move(material));
     }
-    MeshRenderer& card(Vec3 position, Color color, float side = 1) { return card(position, unlitMaterial(color), side); }
+    MeshRenderer& card(Vec3 position, Color color, float side = 1) {
+        return card(position, unlitMaterial(color), side);
+    }
 
     /// Draws, and gives the colour where the camera shows `point`.
     Color seenAt(Vec3 point) {

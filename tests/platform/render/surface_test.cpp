@@ -123,7 +123,9 @@ TEST_F(Meshes, MergedSceneryLooksTheSameInFewerCallsAndCanStillBeMoved) {
     const List<MaterialPtr> materials{litMaterial(red), litMaterial(green)};
     Object& yard = world.create("yard", {0.5f, 0, 5});
     for (int i = 0; i < 3; ++i)
-        yard.addChild("crate", {i, 0, 0}, fromEuler(20, 30, 0)).setLocalScale({i == 1 ? -1 : 1, 2, 1}).add<MeshRenderer>(crate, materials);
+        yard.addChild("crate", {i, 0, 0}, fromEuler(20, 30, 0))
+            .setLocalScale({i == 1 ? -1 : 1, 2, 1})
+            .add<MeshRenderer>(crate, materials);
     const Bitmap apart = drawFrame(world);
     EXPECT_EQ(cost().drawCalls, 6);
     mergeScenery(yard);

@@ -39,7 +39,8 @@ void CameraPass::gather() {
     }
     // The game's callbacks come first: they may draw other cameras and change materials.
     for (const Seen& next : seen)
-        if (const auto* renderer = dynamic_cast<Renderer*>(next.drawable.get()); renderer && !renderer->beforeDraw.empty())
+        if (const auto* renderer = dynamic_cast<Renderer*>(next.drawable.get());
+            renderer && !renderer->beforeDraw.empty())
             renderer->beforeDraw.emit("beforeDraw", camera);
     for (const Seen& next : seen)
         if (next.drawable && next.drawable->isRunning()) list.take(*next.drawable, next.box, next.distance);
@@ -60,7 +61,8 @@ void CameraPass::run() {
     const auto firstBlended = std::ranges::find_if(
         list.draws, [](const Draw& draw) { return draw.surface.isBlended() || draw.surface.material->onTop; });
     drawRange({list.draws.begin(), firstBlended});
-    if (const MaterialPtr& sky = camera.sky ? camera.sky : stage.lighting().sky; sky && camera.backdrop == Backdrop::Sky)
+    if (const MaterialPtr& sky = camera.sky ? camera.sky : stage.lighting().sky;
+        sky && camera.backdrop == Backdrop::Sky)
         drawSky(*sky);
     drawRange({firstBlended, list.draws.end()});
     if (camera.vignette > 0) drawVignette(gpu, camera.vignette);
@@ -75,13 +77,20 @@ void CameraPass::warmUp() {
     // Near and in the shadow map, a little farther, and out of it.
     const Bounds places[] = {boundsAround(view.eye, 1), boundsAround(view.eye + view.forward * 50.f, 1),
                              boundsAround(view.eye + 1e5f, 1)};
+    for (std::size_t i = 0, count = list.draws.size(); i < count; ++i) {
+        if (!list.draws[i].surface.emissionMap) continue;
+        Draw switched = list.draws[i]; // Windows light up at dusk and go out at dawn.
+        switched.surface.emission = switched.surface.emission == colors::black ? colors::white : colors::black;
+        list.draws.push_back(std::move(switched));
+    }
     std::set<std::pair<Variant, Blend>> done;
     for (Draw& draw : list.draws) {
         draw.count = std::min(draw.count, 3u);
         for (const Bounds& place : places) {
             draw.bounds = place;
             for (const LampChoice& choice : choices)
-                if (done.emplace(variantOf(draw, choice), draw.surface.material->blend).second) drawRun({&draw, 1}, choice);
+                if (done.emplace(variantOf(draw, choice), draw.surface.material->blend).second)
+                    drawRun({&draw, 1}, choice);
         }
     }
 }

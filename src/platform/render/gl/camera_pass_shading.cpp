@@ -18,7 +18,7 @@ Variant CameraPass::variantOf(const Draw& draw, const LampChoice& choice) const 
                     .textured = surface.texture && surface.texture != camera.target,
                     .mirror = material.shading == Shading::Mirror,
                     .dyed = material.dyed,
-.flutters = surface.flutter != 0,
+                    .flutters = surface.flutter != 0,
                     .blended = surface.isBlended(),
                     .cutout = material.blend == Blend::Cutout,
                     .glows = surface.emission.withAlpha(1) != colors::black};
@@ -71,17 +71,22 @@ void CameraPass::setDrawValues(const Program& program, const Draw& draw, const L
                 Vec4{surface.gloss, surface.metallic, surface.cutoff, surface.texture ? surface.texture->mipBias : 0});
     program.set(Uniform::FogColor, toVec4((addsLight ? colors::black : fog.color).withAlpha(material.fogged)));
 
-    const Vec4 dyes[] = {toVec4(surface.tint), toVec4(surface.dyes[0]), toVec4(surface.dyes[1]), toVec4(surface.dyes[2])};
+    const Vec4 dyes[] = {toVec4(surface.tint), toVec4(surface.dyes[0]), toVec4(surface.dyes[1]),
+                         toVec4(surface.dyes[2])};
     program.set(Uniform::Dyes, dyes, 4);
     Vec4 layerColors[Material::mostLayers];
-    std::ranges::transform(surface.layers, layerColors, [](const Surface::Layer& layer) { return toVec4(layer.color); });
+    std::ranges::transform(surface.layers, layerColors,
+                           [](const Surface::Layer& layer) { return toVec4(layer.color); });
     program.set(Uniform::LayerColors, layerColors, Material::mostLayers);
     program.set(Uniform::NormalMatrix, normalMatrixOf(draw.model));
     if (surface.flutter != 0)
-        program.set(Uniform::Flutter, Vec4{surface.flutter * length(stage.wind()), camera.time().now() * flutterPace, 0, 0});
+        program.set(Uniform::Flutter,
+                    Vec4{surface.flutter * length(stage.wind()), camera.time().now() * flutterPace, 0, 0});
     if (material.shading != Shading::Lit) return;
 
-    const auto lightOf = [&](const Sunlight& sun) { return Vec4(sun.layers & layerBit(draw.layer) ? sun.color : Vec3{}, 0); };
+    const auto lightOf = [&](const Sunlight& sun) {
+        return Vec4(sun.layers & layerBit(draw.layer) ? sun.color : Vec3{}, 0);
+    };
     program.set(Uniform::SunColor, lightOf(lamps.sun));
     program.set(Uniform::FillColor, lightOf(lamps.fill));
     program.set(Uniform::Lights, choice.values.data(), static_cast<int>(choice.values.size()));

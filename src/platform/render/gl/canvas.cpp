@@ -31,7 +31,8 @@ void copy(const Target& from, const Target& to) {
 Bitmap read(const Target& from) {
     Bitmap pixels(from.size);
     glBindFramebuffer(GL_FRAMEBUFFER, from.framebuffer);
-    if (!pixels.empty()) glReadPixels(0, 0, from.size.x, from.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+    if (!pixels.empty())
+        glReadPixels(0, 0, from.size.x, from.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
     return pixels;
 }
 

@@ -9,7 +9,8 @@ void setEnabled(GLenum capability, bool on) { on ? glEnable(capability) : glDisa
 // Alpha only ever grows, so an opaque picture stays opaque under whatever is blended over it.
 void setBlend(Blend blend) {
     setEnabled(GL_BLEND, blend > Blend::Cutout);
-    if (blend == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 

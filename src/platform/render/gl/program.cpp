@@ -10,9 +10,9 @@ namespace korvanta::inline render::gl {
 namespace {
 
 constexpr const char* uniformNames[] = {
-    "viewProjection", "eye",       "fogPlane",     "ambient", "sunDirection", "sunColor",   "fillDirection",
-    "fillColor",      "skyColors", "shadowMatrix", "model",   "normalMatrix", "color",      "dyes",
-    "uvTransform",    "emission",  "finish",       "fogColor", "lights",      "layerColors", "flutter"};
+    "viewProjection", "eye",       "fogPlane",     "ambient",  "sunDirection", "sunColor",    "fillDirection",
+    "fillColor",      "skyColors", "shadowMatrix", "model",    "normalMatrix", "color",       "dyes",
+    "uvTransform",    "emission",  "finish",       "fogColor", "lights",       "layerColors", "flutter"};
 static_assert(std::size(uniformNames) == static_cast<std::size_t>(Uniform::Count));
 
 std::string switchesOf(const Variant& v) {
