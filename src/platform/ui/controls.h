@@ -166,7 +166,7 @@ private:
     void update() override;
     void onDisable() override;
     void readKeyboard();
-    void show(bool caretLit);
+    void show();
 
     std::string content;
 };
