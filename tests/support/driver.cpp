@@ -228,8 +228,8 @@ void Driver::scrollTo(std::string_view name) {
         const float away = (named.back()->get<ui::Element>()->screenRect().center() - window.center())[axis];
         const float reach = window.size()[axis] * 0.4f, before = list->scrolled();
         if (std::abs(away) < reach) return;
-        // Along the edge, where the swipe cannot land on a slider.
-        Vec2 from = window.min + 2.f, swipe;
+        // Along the left or the top edge, where the swipe lands on no slider and not on the bar.
+        Vec2 from{window.min.x + 2, window.max.y - 2}, swipe;
         from[axis] = window.center()[axis];
         swipe[axis] = -signOf(away) * reach;
         dragAt(from, from + swipe);

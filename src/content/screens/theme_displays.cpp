@@ -67,7 +67,7 @@ Widget<Text> icon(Parent parent, Icon glyph, float size) {
 }
 
 Widget<Text> chip(Parent parent, Icon glyph, std::string_view text, Color iconColor) {
-    const auto pill = shape(parent, "Chip", Shape::Pill, glass).size(0, 52).compact();
+    const auto pill = shape(parent, "Chip", Shape::Pill, isOnLight(parent.object) ? navy : glass).size(0, 52).compact();
     parts::arrange(pill.object(), Layout::Kind::Row, smallGap, {.left = glyph.empty() ? 20.f : 10.f, .right = 20});
     if (!glyph.empty()) icon(pill, glyph, 34).color(iconColor);
     return {*parts::oneLine(pill, text, Font::Black, 26), pill.object(), pill.object()};

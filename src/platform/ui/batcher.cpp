@@ -6,8 +6,10 @@ namespace korvanta::ui {
 
 namespace {
 
-constexpr float shadowDrop = 0.07f; ///< Ems.
-constexpr float largestEm = 400;    ///< Pixels; larger letters are stretched.
+constexpr float shadowDrop = 0.055f; ///< Ems.
+constexpr float largestEm = 400;     ///< Pixels; larger letters are stretched.
+constexpr Color greyedDark = rgb(0x6f7c96), greyedLight = rgb(0xe6ebf4);
+constexpr float greyedAlpha = 0.9f;
 
 struct Corner {
     Vec2 position, uv;
@@ -38,12 +40,34 @@ Rect partOf(const Rect& whole, const Rect& shares) {
     return {whole.min + whole.size() * shares.min, whole.min + whole.size() * shares.max};
 }
 
+Color drawnColor(Color color, const Shown& item) {
+    if (!item.greyed) return color * item.tint;
+    const float lightness = (color.r + color.g + color.b) / 3;
+    return lerp(greyedDark, greyedLight, square(lightness)).withAlpha(color.a * greyedAlpha) * item.tint;
+}
+
+bool isSliced(const Sprite& sprite) { return sprite && sprite.border != Vec4{}; }
+
+/// The part of `area` that a straight fill has reached; all of it for any other.
+Rect reachedPart(const Image& image, const Rect& area) {
+    const float amount = clamp01(image.fillAmount);
+    switch (image.fill) {
+    case Image::Fill::FromLeft: return partOf(area, {{0, 0}, {amount, 1}});
+    case Image::Fill::FromRight: return partOf(area, {{1 - amount, 0}, {1, 1}});
+    case Image::Fill::FromBottom: return partOf(area, {{0, 0}, {1, amount}});
+    case Image::Fill::FromTop: return partOf(area, {{0, 1 - amount}, {1, 1}});
+    default: return area;
+    }
+}
+
 Rect pictureArea(const Image& image, Rect area) {
     if (image.keepsAspect && image.sprite) {
         const Vec2 ratio = area.size() / image.sprite.size();
         const Vec2 half = image.sprite.size() * std::min(ratio.x, ratio.y) / 2.f;
         area = {area.center() - half, area.center() + half};
     }
+    // A sliced bar is shortened instead of cut, and so keeps its round end.
+    if (isSliced(image.sprite)) area = reachedPart(image, area);
     return {area.min - image.bleed, area.max + image.bleed};
 }
 
@@ -63,7 +87,7 @@ const std::vector<OverlayBatch>& Batcher::build(const std::function<void()>& pai
 }
 
 void Batcher::add(const Shown& item) {
-    const Color color = item.graphic->color * item.tint;
+    const Color color = drawnColor(item.graphic->color, item);
     if (color.a <= 0) return;
     const Mat4& matrix = item.element->object().matrix();
     pen = {.origin = Vec2(matrix[3]) * item.zoom + item.shift,
@@ -93,13 +117,9 @@ std::vector<Batcher::Region> Batcher::filledRegions(const Image& image, const Re
     const float amount = clamp01(image.fillAmount);
     if (image.fill == None || amount >= 1) return {Region{}};
     if (!(amount > 0)) return {};
-    const Vec2 reach = area.size() * amount;
-    switch (image.fill) {
-    case FromLeft: return {Region{{{-1, 0}, -area.min.x - reach.x}}};
-    case FromRight: return {Region{{{1, 0}, area.max.x - reach.x}}};
-    case FromBottom: return {Region{{{0, -1}, -area.min.y - reach.y}}};
-    case FromTop: return {Region{{{0, 1}, area.max.y - reach.y}}};
-    default: break;
+    if (image.fill != Clockwise && image.fill != Anticlockwise) {
+        const auto [low, high] = isSliced(image.sprite) ? area : reachedPart(image, area);
+        return {Region{{{1, 0}, low.x}, {{0, 1}, low.y}, {{-1, 0}, -high.x}, {{0, -1}, -high.y}}};
     }
     // Two wedges of half the sweep each, so that both are convex.
     const float half = 180 * amount, first = image.fillStart - (image.fill == Anticlockwise ? 2 * half : 0);
@@ -115,10 +135,10 @@ void Batcher::addImage(const Image& image, const Shown& item) {
     const Sprite& sprite = image.sprite;
     const Rect area = pictureArea(image, item.element->rect());
     if (!(area.size().x > 2 * image.bleed && area.size().y > 2 * image.bleed)) return;
-    pen.foot = pen.head * image.footTint;
+    pen.foot = drawnColor(image.color * image.footTint, item);
 
     // Borders that would meet shrink together, so that round corners stay round.
-    const bool sliced = sprite && sprite.border != Vec4{};
+    const bool sliced = isSliced(sprite);
     const Vec2 low{sprite.border.x, sprite.border.y}, high{sprite.border.z, sprite.border.w};
     const Vec2 fit = area.size() / glm::max(low + high, Vec2{1});
     const float unitsPerTexel = std::min({1 / image.density, fit.x, fit.y});

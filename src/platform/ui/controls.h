@@ -9,7 +9,7 @@ namespace korvanta::ui {
 /// Whether setting a control's value raises its event.
 enum class Notify { Yes, No };
 
-/// What every control has. It is drawn sunk while pressed and dimmed while it is not `interactable`.
+/// What every control has. It is drawn sunk while pressed and greyed while it is not `interactable`.
 class Control : public Component, public PressHandler, public HoverHandler {
 public:
     bool interactable = true;
@@ -77,7 +77,7 @@ public:
     int steps = 0;         ///< From 2 up, the number of places at which it stops.
     bool vertical = false; ///< Rises upwards instead of to the right.
     Ref<Element> fill;     ///< Stretched over the share of its parent that the value has reached.
-    Ref<Element> knob;   ///< Travels the length of its parent.
+    Ref<Element> knob;     ///< Travels the length of its parent.
     Signal<float> onChanged;
 
     Slider() { sinks = false; }
@@ -166,7 +166,7 @@ private:
     void update() override;
     void onDisable() override;
     void readKeyboard();
-    void show(bool caretLit);
+    void show();
 
     std::string content;
 };

@@ -18,7 +18,7 @@ void InputField::setText(std::string_view text, Notify notify) {
     std::erase_if(characters, [this](char32_t c) { return c < ' ' || (digitsOnly && (c < '0' || c > '9')); });
     const std::string accepted = encodeUtf8(characters.substr(0, static_cast<std::size_t>(characterLimit)));
     const bool changed = std::exchange(content, accepted) != accepted;
-    show(changed && isFocused());
+    show();
     if (changed && notify == Notify::Yes) onChanged.emit("onChanged", accepted);
 }
 
@@ -47,7 +47,7 @@ void InputField::onDisable() {
 
 void InputField::update() {
     if (isFocused()) readKeyboard();
-    show(std::fmod(time().realNow(), blinkPeriod) < blinkPeriod / 2);
+    show();
 }
 
 void InputField::readKeyboard() {
@@ -58,7 +58,7 @@ void InputField::readKeyboard() {
     if (input.wasPressed(Key::Enter) || input.wasPressed(Key::Escape) || !isInteractable()) endEdit();
 }
 
-void InputField::show(bool caretLit) {
+void InputField::show() {
     if (placeholder) placeholder->setActive(content.empty() && !isFocused());
     if (!label) return;
     // A line too long for the field shows its end, where the typing goes on.
@@ -67,7 +67,7 @@ void InputField::show(bool caretLit) {
     label->text = content;
     while (!shown.empty() && label->naturalSize().x > room) label->text = encodeUtf8(shown.erase(0, 1));
     if (!caret) return;
-    caret->object().setActive(caretLit && isFocused());
+    caret->object().setActive(isFocused() && std::fmod(time().realNow(), blinkPeriod) < blinkPeriod / 2);
     caret->setAnchoredPosition({label->linesRect().max.x - label->get<Element>()->rect().min.x, 0});
 }
 

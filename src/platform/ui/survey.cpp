@@ -13,17 +13,13 @@ namespace {
 
 constexpr float faintest = 0.01f;
 constexpr float pressedShrink = 0.06f, pressedShade = 0.16f, hoveredShade = 0.05f;
-constexpr Color disabledTint{0.72f, 0.72f, 0.76f, 0.55f};
 
 Rect overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool hasArea(const Rect& rect) { return rect.min.x < rect.max.x && rect.min.y < rect.max.y; }
 
 void showState(const Control& control, Shown& state) {
-    if (!control.interactable) {
-        if (control.dims) state.tint = state.tint * disabledTint;
-        return;
-    }
-    if (!control.sinks || !state.element) return;
+    state.greyed |= !control.interactable && control.dims;
+    if (!control.interactable || !control.sinks || !state.element) return;
     const float depth = control.pressDepth(), zoom = 1 - pressedShrink * depth;
     state.tint = state.tint.shaded(1 - std::max(pressedShade * depth, control.isHovered() ? hoveredShade : 0));
     if (depth == 0) return;

@@ -19,6 +19,7 @@ struct Shown {
     float zoom = 1;             ///< A pressed control is drawn at screen point * zoom + shift.
     Vec2 shift;
     bool takesPointer = true;
+    bool greyed = false; ///< Part of a control that is switched off.
 };
 
 /// The outermost canvases on active objects, from back to front.

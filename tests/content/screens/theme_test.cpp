@@ -1,5 +1,7 @@
 #include "content/screens/theme.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/screen.h"
 #include "support/driver.h"
 #include "support/layout_check.h"
 #include "support/world_test.h"
@@ -13,7 +15,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 void buildSettings(Parent page) {
-    const auto card = panel(page, "Settings", 400).at(at::topLeft, {24, 116}).spacing(10);
+    const auto card = panel(page, "Settings", 400).at(at::topLeft, {24, 116}).spacing(11);
     heading(card, "Settings").align(at::left);
     toggle(card, "Music", true);
     toggle(card, "Vibration");
@@ -23,7 +25,7 @@ void buildSettings(Parent page) {
     choice(steering, "Buttons", true);
     choice(steering, "Tilt");
     inputField(card, "Name", "Your name");
-    note(card, "Привет, город! · مرحبا بكم في المدينة");
+    note(card, "Привет, город! · مرحبا بكم");
     progressBar(card, "Progress", 0.6f);
     button(card, icons::save, "Save", Tone::Good);
 }
@@ -104,6 +106,41 @@ TEST_F(Theme, AHudAndADialogOverIt) {
     EXPECT_FALSE(player.canTap("Gas"));
     player.tap("Later");
     EXPECT_TRUE(player.canTap("Gas"));
+}
+
+TEST_F(Theme, AScreenBuiltWithItsSceneScrollsBothWaysAndTakesTyping) {
+    Ref<ScrollBar> gears;
+    const auto build = [&](Scene& scene) {
+        const auto shop = screen(scene, "Shop");
+        backdrop(shop);
+        const auto cars = strip(shop, "Cars").at(at::bottom, {0, 24}).size(1200, 180);
+        for (int number = 1; number <= 12; ++number) tile(cars, icons::car, fmt::format("Car {}", number));
+        const auto card = panel(shop, "Paints", 640).at(at::top, {0, 24}).height(460);
+        inputField(card, "Plate", "Number plate");
+        const auto paints = gridList(card, "Paints", {130, 130}).grow();
+        for (int number = 1; number <= 14; ++number)
+            tile(paints, icons::paint, fmt::format("Paint {}", number), Tone::Plain);
+        gears = lever(shop, "Gears", 3).at(at::topRight, {24, 24});
+    };
+    world.scenes().define({.name = "shop", .build = build});
+    world.scenes().load("shop");
+    player.waitForScene("shop");
+    for (const char* far : {"Car 12", "Paint 14"}) {
+        EXPECT_FALSE(player.canTap(far));
+        player.scrollTo(far);
+        player.tap(far);
+    }
+    player.slide("Gears", 0.6f);
+    EXPECT_EQ(gears->value(), 0.5f);
+    player.hold("Car 11");
+    player.step();
+    player.tap("Plate");
+    input.post(events::Text{"KV 2026"});
+    player.step();
+    player.waitUntil("the caret", [&] { return static_cast<bool>(world.findByName("Caret")); });
+    showLabel(world, {10, 10}, "60 FPS");
+    player.shot("theme/lists");
+    EXPECT_TRUE(player.sees("KV 2026"));
 }
 
 TEST_F(Theme, TheLayoutCheckFindsWhatAPlayerWouldComplainOf) {
