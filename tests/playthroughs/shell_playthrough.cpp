@@ -36,7 +36,7 @@ protected:
         if (!world().findByName("Watch")) {
             const auto screen = ui::screen(world().scenes().active(), "Offer", 5);
             ui::button(screen, icons::video, "Watch")
-                .at(ui::at::top, {0, 130})
+                .at(ui::at::top, {0, 16})
                 .onClick(screen.add<shell::eventcaller>(), &shell::eventcaller::showreward);
             step();
         }

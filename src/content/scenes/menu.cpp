@@ -6,6 +6,7 @@
 #include "content/textures/artwork.h"
 #include "platform/ui/screen.h"
 #include "shell/keys.h"
+#include "shell/menu/level_selection.h"
 
 namespace korvanta::content {
 
@@ -74,7 +75,10 @@ void addSounds(MenuManager& manager) {
 } // namespace
 
 void buildMenu(Scene& scene) {
-    auto& manager = scene.create("Menu").add<MenuManager>();
+    Object& holder = scene.create("Menu");
+    // First, so that it has opened the levels by the time the manager shows the progress.
+    holder.add<shell::Levelselection>().unlockalllevels = true;
+    auto& manager = holder.add<MenuManager>();
     const auto canvas = ui::screen(scene, "Menu screen");
     skylineBackdrop(canvas);
     const MenuScreen menu{manager, canvas, ui::page(canvas, "Home")};

@@ -8,11 +8,13 @@
 
 namespace korvanta::content {
 
-ui::Widget<ui::Image> skylineBackdrop(ui::Parent parent, std::string_view name) {
-    const auto cover = ui::veil(parent, name, artwork::skylineZenith);
+ui::Widget<ui::Element> skylineBackdrop(ui::Parent parent, std::string_view name) {
+    const auto page = ui::area(parent, name).fill();
+    page->inSafeArea = false;
+    ui::veil(page, "Sky", artwork::skylineZenith);
     // Large enough for the widest phone, so that it is cropped rather than stretched.
-    ui::picture(cover, "Picture", artwork::skyline(), {1600, 900}).at(ui::at::bottom).element().inSafeArea = false;
-    return cover;
+    ui::picture(page, "Picture", artwork::skyline(), {1600, 900}).at(ui::at::bottom, {0, -20});
+    return page;
 }
 
 ui::Widget<ui::Image> spinner(ui::Parent parent, float diameter) {

@@ -6,7 +6,7 @@
 namespace korvanta::content {
 
 /// Covers the window with the painted skyline, and catches the pointer.
-ui::Widget<ui::Image> skylineBackdrop(ui::Parent parent, std::string_view name = "Skyline");
+ui::Widget<ui::Element> skylineBackdrop(ui::Parent parent, std::string_view name = "Skyline");
 /// A turning ring.
 ui::Widget<ui::Image> spinner(ui::Parent parent, float diameter = 56);
 /// A hidden page for while a scene loads.

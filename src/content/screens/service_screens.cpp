@@ -29,7 +29,9 @@ void buildBanner(Object& root) {
 
 void buildFullScreenAdvert(Object& root) {
     auto& advert = root.add<services::HouseAdvert>();
-    const auto page = ui::page(ui::veil(ui::screen(root, coverOrder), "Advert", advertDark), "Advert page");
+    const auto canvas = ui::screen(root, coverOrder);
+    ui::veil(canvas, "Cover", advertDark);
+    const auto page = ui::page(canvas, "Advert");
     const auto poster = ui::picture(page, "Poster", {}, {1056, 528}).at(ui::at::center, {0, -12});
     ui::chip(page, icons::video, "Advert").at(ui::at::topLeft, {24, 24});
     const auto status = ui::heading(page, "").size(600, 48).at(ui::at::top, {0, 28});

@@ -7,8 +7,7 @@ namespace korvanta::content {
 using shell::Levelselection;
 
 void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opener) {
-    auto& selection = menu.manager.object().add<Levelselection>();
-    selection.unlockalllevels = true;
+    Levelselection& selection = *menu.manager.get<Levelselection>();
 
     const auto page = menu.page("Levels", opener);
     const auto card = ui::panel(page, "Level lists", 1100).at(ui::at::center, {0, -42});
