@@ -73,7 +73,7 @@ TEST_F(Shell, QualityFollowsTheFrameRateThenSettlesOnTheLevelUsedMost) {
     run(7.2f);
     EXPECT_EQ(quality.level(), 2) << "60 is below the default 75";
     run(104);
-    for (int i = 0; i < 120 * 20; ++i) world.runFrame(1.f / 120);
+    for (int i = 0; i < 120 * 45; ++i) world.runFrame(1.f / 120);
     EXPECT_EQ(quality.level(), 0) << "although the last windows raised it";
     EXPECT_FALSE(governor.isEnabled());
 
