@@ -1,5 +1,7 @@
 #include "content/screens/theme.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/speakers.h"
 #include "platform/render/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/house_screens.h"
@@ -8,6 +10,8 @@
 #include "shell/services/analytics.h"
 #include "support/playthrough.h"
 #include "vehicles/settings/vehicle_settings.h"
+
+#include <fmt/core.h>
 
 namespace korvanta {
 namespace {
@@ -168,6 +172,76 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     tap("Settings");
     shot("settings-banners");
     tap("Back");
+}
+
+TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {
+    for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = screen;
+        const std::string size = fmt::format("{}x{}/", screen.x, screen.y);
+        launch();
+        waitForControl("Accept");
+        shot(size + "consent");
+        tap("Accept");
+        waitForText("Korvanta Games");
+        shot(size + "splash");
+        waitForScene("menu");
+        step(2);
+        shot(size + "menu");
+        for (const auto& [page, name] :
+             {std::pair{"Levels", "levels"}, {"Daily reward", "daily-reward"}, {"Settings", "settings"}}) {
+            tap(page);
+            shot(size + name);
+            tap("Back");
+        }
+        tap("Levels");
+        EXPECT_TRUE(canTap("Free mode")) << "the one-tap levels are all open";
+        tap("Back");
+        tap("Leave");
+        shot(size + "quit");
+        tap("Stay");
+        askForReward();
+        shot(size + "no-video");
+        tap("OK");
+        wait(9);
+        askForReward();
+        waitForText("Reward in");
+        shot(size + "advert");
+        quit();
+        std::filesystem::remove(dataFolder.path() / "consent.json"); // So that the next run asks again.
+    }
+}
+
+/// The desktop's own speakers, heard through a loopback.
+TEST(ShellSound, TheMenuPlaysItsMusicAtTheChosenVolumeAndClicksOnEveryTap) {
+    TemporaryFolder folder;
+    app::Options options;
+    options.dataDir = folder.path();
+    options.seed = 1;
+    app::Game game(options, {});
+    Speakers& speakers = *game.world().addSystem<Mixer>(Speakers::openLoopback()).speakers();
+    Driver player(game.world());
+    const auto loudest = [&](float seconds) {
+        float peak = 0;
+        for (const Vec2& frame : speakers.listen(seconds))
+            peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+        return peak;
+    };
+
+    game.prefs().setInt("FirstTime_Played", 1);
+    player.waitForControl("Accept");
+    player.tap("Accept");
+    player.waitForScene("menu");
+    player.step(30);
+    EXPECT_GT(loudest(1), 0.05f) << "the music";
+
+    player.tap("Settings");
+    player.slide("Volume", 0);
+    player.step(30);
+    loudest(1);
+    EXPECT_LT(loudest(0.5f), 1e-3f) << "no music at volume 0";
+    player.tap("Pictures/Picture 2");
+    player.step();
+    EXPECT_GT(loudest(0.1f), 0.05f) << "the click";
 }
 
 } // namespace

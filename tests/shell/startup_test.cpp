@@ -1,4 +1,5 @@
 #include "platform/render/quality.h"
+#include "platform/services/house_screens.h"
 #include "shell/adverts/adverts_manager.h"
 #include "shell/services/analytics.h"
 #include "shell/services/in_game_adverts.h"
@@ -93,6 +94,34 @@ TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
         CustomAnalytics::eventMessage(game.world, "a b c");
         EXPECT_EQ(game.journal().find("event a_b_c") != std::string::npos, row.memoryMb > 1024);
     }
+}
+
+TEST(Startup, InGameAdvertsChangeTheBoardsNearTheCameraInUse) {
+    TestWorld test;
+    const auto holder = [&]() -> Ref<Object> { return test.world.create("holder").add<InGameAdsScript>().object(); };
+    const Ref<Object> first = holder(), second = holder();
+    std::map<std::string, int> pictures;
+    for (const auto& [name, x] : {std::pair{"near", 100.f}, {"far", 400.f}}) {
+        auto& board = test.world.create(name, {x, 0, 0}).add<services::AdvertBoard>();
+        board.onPicture.connect(board, [&pictures, name](int) { ++pictures[name]; });
+    }
+    const Ref<Object> camera = test.world.create("camera");
+    camera->add<CameraChangeInGameAds>();
+    const auto switchOn = [&](Vec3 position) {
+        camera->setActive(false).setPosition(position);
+        camera->setActive(true);
+        test.run(1.05f);
+    };
+
+    test.run(3);
+    EXPECT_TRUE(first && !second) << "one holder for the run";
+    EXPECT_EQ(pictures["near"], 0) << "the camera came 0.01 s before the adverts had started";
+    switchOn({});
+    EXPECT_GE(pictures["near"], 1) << "handed over the moment it is switched on again";
+    EXPECT_EQ(pictures["far"], 0);
+    switchOn({400, 0, 0});
+    EXPECT_GE(pictures["far"], 1);
+    EXPECT_EQ(describeStops(test.world), "");
 }
 
 TEST(Startup, TheJournalStaysBoundedAndKeepsWholeLines) {
