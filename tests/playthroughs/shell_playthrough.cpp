@@ -172,6 +172,15 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     tap("Settings");
     shot("settings-banners");
     tap("Back");
+
+    tap("Levels");
+    tap("Driving levels/1");
+    waitUntil("an interstitial", [&] { return bool(world().find<services::HouseAdvert>()); });
+    EXPECT_FALSE(world().find<services::HouseBanner>()) << "the banners make way";
+    shot("interstitial");
+    tap("Close");
+    waitForText("Closed for now");
+    EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
 }
 
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {

@@ -43,8 +43,11 @@ void buildFullScreenAdvert(Object& root) {
 
     advert.onTick.connect(advert, [&advert, poster, status, bar](float secondsLeft) {
         poster->sprite = artwork::poster(advert.picture);
+        // Only a rewarded advert has a time to run.
+        const bool rewarded = advert.format == services::AdvertFormat::Rewarded;
+        bar.object().setActive(rewarded);
+        if (!rewarded) return;
         bar->fillAmount = 1 - secondsLeft / services::HouseAdvert::rewardedSeconds;
-        if (advert.format != services::AdvertFormat::Rewarded) return;
         status->text = secondsLeft > 0 ? fmt::format("Reward in {} s", std::ceil(secondsLeft)) : "Reward earned";
     });
 }

@@ -26,6 +26,12 @@ float HouseAdvert::secondsLeft() const {
     return format == AdvertFormat::Rewarded ? std::max(0.f, rewardedSeconds - watched) : 0;
 }
 
+// So that its first frame is drawn complete.
+void HouseAdvert::onEnable() {
+    Cover::onEnable();
+    onTick.emit("onTick", secondsLeft());
+}
+
 void HouseAdvert::update() {
     watched += time().realDelta();
     onTick.emit("onTick", secondsLeft());

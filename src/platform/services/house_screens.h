@@ -37,13 +37,14 @@ public:
 
     AdvertFormat format = AdvertFormat::Interstitial;
     int picture = 0; ///< Counts the showings, so that the content can take turns.
-    /// Each frame, with the seconds that are still to be watched.
+    /// As it comes up and then each frame, with the seconds that are still to be watched.
     Signal<float> onTick;
     std::function<void(bool watched)> whenClosed;
 
     void close();
 
 private:
+    void onEnable() override;
     void update() override;
     float secondsLeft() const;
 

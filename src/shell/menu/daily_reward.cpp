@@ -29,7 +29,7 @@ void DailyRewardCheck::dayCheck() {
 
 void DailyRewardCheck::BtnCheckkCall() {
     // With no claim button to move it on, a day outside the week would stop the rewards for good.
-    if (highlights.hasIndex(prefs().getInt(keys::nextRewardDay)))
+    if (const int day = prefs().getInt(keys::nextRewardDay); day >= 0 && day < daysInCycle)
         DailyReward_Claim_Btn_Click();
     else
         prefs().setInt(keys::nextRewardDay, 0);

@@ -18,7 +18,10 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
         List<Ref<ui::Button>> buttons;
         for (int level = 0; level < series.levelCount; ++level) {
             const auto button = ui::button(grid, icons::none, std::to_string(level + 1), ui::Tone::Plain);
-            button.onClick(selection, &Levelselection::levelselected, level)->interactable = level == 0;
+            // Entering a level is a break in play, where an interstitial may come.
+            button.onClick(selection, &Levelselection::levelselected, level)
+                .onClick(menu.manager, &shell::MenuManager::loadad)
+                ->interactable = level == 0;
             const auto lock = ui::icon(button, icons::lock, 22).at(ui::at::topRight, {6, 6});
             lock.object().setSiblingIndex(0);
             lock->setEnabled(level > 0);
