@@ -205,6 +205,21 @@ TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {
         tap("Levels");
         EXPECT_TRUE(canTap("Free mode")) << "the one-tap levels are all open";
         tap("Back");
+        if (screen.x == 800) {
+            // The longest words on the narrowest screen.
+            for (const auto& [language, name] : {std::pair{"Suomi", "fi"},
+                                                 {"Deutsch", "de"},
+                                                 {"Svenska", "sv"},
+                                                 {"русский", "ru"},
+                                                 {"العربية", "ar"},
+                                                 {"English", "en"}}) {
+                tap("Settings");
+                tap(language);
+                shot(size + "settings-" + name);
+                tap("Back");
+                shot(size + "menu-" + name);
+            }
+        }
         tap("Leave");
         shot(size + "quit");
         tap("Stay");

@@ -78,11 +78,13 @@ TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
         const char* failing;
         bool enabled;
         int stored;
-    } cases[] = {{1024, 0, "", false, 4096},
-                 {1025, 1024, "", true, 1024},
-                 {1025, 1025, "", false, 1025},
-                 {2000, (1LL << 32) + 5, "", true, 5},
-                 {8192, 0, "analytics.fetch", false, 4096}};
+        bool started;
+    } cases[] = {{1024, 0, "", false, 4096, false},
+                 {1025, 1024, "", true, 1024, true},
+                 {1025, 1025, "", false, 1025, true},
+                 {2000, (1LL << 32) + 5, "", true, 5, true},
+                 {8192, 0, "analytics.fetch", false, 4096, true},
+                 {8192, 0, "analytics.check", false, 4096, false}};
     for (const auto& row : cases) {
         LaunchedGame game(
             {.memoryMb = row.memoryMb},
@@ -92,7 +94,8 @@ TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
         EXPECT_EQ(InGameAdsScript::instance && InGameAdsScript::instance->isInitialized, row.enabled) << row.remote;
         EXPECT_EQ(game.prefs.getInt("show_ingame_ads"), row.stored);
         CustomAnalytics::eventMessage(game.world, "a b c");
-        EXPECT_EQ(game.journal().find("event a_b_c") != std::string::npos, row.memoryMb > 1024);
+        EXPECT_EQ(game.journal().find("event a_b_c") != std::string::npos, row.started);
+        EXPECT_EQ(game.prefs.getInt("ServicesDB"), row.started ? 0 : 1);
     }
 }
 
