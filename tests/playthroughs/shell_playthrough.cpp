@@ -127,6 +127,13 @@ TEST_F(ShellPlaythrough, ARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
     waitForText("Reward earned");
     EXPECT_TRUE(closingPays());
     EXPECT_TRUE(canTap("Settings"));
+
+    askForReward();
+    waitForText("Reward in");
+    press(Key::Escape);
+    step();
+    EXPECT_FALSE(sees("Reward in"));
+    EXPECT_FALSE(sees("Quit Korvanta?")) << "the back key closed the advert, and did no more";
 }
 
 TEST_F(ShellPlaythrough, AnOfflineDeviceReachesTheMenuAndIsToldWhyThereIsNoAdvert) {

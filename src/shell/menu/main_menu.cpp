@@ -61,7 +61,9 @@ void MenuManager::update() {
     if (closedecalbool) decalpanel->setActive(false);
     scoreText->text = std::to_string(prefs().getInt(common::keys::totalScore));
     // A press, not a hold: the same key closes the pages and the dialog, and must not reopen it in the next frame.
-    if (menuobj->isActive() && input().wasPressed(Key::Escape) && !quitdialog->isActive()) {
+    // Nor is it the menu's while an advert or the consent form covers the game and stops its time.
+    const bool covered = time().isSuspended();
+    if (menuobj->isActive() && !covered && input().wasPressed(Key::Escape) && !quitdialog->isActive()) {
         quitdialog->setActive(true);
         quit();
     }
