@@ -148,7 +148,8 @@ Window::Window(const std::string& title, Int2 size, Mode mode) : state(std::make
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (state->window) state->context = SDL_GL_CreateContext(state->window);
     if (!state->context)
-        throw LaunchError(fmt::format("no OpenGL ES 3.0 (packages libgles2, libgl1-mesa-dri): {}", SDL_GetError()));
+        throw LaunchError(
+            fmt::format("no OpenGL ES 3.0 (packages libegl1, libgles2, libgl1-mesa-dri): {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(state->window, smallestWindow.x, smallestWindow.y);
     if (mode == Mode::Offscreen) return;
 

@@ -47,6 +47,8 @@ World::~World() {
     sceneList->closeAll();
     sceneList->empty(sceneList->kept());
     sceneList->closeAll(); // Whatever the kept objects made as they went.
+    // Work that never ran may hold the queue itself, as a handler that answers on the game thread does.
+    queue->take();
     assets.reset();
     while (!systems.empty()) systems.pop_back();
 }

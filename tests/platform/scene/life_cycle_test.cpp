@@ -1,5 +1,6 @@
 #include "platform/scene/action_queue.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/preference_file.h"
 #include "support/world_test.h"
 
 #include <thread>
@@ -192,6 +193,27 @@ TEST_F(LifeCycle, ChangesOfFocusAreAnnouncedOnce) {
     device.setFocused(true);
     runFrames(2);
     EXPECT_THAT(take(), ElementsAre("a.paused", "a.resumed"));
+}
+
+TEST_F(LifeCycle, ProgressIsSavedAtOnceOnLosingFocusAndOnChangingScene) {
+    defineScene("one", 1);
+    const auto saved = [&](int money) {
+        for (int i = 0; i < 400; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+            if (const auto record = Json::parse(files.read(PreferenceFile::name).value_or("")))
+                if ((*record)["Money"].asInt() == money) return true;
+        return false;
+    };
+    prefs.setInt("Money", 1);
+    device.setFocused(false);
+    runFrames(1);
+    EXPECT_TRUE(saved(1));
+
+    device.setFocused(true);
+    prefs.setInt("Money", 2);
+    world.scenes().load("one");
+    runFrames(2);
+    EXPECT_TRUE(saved(2));
+    take();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/per_run.h"
+#include "platform/scene/action_queue.h"
 #include "platform/scene/signals.h"
 #include "support/world_test.h"
 
@@ -128,6 +129,17 @@ TEST(Runs, EachStartsAfreshAndEqualSeedsGiveEqualStates) {
     };
     EXPECT_EQ(play(1), play(1));
     EXPECT_NE(play(1), play(2));
+}
+
+TEST(Runs, WorkThatNeverRanIsFreedWithTheWorld) {
+    std::weak_ptr<ActionQueue> left;
+    {
+        const TestWorld test;
+        const std::shared_ptr<ActionQueue>& queue = test.world.actions();
+        queue->post([queue] {}); // As an answer that is to run on the game thread holds it.
+        left = queue;
+    }
+    EXPECT_TRUE(left.expired());
 }
 
 } // namespace
