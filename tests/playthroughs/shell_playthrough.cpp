@@ -180,6 +180,12 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     shot("settings-banners");
     tap("Back");
 
+    // Until the city is built, its button says so instead of loading nothing.
+    tap("Open world");
+    waitForText("The city has not opened yet.");
+    tap("OK");
+    EXPECT_FALSE(world().scenes().isBusy());
+
     tap("Levels");
     tap("Driving levels/1");
     waitUntil("an interstitial", [&] { return bool(world().find<services::HouseAdvert>()); });

@@ -1,5 +1,6 @@
 #include "content/scenes/menu.h"
 
+#include "common/scene_numbers.h"
 #include "content/screens/menu/menu_screen.h"
 #include "content/screens/notices.h"
 #include "content/sounds/menu_sounds.h"
@@ -81,7 +82,10 @@ void buildMenu(Scene& scene) {
     auto& manager = holder.add<MenuManager>();
     const auto canvas = ui::screen(scene, "Menu screen");
     skylineBackdrop(canvas);
-    const MenuScreen menu{manager, canvas, ui::page(canvas, "Home")};
+    Ref<Object> cityClosed;
+    if (!scene.world().scenes().exists(sceneNumbers::openWorld))
+        cityClosed = messageDialog(canvas, icons::map, "Closed for now", "The city has not opened yet.");
+    const MenuScreen menu{manager, canvas, ui::page(canvas, "Home"), cityClosed};
     manager.menuobj = menu.home;
     addSounds(manager);
     addPlayerCard(menu);
@@ -109,7 +113,10 @@ void buildMenu(Scene& scene) {
     manager.VideoAdNotAvailbleMsg = noVideoDialog(canvas);
     manager.Loading_Panel = loadingPage(canvas);
     leave.shows(manager.quitdialog);
-    play.shows(manager.Loading_Panel).onClick(manager, &MenuManager::loadopenmode);
+    if (cityClosed)
+        play.shows(cityClosed);
+    else
+        play.shows(manager.Loading_Panel).onClick(manager, &MenuManager::loadopenmode);
 }
 
 } // namespace korvanta::content

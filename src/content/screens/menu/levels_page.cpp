@@ -32,14 +32,17 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     selection.array = addSeries(icons::school, "Driving", shell::drivingSeries);
     selection.parkinglevels = addSeries(icons::parking, "Parking", shell::parkingSeries);
     selection.parkinglevels_steering = addSeries(icons::touch, "One-tap parking", shell::oneTapSeries);
-    selection.loadingscreen = messageDialog(menu.canvas, icons::school, "Closed for now",
-                                            "The driving school has not opened yet. The city has.");
+    selection.loadingscreen =
+        messageDialog(menu.canvas, icons::school, "Closed for now", "The driving school has not opened yet.");
 
-    page.add<shell::unlockmodes>().freemode =
-        ui::button(page, icons::map, "Free mode")
-            .at(ui::at::topRight, {24, 24})
-            .onClick(menu.manager, &shell::MenuManager::loadfreemode)
-            .onClick([manager = Ref(menu.manager)] { manager->next(manager->Loading_Panel); });
+    const auto freemode = ui::button(page, icons::map, "Free mode").at(ui::at::topRight, {24, 24});
+    if (menu.cityClosed)
+        freemode.shows(menu.cityClosed);
+    else
+        freemode.onClick(menu.manager, &shell::MenuManager::loadfreemode).onClick([manager = Ref(menu.manager)] {
+            manager->next(manager->Loading_Panel);
+        });
+    page.add<shell::unlockmodes>().freemode = freemode;
 }
 
 } // namespace korvanta::content
