@@ -1,0 +1,150 @@
+#include "content/models/cars/fleet.h"
+#include "platform/render/camera.h"
+#include "platform/render/particles.h"
+#include "support/driver.h"
+#include "support/proving_ground.h"
+#include "support/world_test.h"
+#include "vehicles/camera/follow_camera.h"
+#include "vehicles/companions/skidmarks.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/scene/scene_manager.h"
+#include "vehicles/wheels/wheel.h"
+
+namespace korvanta {
+namespace {
+
+using vehicles::Zelt_CarControllerV3;
+
+/// Drives the cars on the proving ground through the driving screen, as a player does.
+class CarPlaythrough : public WorldTest, public Driver {
+protected:
+    CarPlaythrough() : Driver(TestWorld::world) {}
+
+    float now() { return TestWorld::world.time().now(); }
+    float forwardSpeed(const Zelt_CarControllerV3& car) const {
+        return dot(car.rigid->velocity(), car.object().forward()) * 3.6f;
+    }
+    /// Holds the controls until `condition`, and fails if the car rolls over on the way.
+    void driveUntil(const Zelt_CarControllerV3& car, std::string_view what, const Condition& condition,
+                    float atMost = 20) {
+        waitUntil(
+            what,
+            [&] {
+                if (car.object().up().y < 0.3f)
+                    throw PlayFailure(std::string("the car rolled over while ") + std::string(what));
+                return condition();
+            },
+            atMost);
+    }
+
+    ProvingGround ground{TestWorld::world};
+};
+
+TEST_F(CarPlaythrough, TheDefaultCarAcceleratesTracksStopsReversesAndTurns) {
+    Zelt_CarControllerV3& car = ground.spawn(0);
+    step(30);
+    ASSERT_EQ(vehicles::Zelt_SceneManager::instance->activePlayerVehicle.get(), &car);
+
+    hold("Gas");
+    const float start = now();
+    driveUntil(
+        car, "100 km/h", [&] { return car.speed >= 100; }, 12);
+    const float toHundred = now() - start;
+    EXPECT_GE(toHundred, 3);
+    EXPECT_LE(toHundred, 9);
+    EXPECT_NEAR(car.object().position().x, 0, 0.5f) << "hands off, it keeps straight";
+    shot("drive-chase");
+
+    release("Gas");
+    hold("Brake");
+    const float brakedAt = car.object().position().z;
+    driveUntil(car, "a stop", [&] { return car.speed < 0.5f; });
+    const float stoppedIn = car.object().position().z - brakedAt;
+    EXPECT_LT(stoppedIn, 70);
+    std::printf("0-100 km/h in %.2f s, 100-0 in %.1f m\n", toHundred, stoppedIn);
+
+    driveUntil(
+        car, "reverse", [&] { return forwardSpeed(car) < -8; }, 10);
+    EXPECT_EQ(car.direction, -1);
+    // In reverse the pedals swap: the gas pedal brakes, then drives forward again.
+    release("Brake");
+    hold("Gas");
+    driveUntil(car, "100 km/h again", [&] { return car.speed >= 100; });
+    const float heading = car.object().euler().y;
+    hold("Steer right");
+    wait(3);
+    for (int i = 0; i < 90; ++i, step()) ASSERT_GT(car.object().up().y, 0.6f) << "full lock at speed";
+    EXPECT_GT(deltaAngle(heading, car.object().euler().y), 30);
+    releaseAll();
+}
+
+TEST_F(CarPlaythrough, TheDefaultCarReachesNearlyItsTopSpeed) {
+    Zelt_CarControllerV3& car = ground.spawn(0);
+    step(30);
+    hold("Gas");
+    float best = 0;
+    driveUntil(
+        car, "its top speed",
+        [&] {
+            best = std::max(best, car.speed);
+            return car.speed >= 0.85f * car.maxspeed;
+        },
+        80);
+    EXPECT_NEAR(car.object().position().x, 0, 1.5f);
+    std::printf("top: %.1f km/h of %.0f after %.0f m, %.2f m off the line\n", best, car.maxspeed,
+                car.object().position().z, car.object().position().x);
+    tap("Camera");
+    step(20);
+    shot("drive-hood");
+}
+
+TEST_F(CarPlaythrough, SlidesOnTheHandbrakeAndRightsItselfFromItsRoof) {
+    Zelt_CarControllerV3& car = ground.spawn(0, ProvingGround::padCenter + Vec3{0, 0, -50});
+    step(30);
+    hold("Gas");
+    driveUntil(car, "70 km/h", [&] { return car.speed >= 70; });
+    release("Gas");
+    hold("Handbrake");
+    hold("Steer left");
+    float slide = 0;
+    for (int i = 0; i < 60; ++i, step()) {
+        const Vec3 velocity = car.rigid->velocity();
+        if (length(velocity) > 3) slide = std::max(slide, toDegrees(angleBetween(velocity, car.object().forward())));
+        if (i == 40) shot("drive-skid");
+    }
+    EXPECT_GT(slide, 20) << "the tail steps out";
+    EXPECT_GT(TestWorld::world.find<vehicles::Zelt_Skidmarks>()->numMarks, 10);
+    releaseAll();
+    driveUntil(car, "rest", [&] { return car.speed < 1; });
+
+    car.object().setPose({car.object().position() + Vec3{0, 1.5f, 0}, fromEuler(0, 30, 180)});
+    wait(4);
+    EXPECT_GT(car.object().up().y, 0.95f) << "back on its wheels";
+}
+
+/// Every car of the fleet moves off, takes a bend and comes to rest.
+TEST_F(CarPlaythrough, EveryCarDrivesOffTurnsAndStops) {
+    for (int number = 0; number < content::fleetSize; ++number) {
+        if (!content::isCar(number)) continue;
+        SCOPED_TRACE(content::fleetSpec(number).title);
+        Zelt_CarControllerV3& car = ground.spawn(number, ProvingGround::padCenter + Vec3{-20, 0, -40});
+        step(30);
+        hold("Gas");
+        driveUntil(
+            car, "moving off", [&] { return car.speed > 30; }, 15);
+        const float heading = car.object().euler().y;
+        hold("Steer right");
+        driveUntil(
+            car, "the bend", [&] { return deltaAngle(heading, car.object().euler().y) > 60; }, 12);
+        releaseAll();
+        hold("Brake");
+        driveUntil(
+            car, "rest", [&] { return car.speed < 0.5f; }, 15);
+        release("Brake");
+        car.object().destroy();
+        step(2);
+    }
+}
+
+} // namespace
+} // namespace korvanta
