@@ -3,6 +3,7 @@
 #include "platform/render/particles.h"
 #include "support/driver.h"
 #include "support/proving_ground.h"
+#include "support/shots.h"
 #include "support/world_test.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/skidmarks.h"
@@ -144,6 +145,35 @@ TEST_F(CarPlaythrough, EveryCarDrivesOffTurnsAndStops) {
         car.object().destroy();
         step(2);
     }
+}
+
+} // namespace
+} // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+using FleetShowcase = WorldTest;
+
+TEST_F(FleetShowcase, TheFleetStandsInRows) {
+    ProvingGround ground(world, ProvingGround::Screen::None);
+    // The garage's ten in front, the city's cars behind them, and the large vehicles at the back.
+    const std::vector<std::vector<int>> rows{
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23, 24}, {26, 27, 28, 29, 30, 31}};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const float spacing = row == 3 ? 4.6f : 3.1f, width = spacing * float(rows[row].size() - 1);
+        for (std::size_t i = 0; i < rows[row].size(); ++i) {
+            const Vec3 at = ProvingGround::padCenter + Vec3{spacing * float(i) - width / 2, 0, 9.f * float(row) - 12};
+            world.instantiate(content::fleetTemplate(rows[row][i]), {.position = at, .rotation = fromEuler(0, 205, 0)});
+        }
+    }
+    auto& camera = world.create("Camera").add<Camera>();
+    camera.fieldOfView = 38;
+    camera.object()
+        .setPosition(ProvingGround::padCenter + Vec3{-4, 15, -42})
+        .lookAt(ProvingGround::padCenter + Vec3{0, 0, -2});
+    run(1);
+    saveShot(world, "fleet");
 }
 
 } // namespace

@@ -81,7 +81,7 @@ void light(World& world) {
 
 } // namespace
 
-ProvingGround::ProvingGround(World& target) : world(target) {
+ProvingGround::ProvingGround(World& target, Screen screen) : world(target) {
     content::defineResources(world.resources());
     light(world);
     Object& ground = world.create("Proving Ground");
@@ -92,7 +92,7 @@ ProvingGround::ProvingGround(World& target) : world(target) {
             palette::grass);
     ground.addChild("Markings").add<MeshRenderer>(markings(), litMaterial());
     ground.addChild("Scenery").add<MeshRenderer>(scenery(), litMaterial());
-    content::buildDrivingRig(world.scenes().active());
+    if (screen == Screen::Driving) content::buildDrivingRig(world.scenes().active());
 }
 
 vehicles::Zelt_CarControllerV3& ProvingGround::spawn(int number, Vec3 position, float heading) {

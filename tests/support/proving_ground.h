@@ -16,7 +16,9 @@ struct ProvingGround {
     static constexpr float straightLength = 3000;
     static constexpr Vec3 padCenter{0, 0, -200};
 
-    explicit ProvingGround(World& world);
+    enum class Screen { Driving, None };
+
+    explicit ProvingGround(World& world, Screen screen = Screen::Driving);
 
     /// Puts the car of that number at `position`, facing `heading`, ready to drive.
     vehicles::Zelt_CarControllerV3& spawn(int number, Vec3 position = {}, float heading = 0);

@@ -166,12 +166,13 @@ void Zelt_Camera::chase() {
     TPSTiltAngle = TPSTiltMaximum * clamp(playerVelocity.x, -1, 1) * clamp01(length(playerVelocity) / 50);
     const float shrink = 1 - 0.25f * clamp01(playerCar->speed / 500);
     const Vec3 behind = currentRotation * axis::forward;
-    Vec3 place = car.position() - behind * TPSDistance * shrink + axis::up * TPSHeight * shrink;
-    place.y = std::max(place.y, currentHeight * shrink + car.position().y * (1 - shrink));
+    Vec3 place = car.position() - behind * TPSDistance * shrink;
+    place.y = car.position().y + (currentHeight - car.position().y) * shrink;
     object().setPosition(place);
     Object& lens = thisCam->object();
     lens.setLocalPosition(lerp(lens.localPosition(), Vec3{0, 0, TPSTiltAngle / 10}, clamp01(3 * step)));
-    lens.lookAt(car.position());
+    // The car's origin is on the road: aim at its middle.
+    lens.lookAt(car.position() + car.up() * (TPSHeight * 0.45f));
     const Vec3 angles = lens.euler();
     lens.setEuler({angles.x + TPSPitchAngle * (1 - 0.25f * clamp01(playerCar->speed / 100)), angles.y,
                    clamp(-TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum)});
@@ -208,7 +209,8 @@ void Zelt_Camera::hood() {
     object().setPosition(hoodCam->object().position());
     object().setRotation(slerp(object().rotation(), playerCar->object().rotation() * orbitRotation, 5 * step));
     Object& lens = thisCam->object();
-    const float pitch = clamp(playerVelocity.z, -25, 25) * 0;
+    // Looks along the way the car is going: down a slope, up a ramp.
+    const float pitch = playerVelocity.z > 1 ? clamp(-toDegrees(std::atan2(playerVelocity.y, playerVelocity.z)), -25, 25) : 0;
     lens.setLocalRotation(slerp(lens.localRotation(), fromEuler(pitch, 0, 0), 3 * step));
 }
 

@@ -231,6 +231,45 @@ void addRoofItems(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
     }
 }
 
+/// Lays the painted faces out flat: the left and right sides, the top, the front and the back, each in its own part
+/// of the texture, so that a livery painted there lands on the body once.
+void unwrapPaint(Mesh& mesh) {
+    const std::uint32_t end = mesh.sectionStarts.empty() ? std::uint32_t(mesh.indices.size()) : mesh.sectionStarts[0];
+    Bounds box;
+    for (std::uint32_t i = 0; i < end; ++i) box.include(mesh.positions[mesh.indices[i]]);
+    const Vec3 size = glm::max(box.size(), Vec3{0.01f});
+    std::vector<int> regionOf(mesh.positions.size(), -1);
+    for (std::uint32_t first = 0; first + 2 < end; first += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[first]], b = mesh.positions[mesh.indices[first + 1]];
+        const Vec3 c = mesh.positions[mesh.indices[first + 2]], n = cross(b - a, c - a);
+        const int region = std::abs(n.y) >= std::max(std::abs(n.x), std::abs(n.z)) && n.y > 0 ? bodyTop
+                           : std::abs(n.x) >= std::abs(n.z)                                 ? (n.x < 0 ? bodyLeft : bodyRight)
+                           : n.z > 0                                                          ? bodyFront
+                                                                                              : bodyBack;
+        for (std::uint32_t k = first; k < first + 3; ++k) {
+            std::uint32_t vertex = mesh.indices[k];
+            if (regionOf[vertex] != -1 && regionOf[vertex] != region) {
+                // A corner shared with another region gets a twin of its own here.
+                mesh.positions.push_back(mesh.positions[vertex]);
+                mesh.normals.push_back(mesh.normals[vertex]);
+                mesh.colors.push_back(mesh.colors[vertex]);
+                mesh.uvs.push_back(mesh.uvs[vertex]);
+                regionOf.push_back(-1);
+                vertex = mesh.indices[k] = std::uint32_t(mesh.positions.size() - 1);
+            }
+            regionOf[vertex] = region;
+            const Vec3 p = (mesh.positions[vertex] - box.min) / size;
+            const Rect& part = bodyRegions[std::size_t(region)];
+            const Vec2 along = region == bodyTop     ? Vec2{p.z, p.x}
+                               : region == bodyLeft  ? Vec2{p.z, p.y}
+                               : region == bodyRight ? Vec2{1 - p.z, p.y}
+                               : region == bodyFront ? Vec2{p.x, p.y}
+                                                     : Vec2{1 - p.x, p.y};
+            mesh.uvs[vertex] = part.min + along * part.size();
+        }
+    }
+}
+
 MeshPtr bodyMesh(const CarSpec& spec, bool far) {
     MeshBuilder b;
     const Profile profile(spec.shape);
@@ -248,6 +287,7 @@ MeshPtr bodyMesh(const CarSpec& spec, bool far) {
     }
     b.section(chromeSection); // Every body has the four sections.
     MeshPtr mesh = b.build();
+    unwrapPaint(*mesh);
     return mesh;
 }
 

@@ -91,7 +91,7 @@ Object& addLamp(Object& parent, std::string_view name, LightType type, Vec3 at, 
     lamp.addWith<Zelt_Light>([&](Zelt_Light& rule) { rule.lightType = type; });
     Object& lens = lamp.addChild("Glass");
     lens.setRotation(facingBack ? fromEuler(0, 180, 0) : Quat{});
-    auto& renderer = addMesh(lens, glass, {glossyMaterial(colors::white, 0.9f)}, farDistance * 2);
+    auto& renderer = addMesh(lens, glass, {glossyMaterial(colors::white, 0.9f)}, farDistance);
     lens.addWith<vehicles::Zelt_LightEmission>([&](vehicles::Zelt_LightEmission& glow) {
         glow.sharedLight = light;
         glow.lightRenderer = renderer;
@@ -130,14 +130,14 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
     const float seatZ = back + span * (c.roofBack + c.roofFront) / 2 + 0.05f;
     const float dashZ = back + span * c.windshieldBase - 0.25f;
     addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial()}, farDistance);
-    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt + 0.02f, dashZ - 0.2f}, fromEuler(25, 0, 0));
+    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt + 0.02f, dashZ - 0.12f}, fromEuler(25, 0, 0));
     addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
     controller.SteeringWheel = wheel;
     controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
     const float floor = c.sill + 0.08f;
     body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
     const float eye = std::min(c.roof - 0.2f, floor + 0.95f);
-    body.addChild("Hood Camera", {-0.38f, eye, seatZ - 0.12f}).add<vehicles::Zelt_HoodCamera>();
+    body.addChild("Hood Camera", {-0.38f, eye, seatZ - 0.32f}).add<vehicles::Zelt_HoodCamera>();
 }
 
 void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {

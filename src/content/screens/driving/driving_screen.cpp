@@ -26,14 +26,14 @@ Ref<Zelt_UIController> held(const ui::Widget<ui::Button>& control) { return cont
 /// A dial with a needle that the gauge reader turns, a big reading in the middle and a note below it.
 Ref<Object> dial(ui::Parent parent, std::string_view name, Ref<ui::Text>& reading, std::string_view unit,
                  Ref<Object>& needle) {
-    const auto face = ui::shape(parent, name, ui::style::Shape::GlassDisc, colors::white).size(176, 176).compact();
+    const auto face = ui::shape(parent, name, ui::style::Shape::GlassDisc, colors::white).size(160, 160).compact();
     ui::shape(face, "Scale", ui::style::Shape::Ring, colors::white.withAlpha(0.35f)).fill(ui::Margins::all(10));
-    const auto pointer = ui::shape(face, "Needle", ui::style::Shape::Rounded, ui::style::accent).size(8, 70);
+    const auto pointer = ui::shape(face, "Needle", ui::style::Shape::Rounded, ui::style::accent).size(8, 62);
     pointer.element().setPivot(ui::at::bottom);
     pointer.at(ui::at::center, {0, 0});
     needle = pointer;
     ui::shape(face, "Hub", ui::style::Shape::Disc, rgb(0x2a2f3a)).size(26, 26).at(ui::at::center);
-    reading = ui::heading(face, "0").named(std::string(name) + " reading").at(ui::at::center, {0, -34});
+    reading = ui::heading(face, "0").named(std::string(name) + " reading").at(ui::at::center, {0, -30});
     reading->wraps = false;
     ui::note(face, unit).at(ui::at::bottom, {0, 18});
     return face;
@@ -118,7 +118,7 @@ Object& addControls(Object& canvas, std::string_view name, bool steeringLeft) {
     const auto foot = [&](ui::Parent at, icons::Icon glyph, std::string_view label, Key key, Key also) {
         return held(ui::pedal(at, glyph, label, {118, 160}).key(key).key(also));
     };
-    const auto hand = ui::column(pedals, "Hand").spacing(14);
+    const auto hand = ui::row(panel, "Hand").spacing(14).at(pedalSide, {40, 212});
     controls.NOSButton = held(ui::roundButton(hand, icons::flame, "Nitro", 96).key(Key::F));
     controls.handbrakeButton = held(ui::roundButton(hand, icons::parking, "Handbrake", 96).key(Key::Space));
     controls.brakeButton = foot(pedals, icons::down, "Brake", Key::S, Key::Down);
