@@ -89,7 +89,7 @@ Routine Zelt_Recorder::replayingVelocities() {
 
 Zelt_CarControllerV3& Zelt::SpawnZelt(World& world, const Template& vehicle, Vec3 position, Quat rotation,
                                       bool registerAsPlayerVehicle, bool isControllable, bool isEngineRunning) {
-    Object& made = world.instantiate(vehicle, {.position = position, .rotation = rotation});
+    Object& made = world.instantiate(vehicle, {.position = position, .rotation = rotation, .name = vehicle.name});
     Zelt_CarControllerV3& car = *made.get<Zelt_CarControllerV3>();
     car.canControl = isControllable;
     if (registerAsPlayerVehicle) Zelt_SceneManager::Instance(world).RegisterPlayer(car);

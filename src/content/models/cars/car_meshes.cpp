@@ -79,7 +79,9 @@ struct Profile {
     /// Where the body is cut across, sorted from the back.
     List<float> stations() const {
         List<float> at;
-        for (float s = 0; s <= 1.0001f; s += 0.04f) at.push_back(std::min(s, 1.f));
+        // Long vehicles have flat sides that need fewer cuts.
+        const float fill = shape.length > 6 ? 0.06f : 0.04f;
+        for (float s = 0; s <= 1.0001f; s += fill) at.push_back(std::min(s, 1.f));
         const CarShape& c = shape;
         for (const float s :
              {0.012f, 0.025f, c.rearWindowBase, c.roofBack, c.roofFront, c.windshieldBase, 0.955f, 0.985f, 0.995f})
@@ -89,7 +91,7 @@ struct Profile {
             at.push_back(s + 0.008f);
         }
         for (const float axle : axles)
-            for (const float k : {-1.f, -0.999f, -0.85f, -0.6f, -0.3f, 0.f, 0.3f, 0.6f, 0.85f, 0.999f, 1.f})
+            for (const float k : {-1.f, -0.999f, -0.8f, -0.45f, 0.f, 0.45f, 0.8f, 0.999f, 1.f})
                 at.push_back(share(axle + k * archRadius()));
         std::ranges::sort(at);
         List<float> kept;
@@ -194,7 +196,7 @@ void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
     }
     const float mirrorZ = profile.z(c.windshieldBase) - 0.08f, mirrorY = profile.belt(c.windshieldBase) + 0.06f;
     b.mirrored([&] {
-        b.section(paintSection).color(colors::white);
+        b.section(trimSection).color(spec.paint);
         b.bevelledBox({w / 2 + 0.09f, mirrorY, mirrorZ}, {0.16f, 0.11f, 0.08f}, 0.03f);
         b.section(glassSection).box({w / 2 + 0.1f, mirrorY, mirrorZ - 0.041f}, {0.12f, 0.08f, 0.005f});
         b.section(trimSection).color(trimColor);
@@ -242,10 +244,13 @@ void unwrapPaint(Mesh& mesh) {
     for (std::uint32_t first = 0; first + 2 < end; first += 3) {
         const Vec3 a = mesh.positions[mesh.indices[first]], b = mesh.positions[mesh.indices[first + 1]];
         const Vec3 c = mesh.positions[mesh.indices[first + 2]], n = cross(b - a, c - a);
-        const int region = std::abs(n.y) >= std::max(std::abs(n.x), std::abs(n.z)) && n.y > 0 ? bodyTop
-                           : std::abs(n.x) >= std::abs(n.z)                                 ? (n.x < 0 ? bodyLeft : bodyRight)
-                           : n.z > 0                                                          ? bodyFront
-                                                                                              : bodyBack;
+        // Only the ends themselves face the front or the back; where the body narrows towards them, its faces still
+        // belong to the sides or the top, so that no two faces share a place on the texture.
+        const float across = std::max(std::abs(n.x), std::abs(n.y));
+        const int region = std::abs(n.z) > 3 * across ? (n.z > 0 ? bodyFront : bodyBack)
+                           : std::abs(n.y) >= std::abs(n.x) && n.y > 0 ? bodyTop
+                           : n.x < 0                                   ? bodyLeft
+                                                                       : bodyRight;
         for (std::uint32_t k = first; k < first + 3; ++k) {
             std::uint32_t vertex = mesh.indices[k];
             if (regionOf[vertex] != -1 && regionOf[vertex] != region) {
@@ -276,7 +281,7 @@ MeshPtr bodyMesh(const CarSpec& spec, bool far) {
     List<float> stations = profile.stations();
     if (far) {
         List<float> fewer;
-        for (std::size_t i = 0; i < stations.size(); i += 3) fewer.push_back(stations[i]);
+        for (std::size_t i = 0; i < stations.size(); i += 4) fewer.push_back(stations[i]);
         if (fewer.back() != stations.back()) fewer.push_back(stations.back());
         stations = fewer;
     }
@@ -297,16 +302,10 @@ MeshPtr wheelMesh(const CarShape& shape, bool right) {
     MeshBuilder b;
     b.group({{}, {0, 0, 90}, {right ? -1.f : 1.f, 1, 1}}, [&] {
         b.section(0).color(tyreColor).smooth(50);
-        b.lathe({{r * 0.66f, w / 2},
-                 {r * 0.93f, w / 2},
-                 {r, w / 2 - 0.035f},
-                 {r, -w / 2 + 0.035f},
-                 {r * 0.93f, -w / 2},
-                 {r * 0.66f, -w / 2}},
-                18);
+        b.lathe({{r * 0.66f, w / 2}, {r, w / 2 - 0.04f}, {r, -w / 2 + 0.04f}, {r * 0.66f, -w / 2}}, 16);
         b.flat().section(1).color(colors::white);
-        b.cylinder({0, w / 2 - 0.02f, 0}, {0, -w / 2 + 0.04f, 0}, r * 0.68f, 18);
-        b.color(rgb(0x9aa3ae)).cylinder({0, w / 2 + 0.005f, 0}, {0, w / 2 - 0.03f, 0}, r * 0.18f, 10);
+        b.cylinder({0, w / 2 - 0.02f, 0}, {0, -w / 2 + 0.04f, 0}, r * 0.68f, 16, Caps::Start);
+        b.color(rgb(0x9aa3ae)).cylinder({0, w / 2 + 0.005f, 0}, {0, w / 2 - 0.03f, 0}, r * 0.18f, 8, Caps::Start);
         for (int spoke = 0; spoke < 5; ++spoke)
             b.group({{0, w / 2 - 0.005f, 0}, {0, float(spoke) * 72, 0}}, [&] {
                 b.color(colors::white).box({0, 0, r * 0.4f}, {0.055f, 0.025f, r * 0.5f});
@@ -318,8 +317,8 @@ MeshPtr wheelMesh(const CarShape& shape, bool right) {
 MeshPtr farWheelMesh(const CarShape& shape) {
     const float r = shape.wheelRadius, w = shape.wheelWidth;
     MeshBuilder b;
-    b.section(0).color(tyreColor).cylinder({-w / 2, 0, 0}, {w / 2, 0, 0}, r, 8, Caps::None);
-    b.section(1).color(colors::white).cylinder({-w / 2 - 0.005f, 0, 0}, {w / 2 + 0.005f, 0, 0}, r * 0.66f, 8);
+    b.section(0).color(tyreColor).cylinder({-w / 2, 0, 0}, {w / 2, 0, 0}, r, 6, Caps::None);
+    b.section(1).color(colors::white).cylinder({-w / 2 - 0.005f, 0, 0}, {w / 2 + 0.005f, 0, 0}, r * 0.66f, 6);
     return b.build();
 }
 
@@ -365,11 +364,11 @@ MeshPtr steeringWheelMesh() {
     MeshBuilder b;
     b.section(0).color(rgb(0x1e2026)).smooth();
     Path ring;
-    for (int i = 0; i <= 16; ++i) {
-        const float a = float(i) / 16 * 2 * pi;
+    for (int i = 0; i <= 12; ++i) {
+        const float a = float(i) / 12 * 2 * pi;
         ring.push_back({0.18f * std::cos(a), 0.18f * std::sin(a), 0});
     }
-    b.tube(ring, 0.022f, 6);
+    b.tube(ring, 0.022f, 5);
     b.flat().cylinder({0, 0, 0.01f}, {0, 0, -0.04f}, 0.05f, 10);
     for (const float a : {0.f, 180.f, 270.f})
         b.group({{}, {0, 0, a}}, [&] { b.box({0.09f, 0, 0}, {0.16f, 0.03f, 0.02f}); });
@@ -377,9 +376,12 @@ MeshPtr steeringWheelMesh() {
     return b.build();
 }
 
-MeshPtr lampMesh(Vec3 size, Color glass) {
+MeshPtr lampMesh(Vec3 size, Color glass, bool bevelled) {
     MeshBuilder b;
-    b.color(glass).bevelledBox({}, size, std::min(size.y, size.z) * 0.3f);
+    if (bevelled)
+        b.color(glass).bevelledBox({}, size, std::min(size.y, size.z) * 0.3f);
+    else
+        b.color(glass).box({}, size);
     return b.build();
 }
 
@@ -399,9 +401,9 @@ CarMeshes buildCarMeshes(const CarSpec& spec) {
         .doorRight = doorMesh(spec, profile, doorLength, true),
         .interior = interiorMesh(spec, profile),
         .steeringWheel = steeringWheelMesh(),
-        .headlamp = lampMesh({0.34f, 0.12f, 0.08f}, rgb(0xf4f6f8)),
-        .taillamp = lampMesh({0.32f, 0.1f, 0.06f}, rgb(0xb0141c)),
-        .indicator = lampMesh({0.1f, 0.06f, 0.06f}, rgb(0xf08a12)),
+        .headlamp = lampMesh({0.34f, 0.12f, 0.08f}, rgb(0xf4f6f8), true),
+        .taillamp = lampMesh({0.32f, 0.1f, 0.06f}, rgb(0xb0141c), true),
+        .indicator = lampMesh({0.1f, 0.06f, 0.06f}, rgb(0xf08a12), false),
     };
 }
 
