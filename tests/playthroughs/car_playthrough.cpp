@@ -158,8 +158,10 @@ using FleetShowcase = WorldTest;
 TEST_F(FleetShowcase, TheFleetStandsInRows) {
     ProvingGround ground(world, ProvingGround::Screen::None);
     // The garage's ten in front, the city's cars behind them, and the large vehicles at the back.
-    const std::vector<std::vector<int>> rows{
-        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23, 24}, {26, 27, 28, 29, 30, 31}};
+    const std::vector<std::vector<int>> rows{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                             {10, 11, 12, 13, 14, 15, 16, 17},
+                                             {18, 19, 20, 21, 22, 23, 24},
+                                             {26, 27, 28, 29, 30, 31}};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const float spacing = row == 3 ? 4.6f : 3.1f, width = spacing * float(rows[row].size() - 1);
         for (std::size_t i = 0; i < rows[row].size(); ++i) {

@@ -210,7 +210,8 @@ void Zelt_Camera::hood() {
     object().setRotation(slerp(object().rotation(), playerCar->object().rotation() * orbitRotation, 5 * step));
     Object& lens = thisCam->object();
     // Looks along the way the car is going: down a slope, up a ramp.
-    const float pitch = playerVelocity.z > 1 ? clamp(-toDegrees(std::atan2(playerVelocity.y, playerVelocity.z)), -25, 25) : 0;
+    const float pitch =
+        playerVelocity.z > 1 ? clamp(-toDegrees(std::atan2(playerVelocity.y, playerVelocity.z)), -25, 25) : 0;
     lens.setLocalRotation(slerp(lens.localRotation(), fromEuler(pitch, 0, 0), 3 * step));
 }
 

@@ -66,6 +66,7 @@ void Zelt_SceneManager::DeRegisterPlayer() {
 
 void Zelt_SceneManager::update() {
     using Display = Zelt_UIDashboardDisplay::DisplayType;
+    if (!activePlayerCanvas) activePlayerCanvas = Zelt_UIDashboardDisplay::instance;
     if (disableUIWhenNoPlayerVehicle && activePlayerCanvas &&
         activePlayerCanvas->displayType != Display::Customization) {
         const bool driving =

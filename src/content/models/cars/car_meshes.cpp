@@ -247,7 +247,7 @@ void unwrapPaint(Mesh& mesh) {
         // Only the ends themselves face the front or the back; where the body narrows towards them, its faces still
         // belong to the sides or the top, so that no two faces share a place on the texture.
         const float across = std::max(std::abs(n.x), std::abs(n.y));
-        const int region = std::abs(n.z) > 3 * across ? (n.z > 0 ? bodyFront : bodyBack)
+        const int region = std::abs(n.z) > 3 * across                  ? (n.z > 0 ? bodyFront : bodyBack)
                            : std::abs(n.y) >= std::abs(n.x) && n.y > 0 ? bodyTop
                            : n.x < 0                                   ? bodyLeft
                                                                        : bodyRight;
