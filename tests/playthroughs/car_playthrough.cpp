@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(CarPlaythrough, TheDefaultCarAcceleratesTracksStopsReversesAndTurns) {
-    Zelt_CarControllerV3& car = ground.spawn(0);
+    Zelt_CarControllerV3& car = ground.spawn(0, {ProvingGround::rightLane, 0, 0});
     step(30);
     ASSERT_EQ(vehicles::Zelt_SceneManager::instance->activePlayerVehicle.get(), &car);
 
@@ -53,7 +53,7 @@ TEST_F(CarPlaythrough, TheDefaultCarAcceleratesTracksStopsReversesAndTurns) {
     const float toHundred = now() - start;
     EXPECT_GE(toHundred, 3);
     EXPECT_LE(toHundred, 9);
-    EXPECT_NEAR(car.object().position().x, 0, 0.5f) << "hands off, it keeps straight";
+    EXPECT_NEAR(car.object().position().x, ProvingGround::rightLane, 0.5f) << "hands off, it keeps straight";
     shot("drive-chase");
 
     release("Gas");
@@ -80,7 +80,7 @@ TEST_F(CarPlaythrough, TheDefaultCarAcceleratesTracksStopsReversesAndTurns) {
 }
 
 TEST_F(CarPlaythrough, TheDefaultCarReachesNearlyItsTopSpeed) {
-    Zelt_CarControllerV3& car = ground.spawn(0);
+    Zelt_CarControllerV3& car = ground.spawn(0, {ProvingGround::rightLane, 0, 0});
     step(30);
     hold("Gas");
     float best = 0;
@@ -91,9 +91,9 @@ TEST_F(CarPlaythrough, TheDefaultCarReachesNearlyItsTopSpeed) {
             return car.speed >= 0.85f * car.maxspeed;
         },
         80);
-    EXPECT_NEAR(car.object().position().x, 0, 1.5f);
+    EXPECT_NEAR(car.object().position().x, ProvingGround::rightLane, 1.5f);
     std::printf("top: %.1f km/h of %.0f after %.0f m, %.2f m off the line\n", best, car.maxspeed,
-                car.object().position().z, car.object().position().x);
+                car.object().position().z, car.object().position().x - ProvingGround::rightLane);
     tap("Camera");
     step(20);
     shot("drive-hood");

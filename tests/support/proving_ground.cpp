@@ -35,7 +35,7 @@ MeshPtr markings() {
     MeshBuilder b;
     for (float z = 4; z < ProvingGround::straightLength; z += 12)
         b.color(palette::roadWhite).panel({0, 0.012f, z}, {0.18f, 4}, axis::up);
-    for (const float x : {-5.6f, 5.6f}) b.color(palette::roadWhite).panel({x, 0.012f, 1500}, {0.2f, 3020}, axis::up);
+    for (const float x : {-4.6f, 4.6f}) b.color(palette::roadWhite).panel({x, 0.012f, 1500}, {0.2f, 3020}, axis::up);
     for (int i = 0; i < 24; ++i) {
         const float a = float(i) / 24 * 2 * pi;
         b.color(i % 2 ? palette::roadWhite : palette::paint::red)

@@ -15,6 +15,7 @@ namespace korvanta::inline support {
 struct ProvingGround {
     static constexpr float straightLength = 3000;
     static constexpr Vec3 padCenter{0, 0, -200};
+    static constexpr float rightLane = 2.3f; ///< Where a car on the straight keeps.
 
     enum class Screen { Driving, None };
 

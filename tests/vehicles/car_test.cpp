@@ -282,7 +282,9 @@ TEST_F(DrivingScreenTest, TheCameraCyclesItsViewsAndPullsInFrontOfAWall) {
     const Vec3 behind = car.object().position() - car.object().forward() * 3.f;
     addBlock(world, behind + Vec3{0, 1, 0}, {8, 4, 0.3f});
     runFrames(2);
-    EXPECT_LT(distance(camera.thisCam->object().position(), car.object().position()), 3) << "in front of the wall";
+    const float behindCar = dot(car.object().position() - camera.thisCam->object().position(), car.object().forward());
+    EXPECT_LT(behindCar, 2.9f) << "in front of the wall";
+    EXPECT_GT(behindCar, 2.6f);
 }
 
 TEST(CarAccessors, MakeIdleParts) {

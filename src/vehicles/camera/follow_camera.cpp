@@ -45,6 +45,8 @@ void Zelt_Camera::GetTarget() {
         TPSHeight = config->height;
     }
     playerRigid = car.get<Body>();
+    const Bounds body = Zelt_GetBounds::bounds(car);
+    targetHeight = body.empty() ? 0 : std::max(body.center().y - car.position().y, 0.f);
     hoodCam = car.getInChildren<Zelt_HoodCamera>(Search::IncludeInactive);
     wheelCam = car.getInChildren<Zelt_WheelCamera>(Search::IncludeInactive);
     ResetCamera();
@@ -160,19 +162,20 @@ void Zelt_Camera::chase() {
     if (settings.controllerType == Zelt_Settings::ControllerType::Keyboard && input().isHeld(settings.lookBackKB))
         heading += 180;
     wantedRotation = fromEuler(0, heading, 0);
-    currentHeight = lerp(currentHeight, car.position().y + TPSHeight, clamp01(TPSHeightDamping * time().fixedStep()));
+    // The rig follows the middle of the car's body, which stands above its origin on the road.
+    const Vec3 middle = car.position() + car.up() * targetHeight;
+    currentHeight = lerp(currentHeight, middle.y + TPSHeight, clamp01(TPSHeightDamping * time().fixedStep()));
     currentRotation = time().sinceSceneLoad() > 1 ? slerp(currentRotation, wantedRotation, TPSRotationDamping * step)
                                                   : wantedRotation;
     TPSTiltAngle = TPSTiltMaximum * clamp(playerVelocity.x, -1, 1) * clamp01(length(playerVelocity) / 50);
     const float shrink = 1 - 0.25f * clamp01(playerCar->speed / 500);
     const Vec3 behind = currentRotation * axis::forward;
-    Vec3 place = car.position() - behind * TPSDistance * shrink;
-    place.y = car.position().y + (currentHeight - car.position().y) * shrink;
+    Vec3 place = middle - behind * TPSDistance * shrink;
+    place.y = middle.y + (currentHeight - middle.y) * shrink;
     object().setPosition(place);
     Object& lens = thisCam->object();
     lens.setLocalPosition(lerp(lens.localPosition(), Vec3{0, 0, TPSTiltAngle / 10}, clamp01(3 * step)));
-    // The car's origin is on the road: aim at its middle.
-    lens.lookAt(car.position() + car.up() * (TPSHeight * 0.45f));
+    lens.lookAt(middle);
     const Vec3 angles = lens.euler();
     lens.setEuler({angles.x + TPSPitchAngle * (1 - 0.25f * clamp01(playerCar->speed / 100)), angles.y,
                    clamp(-TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum)});

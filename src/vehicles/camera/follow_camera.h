@@ -56,6 +56,7 @@ public:
     float orbitResetTimer = 0;
     Quat currentRotation, wantedRotation;
     float currentHeight = 0, wantedHeight = 0;
+    float targetHeight = 0; ///< Of the middle of the car's body above its origin.
 
     void SetTarget(Object& car);
     void RemoveTarget();
