@@ -1,6 +1,8 @@
 #include "content/models/cars/fleet.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
+#include "platform/storage/preferences.h"
+#include "shell/keys.h"
 #include "support/driver.h"
 #include "support/proving_ground.h"
 #include "support/shots.h"
@@ -121,6 +123,86 @@ TEST_F(CarPlaythrough, SlidesOnTheHandbrakeAndRightsItselfFromItsRoof) {
     car.object().setPose({car.object().position() + Vec3{0, 1.5f, 0}, fromEuler(0, 30, 180)});
     wait(4);
     EXPECT_GT(car.object().up().y, 0.95f) << "back on its wheels";
+}
+
+/// Notes the farthest that the player's car has been steered to the right.
+class SteerWatch final : public Behaviour {
+public:
+    Ref<Zelt_CarControllerV3> car;
+    float most = 0;
+
+private:
+    void update() override {
+        if (car) most = std::max(most, car->steerInput);
+    }
+};
+
+TEST_F(CarPlaythrough, SteersInEveryModeAndWorksTheScreenInEitherLayout) {
+    using Mode = vehicles::Zelt_Settings::MobileController;
+    auto& settings = vehicles::Zelt_Settings::Instance(TestWorld::world.resources());
+    Zelt_CarControllerV3& car = ground.spawn(5, ProvingGround::padCenter);
+    auto& watch = TestWorld::world.create("Watch").add<SteerWatch>();
+    watch.car = car;
+    step(30);
+    const auto steered = [&](const std::function<void()>& steer) {
+        watch.most = 0;
+        steer();
+        return watch.most;
+    };
+
+    for (const bool rightHanded : {false, true}) {
+        prefs.setInt(shell::keys::pakistaniToggle, rightHanded ? 1 : 0);
+        settings.mobileController = Mode::TouchScreen;
+        step(2);
+        EXPECT_GT(steered([&] {
+                      hold("Steer right");
+                      wait(0.5f);
+                      release("Steer right");
+                  }),
+                  0.9f);
+        settings.mobileController = Mode::Gyro;
+        step(2);
+        EXPECT_FALSE(canTap("Steer right")) << "tilt steers alone";
+        settings.mobileController = Mode::SteeringWheel;
+        step(2);
+        const Vec2 middle = control("Steering wheel").get<ui::Element>()->screenRect().center();
+        EXPECT_GT(steered([&] { dragAt(middle + Vec2{0, 80}, middle + Vec2{80, 0}, 0.3f); }), 0.2f);
+        step(30);
+        EXPECT_EQ(car.steerInput, 0) << "the wheel springs back";
+        settings.mobileController = Mode::Joystick;
+        step(2);
+        EXPECT_GT(steered([&] {
+                      moveStick({1, 0}, "Steering stick");
+                      step(10);
+                      release("Steering stick");
+                  }),
+                  0.9f);
+        step(30);
+    }
+    settings.mobileController = Mode::TouchScreen;
+
+    hold("Gas");
+    hold("Nitro");
+    wait(1);
+    EXPECT_NEAR(car.boostInput, 2.5f, 0.01f) << "the nitro button shows on a car that has it";
+    releaseAll();
+    tap("Lights");
+    EXPECT_TRUE(car.lowBeamHeadLightsOn);
+    tap("Left blinker");
+    EXPECT_EQ(car.indicatorsOn, Zelt_CarControllerV3::IndicatorsOn::Left);
+    press(Key::E);
+    EXPECT_EQ(car.indicatorsOn, Zelt_CarControllerV3::IndicatorsOn::Right) << "a key presses the control";
+    tap("Record");
+    hold("Gas");
+    wait(1);
+    releaseAll();
+    tap("Record");
+    tap("Replay");
+    EXPECT_TRUE(sees("Playing"));
+    waitUntil("the end of the replay", [&] { return !sees("Playing"); });
+    auto& camera = *vehicles::Zelt_SceneManager::instance->activePlayerCamera;
+    for (int i = 0; i < 3; ++i) tap("Camera");
+    EXPECT_EQ(camera.cameraMode, vehicles::Zelt_Camera::CameraMode::TPS);
 }
 
 /// Every car of the fleet moves off, takes a bend and comes to rest.

@@ -55,7 +55,8 @@ void Zelt_UIController::update() {
 
 void Zelt_UISteeringWheelController::onPointerDown(const ui::PointerEvent& event) {
     steeringWheelPressed = true;
-    steeringWheelCenter = Vec2(object().position());
+    const auto area = object().get<ui::Element>();
+    steeringWheelCenter = area ? area->screenRect().center() : Vec2(object().position());
     steeringWheelTouchPos = event.position;
     steeringWheelTempAngle = touchAngle(event.position);
 }

@@ -106,6 +106,7 @@ Object& addControls(Object& canvas, std::string_view name, bool steeringLeft) {
         ui::shape(wheel, "Rim", ui::style::Shape::Ring, colors::white.withAlpha(0.85f)).fill(ui::Margins::all(12));
     ui::shape(rim, "Spoke", ui::style::Shape::Rounded, colors::white.withAlpha(0.85f)).size(150, 14).at(ui::at::center);
     ui::shape(rim, "Top mark", ui::style::Shape::Rounded, ui::style::accent).size(14, 30).at(ui::at::top, {0, 6});
+    wheel->catchesPointer = true;
     controls.steeringWheel = wheel.add<vehicles::Zelt_UISteeringWheelController>();
     controls.steeringWheel->steeringWheelTexture = rim;
     wheel.hidden();
