@@ -247,15 +247,15 @@ TEST_F(FleetShowcase, TheFleetStandsInRows) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const float spacing = row == 3 ? 4.6f : 3.1f, width = spacing * float(rows[row].size() - 1);
         for (std::size_t i = 0; i < rows[row].size(); ++i) {
-            const Vec3 at = ProvingGround::padCenter + Vec3{spacing * float(i) - width / 2, 0, 9.f * float(row) - 12};
-            world.instantiate(content::fleetTemplate(rows[row][i]), {.position = at, .rotation = fromEuler(0, 205, 0)});
+            const Vec3 at = ProvingGround::padCenter + Vec3{spacing * float(i) - width / 2, 0, 14 - 9.f * float(row)};
+            world.instantiate(content::fleetTemplate(rows[row][i]), {.position = at, .rotation = fromEuler(0, 28, 0)});
         }
     }
     auto& camera = world.create("Camera").add<Camera>();
-    camera.fieldOfView = 38;
+    camera.fieldOfView = 42;
     camera.object()
-        .setPosition(ProvingGround::padCenter + Vec3{-4, 15, -42})
-        .lookAt(ProvingGround::padCenter + Vec3{0, 0, -2});
+        .setPosition(ProvingGround::padCenter + Vec3{3, 11, 38})
+        .lookAt(ProvingGround::padCenter + Vec3{0, 0, 1});
     run(1);
     saveShot(world, "fleet");
 }

@@ -354,15 +354,16 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     }
     if (c.kind != Kind::Coupe && c.kind != Kind::Supercar && c.kind != Kind::PickUp)
         b.bevelledBox({0, floor + 0.24f, seatZ - 0.85f}, {inner * 1.8f, 0.16f, 0.5f}, 0.05f);
-    b.section(1).color(rgb(0x25282e));
-    b.bevelledBox({0, c.belt - 0.04f, dashZ}, {inner * 2, 0.2f, 0.4f}, 0.06f);
+    b.section(1).color(rgb(0x454b57));
+    b.bevelledBox({0, c.belt - 0.12f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
+    b.color(rgb(0x2c3038)).bevelledBox({-0.38f, c.belt - 0.01f, dashZ + 0.08f}, {0.42f, 0.06f, 0.2f}, 0.03f);
     b.box({0, floor + 0.12f, seatZ + 0.05f}, {0.2f, 0.22f, 0.7f});
     return b.build();
 }
 
 MeshPtr steeringWheelMesh() {
     MeshBuilder b;
-    b.section(0).color(rgb(0x1e2026)).smooth();
+    b.section(0).color(rgb(0x33373f)).smooth();
     Path ring;
     for (int i = 0; i <= 12; ++i) {
         const float a = float(i) / 12 * 2 * pi;

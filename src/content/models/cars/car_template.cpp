@@ -130,7 +130,7 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
     const float seatZ = back + span * (c.roofBack + c.roofFront) / 2 + 0.05f;
     const float dashZ = back + span * c.windshieldBase - 0.25f;
     addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial()}, farDistance);
-    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt + 0.02f, dashZ - 0.12f}, fromEuler(25, 0, 0));
+    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt - 0.04f, dashZ - 0.14f}, fromEuler(25, 0, 0));
     addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
     controller.SteeringWheel = wheel;
     controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
