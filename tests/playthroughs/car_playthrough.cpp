@@ -1,4 +1,5 @@
 #include "content/models/cars/fleet.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "platform/storage/preferences.h"
@@ -116,6 +117,8 @@ TEST_F(CarPlaythrough, SlidesOnTheHandbrakeAndRightsItselfFromItsRoof) {
         if (i == 40) shot("drive-skid");
     }
     EXPECT_GT(slide, 20) << "the tail steps out";
+    const auto skid = car.object().find("All Audio Sources/Skid Sound AudioSource")->get<AudioSource>();
+    EXPECT_GT(skid->volume, 0.1f) << "the tyres squeal";
     EXPECT_GT(TestWorld::world.find<vehicles::Zelt_Skidmarks>()->numMarks, 10);
     releaseAll();
     driveUntil(car, "rest", [&] { return car.speed < 1; });
@@ -185,6 +188,7 @@ TEST_F(CarPlaythrough, SteersInEveryModeAndWorksTheScreenInEitherLayout) {
     hold("Nitro");
     wait(1);
     EXPECT_NEAR(car.boostInput, 2.5f, 0.01f) << "the nitro button shows on a car that has it";
+    EXPECT_TRUE(car.object().find("Exhaust/Flame")->get<ParticleSystem>()->emitting) << "flames with nitro";
     releaseAll();
     tap("Lights");
     EXPECT_TRUE(car.lowBeamHeadLightsOn);

@@ -1,5 +1,6 @@
 #include "common/tags.h"
 #include "content/models/cars/car_effects.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -167,6 +168,21 @@ TEST_F(CarTest, BrakingToAStandstillEngagesReverseAndTheClutchStaysANumber) {
     run(2);
     EXPECT_EQ(car.direction, 1);
     EXPECT_GT(dot(car.rigid->velocity(), car.object().forward()), 1);
+}
+
+TEST_F(CarTest, TheEngineSoundsRiseWithTheRevolutions) {
+    const Object& sounds = *car.object().find("All Audio Sources");
+    const auto layer = [&](std::string_view name) { return sounds.find(name)->get<AudioSource>(); };
+    run(0.5f);
+    const float idlePitch = layer("Engine Sound Low AudioSource")->pitch;
+    EXPECT_GT(layer("Engine Sound Idle AudioSource")->volume, layer("Engine Sound High AudioSource")->volume);
+    car.gasInput = 1;
+    for (int i = 0; i < 120 && car.engineRPM < 5500; ++i) runFrames(1);
+    ASSERT_GE(car.engineRPM, 5500);
+    EXPECT_GT(layer("Engine Sound Low AudioSource")->pitch, idlePitch + 0.3f);
+    EXPECT_GT(layer("Engine Sound High AudioSource")->volume, layer("Engine Sound Idle AudioSource")->volume);
+    EXPECT_GT(layer("Engine Sound High AudioSource")->volume, layer("Engine Sound High Off AudioSource")->volume)
+        << "on the gas the loaded layers lead";
 }
 
 TEST_F(CarTest, OnlyAnotherCarMakesSparksDentsAndACrash) {

@@ -43,6 +43,11 @@ void Zelt_Light::awake() {
                                                                     Zelt_Settings::Instance(resources()).indicatorClip,
                                                                     false, false, false);
     }
+    // A lamp in front faces forward and one behind faces back, whichever way it was put on the car.
+    const bool ahead = car.pointToLocal(object().position()).z > 0;
+    const float turned = std::abs(object().localRotation().y);
+    if (ahead && turned > 0.5f) object().setLocalRotation({});
+    if (!ahead && turned < 0.5f) object().setLocalRotation(object().localRotation() * turnAbout(axis::up, 180));
     for (const Ref<Zelt_Light>& lamp : car.getAllInChildren<Zelt_Light>(Search::IncludeInactive)) {
         parkLightFound |= lamp->lightType == LightType::ParkLight;
         highBeamLightFound |= lamp->lightType == LightType::HighBeamHeadLight;
