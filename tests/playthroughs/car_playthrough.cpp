@@ -205,6 +205,10 @@ TEST_F(CarPlaythrough, SteersInEveryModeAndWorksTheScreenInEitherLayout) {
     EXPECT_TRUE(sees("Playing"));
     waitUntil("the end of the replay", [&] { return !sees("Playing"); });
     auto& camera = *vehicles::Zelt_SceneManager::instance->activePlayerCamera;
+    const Vec3 behind = camera.thisCam->object().position() - car.object().position();
+    dragAt({640, 420}, {900, 420}, 0.3f);
+    EXPECT_GT(std::abs(camera.orbitX), 10) << "a finger swings the view round";
+    EXPECT_GT(distance(camera.thisCam->object().position() - car.object().position(), behind), 1);
     for (int i = 0; i < 3; ++i) tap("Camera");
     EXPECT_EQ(camera.cameraMode, vehicles::Zelt_Camera::CameraMode::TPS);
 }

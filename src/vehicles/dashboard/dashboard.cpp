@@ -224,15 +224,6 @@ void Zelt_UIDashboardButton::OnClicked() {
     }
 }
 
-void Zelt_UIDashboardButton::OnGearChosen(int chosen) {
-    Zelt_CarControllerV3* car = playerCar();
-    if (!car) return;
-    gearDirection = chosen;
-    car->NGear = chosen == 0;
-    if (chosen < 0) car->ChangeGear(-1);
-    if (chosen > 0) car->ChangeGear(0);
-}
-
 bool Zelt_UIDashboardButton::isLit(const Zelt_CarControllerV3& car) const {
     switch (_buttonType) {
     case ButtonType::ABS: return car.ABS;

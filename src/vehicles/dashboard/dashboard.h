@@ -90,11 +90,8 @@ public:
     static inline bool animation = false; ///< Raised when the headlights go to high beam.
 
     ButtonType _buttonType = ButtonType::Start;
-    int gearDirection = 0; ///< Of the gear lever: -1 reverse, 0 neutral, 1 drive.
 
     void OnClicked();
-    /// The gear lever was moved to a place.
-    void OnGearChosen(int chosen);
 
 private:
     void update() override;

@@ -89,7 +89,7 @@ void addTopButtons(Object& canvas, Zelt_UIDashboardDisplay& dashboard, Zelt_Mobi
 }
 
 /// One of the two layouts of the controls; `steeringLeft` puts the steering on the left and the pedals on the right.
-Object& addControls(Object& canvas, std::string_view name, bool steeringLeft) {
+Object& addControls(Object& canvas, std::string_view name, bool steeringLeft, Zelt_UIDashboardDisplay& dashboard) {
     const auto panel = ui::area(canvas, name).fill();
     auto& controls = panel.add<Zelt_MobileButtons>();
     const Vec2 steerSide = steeringLeft ? ui::at::bottomLeft : ui::at::bottomRight;
@@ -120,7 +120,10 @@ Object& addControls(Object& canvas, std::string_view name, bool steeringLeft) {
         return held(ui::pedal(at, glyph, label, {118, 160}).key(key).key(also));
     };
     const auto hand = ui::row(panel, "Hand").spacing(14).at(pedalSide, {40, 212});
-    controls.NOSButton = held(ui::roundButton(hand, icons::flame, "Nitro", 96).key(Key::F));
+    const auto nitro = ui::roundButton(hand, icons::flame, "Nitro", 96).key(Key::F);
+    nitro.onPress(dashboard, &Zelt_UIDashboardDisplay::nos_act)
+        .onRelease(dashboard, &Zelt_UIDashboardDisplay::nos_dact);
+    controls.NOSButton = held(nitro);
     controls.handbrakeButton = held(ui::roundButton(hand, icons::parking, "Handbrake", 96).key(Key::Space));
     controls.brakeButton = foot(pedals, icons::down, "Brake", Key::S, Key::Down);
     controls.gasButton = foot(pedals, icons::up, "Gas", Key::W, Key::Up);
@@ -145,6 +148,7 @@ vehicles::Zelt_Camera& buildFollowCamera(Scene& scene) {
     return rig.addWith<vehicles::Zelt_Camera>([&](vehicles::Zelt_Camera& follow) {
         follow.thisCam = camera;
         follow.pivot = pivot;
+        follow.useOrbitInTPSCameraMode = true; // A finger on the empty screen swings the chase view round.
     });
 }
 
@@ -152,14 +156,18 @@ vehicles::Zelt_UIDashboardDisplay& buildDrivingScreen(Scene& scene, vehicles::Ze
     const auto canvas = ui::screen(scene, "Driving screen");
     Object& root = canvas.object();
     ui::veil(root, "Look around", colors::clear).add<vehicles::Zelt_UIDrag>();
+    const auto blast = ui::veil(root, "Speed blast", ui::style::accent.withAlpha(0.08f));
+    blast->catchesPointer = false;
+    blast.hidden();
     auto& inputs = root.add<Zelt_DashboardInputs>();
     auto& dashboard = root.addWith<Zelt_UIDashboardDisplay>([&](Zelt_UIDashboardDisplay& display) {
         display.inputs = inputs;
         display.camera = camera;
+        display.speedblast = blast;
     });
     addGauges(root, dashboard, inputs);
-    dashboard.controllerButtonslefthand = addControls(root, "Left-hand controls", true);
-    dashboard.controllerButtons = addControls(root, "Right-hand controls", false);
+    dashboard.controllerButtonslefthand = addControls(root, "Left-hand controls", true, dashboard);
+    dashboard.controllerButtons = addControls(root, "Right-hand controls", false, dashboard);
     addTopButtons(root, dashboard, *dashboard.controllerButtonslefthand->get<Zelt_MobileButtons>());
     return dashboard;
 }
