@@ -59,6 +59,13 @@ inline const Rect bodyRegions[] = {
     {{0.51f, 0.64f}, {1, 1}}, // the back
 };
 
+/// The z of the body's back end.
+inline float rearEnd(const CarShape& shape) {
+    return -shape.wheelbase / 2 - (shape.length - shape.wheelbase) / 2 + shape.frontShift;
+}
+/// The z of the driver's seat: a little behind the foot of the windscreen.
+inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 1.15f; }
+
 /// Builds the meshes of a car, once for each shape and paint.
 CarMeshes buildCarMeshes(const CarSpec& spec);
 

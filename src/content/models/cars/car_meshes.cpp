@@ -341,16 +341,18 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, float doorLength, 
 
 MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     const CarShape& c = spec.shape;
-    const float floor = c.sill + 0.08f, seatZ = profile.z((c.roofBack + c.roofFront) / 2) + 0.05f;
+    const float floor = c.sill + 0.08f, seatZ = driverSeatZ(c), headroom = c.roof - floor;
     const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f;
     MeshBuilder b;
     b.section(0).color(rgb(0x3b3f49));
     for (const float x : {-0.38f, 0.38f}) {
         b.bevelledBox({x, floor + 0.22f, seatZ}, {0.48f, 0.14f, 0.5f}, 0.05f);
+        // Low cars get low seats, so that no headrest stands through the roof.
+        const float back = std::min(0.6f, headroom - 0.45f);
         b.at({x, floor + 0.28f, seatZ - 0.25f}, {-12, 0, 0})
-            .bevelledBox({0, 0.3f, 0}, {0.46f, 0.6f, 0.12f}, 0.05f)
+            .bevelledBox({0, back / 2, 0}, {0.46f, back, 0.12f}, 0.05f)
             .at({});
-        b.bevelledBox({x, floor + 0.98f, seatZ - 0.33f}, {0.26f, 0.16f, 0.1f}, 0.04f);
+        b.bevelledBox({x, floor + std::min(0.98f, headroom - 0.2f), seatZ - 0.33f}, {0.26f, 0.16f, 0.1f}, 0.04f);
     }
     if (c.kind != Kind::Coupe && c.kind != Kind::Supercar && c.kind != Kind::PickUp)
         b.bevelledBox({0, floor + 0.24f, seatZ - 0.85f}, {inner * 1.8f, 0.16f, 0.5f}, 0.05f);

@@ -102,8 +102,7 @@ Object& addLamp(Object& parent, std::string_view name, LightType type, Vec3 at, 
 
 void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
     const CarShape& c = spec.shape;
-    const float overhang = (c.length - c.wheelbase) / 2, front = c.wheelbase / 2 + overhang + c.frontShift;
-    const float back = -c.wheelbase / 2 - overhang + c.frontShift, w = c.width;
+    const float back = rearEnd(c), front = back + c.length, w = c.width;
     Object& lamps = body.addChild("Lamps");
     for (const float side : {-1.f, 1.f}) {
         const std::string_view hand = side < 0 ? " Left" : " Right";
@@ -126,9 +125,7 @@ void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
 
 void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_CarControllerV3& controller) {
     const CarShape& c = spec.shape;
-    const float span = c.length, back = -c.wheelbase / 2 - (c.length - c.wheelbase) / 2 + c.frontShift;
-    const float seatZ = back + span * (c.roofBack + c.roofFront) / 2 + 0.05f;
-    const float dashZ = back + span * c.windshieldBase - 0.25f;
+    const float seatZ = driverSeatZ(c), dashZ = rearEnd(c) + c.length * c.windshieldBase - 0.25f;
     addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial()}, farDistance);
     Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt - 0.04f, dashZ - 0.14f}, fromEuler(25, 0, 0));
     addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
@@ -142,7 +139,7 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
 
 void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {
     const CarShape& c = spec.shape;
-    const float back = -c.wheelbase / 2 - (c.length - c.wheelbase) / 2 + c.frontShift;
+    const float back = rearEnd(c);
     const float hinge = back + c.length * c.windshieldBase - 0.12f;
     const float doorLength = std::clamp((c.windshieldBase - c.roofBack) * c.length * 0.55f, 0.8f, 1.2f);
     Object& handles = root.addChild("Handles");
@@ -199,7 +196,7 @@ void addWheels(Object& root, const CarSpec& spec, const CarMeshes& meshes, const
 }
 
 void addColliders(Object& root, const CarShape& c) {
-    const float back = -c.wheelbase / 2 - (c.length - c.wheelbase) / 2 + c.frontShift;
+    const float back = rearEnd(c);
     Object& holder = root.addChild("Colliders");
     const float low = c.sill + 0.06f, high = std::max(c.belt, c.hood);
     holder.add<BoxCollider>(Vec3{c.width - 0.06f, high - low, c.length - 0.1f},
@@ -210,7 +207,7 @@ void addColliders(Object& root, const CarShape& c) {
 }
 
 void addExhaust(Object& root, const CarShape& c) {
-    const float back = -c.wheelbase / 2 - (c.length - c.wheelbase) / 2 + c.frontShift;
+    const float back = rearEnd(c);
     const bool tall = c.kind == Kind::Bus || c.kind == Kind::Truck;
     const float x = tall ? -c.width / 2 + 0.3f : c.width / 2 - 0.45f;
     Object& exhaust = root.addChild("Exhaust", {x, c.sill + 0.02f, back - 0.1f}, fromEuler(-8, 180, 0));
