@@ -57,8 +57,14 @@ void addGauges(Object& canvas, Zelt_UIDashboardDisplay& dashboard, Zelt_Dashboar
     dashboard.Headlights = lamp(icons::headlight, "Beam lamp");
     dashboard.Park = lamp(icons::parking, "Handbrake lamp");
     dashboard.rightIndicator = lamp(icons::turnRight, "Right lamp");
-    dashboard.ABS = lamp(icons::warning, "ABS lamp");
-    dashboard.ESP = lamp(icons::traffic, "ESP lamp");
+    const auto worded = [&](std::string_view word) {
+        const auto disc = ui::shape(lamps, std::string(word) + " lamp", ui::style::Shape::Disc, dashboard.lampOff);
+        disc.size(40, 40);
+        ui::note(disc, word).font(Font::Bold).textSize(18).at(ui::at::center);
+        return Ref<ui::Image>(*disc);
+    };
+    dashboard.ABS = worded("ABS");
+    dashboard.ESP = worded("ESP");
     dashboard.heatIndicator = lamp(icons::thermometer, "Heat lamp");
     dashboard.rpmIndicator = lamp(icons::speed, "Limiter lamp");
     Ref<ui::Text> speed;
