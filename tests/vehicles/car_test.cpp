@@ -168,6 +168,10 @@ TEST_F(CarTest, BrakingToAStandstillEngagesReverseAndTheClutchStaysANumber) {
     run(2);
     EXPECT_EQ(car.direction, 1);
     EXPECT_GT(dot(car.rigid->velocity(), car.object().forward()), 1);
+
+    car.gasInput = car.steerInput = NAN;
+    runFrames(10);
+    EXPECT_TRUE(std::isfinite(motor(car.RearLeftWheelCollider))) << "an input that is no number counts as none";
 }
 
 TEST_F(CarTest, TheEngineSoundsRiseWithTheRevolutions) {

@@ -26,7 +26,10 @@ List<Ref<Zelt_WheelCollider>> Zelt_CarControllerV3::drivenPair() const {
 
 void Zelt_CarControllerV3::fixedUpdate() {
     if (!rigid) return;
-    const float step = time().delta();
+    // An input that is no number, such as from a faulty axis, counts as none, so that it reaches no wheel.
+    for (float* value : {&gasInput, &brakeInput, &steerInput, &handbrakeInput, &clutchInput})
+        if (!std::isfinite(*value)) *value = 0;
+    if (!std::isfinite(boostInput)) boostInput = 1;
     isSleeping = length(rigid->velocity()) < 0.01f && std::abs(_steerInput()) < 0.01f &&
                  std::abs(_gasInput()) < 0.01f && length(rigid->angularVelocity()) < 0.01f;
     SetTorqueCurves();
@@ -60,7 +63,6 @@ void Zelt_CarControllerV3::fixedUpdate() {
     // Settled: the down force grows with the speed, so that a fast car stays on the road.
     rigid->addForce(-object().up() * downForce * speed);
     sceneHooks();
-    (void)step;
 }
 
 void Zelt_CarControllerV3::engine() {
