@@ -88,7 +88,7 @@ inline constexpr Icon traffic = "\ue565";
 inline constexpr Icon horn = "\uef49";
 inline constexpr Icon headlight = "\ue25f";
 inline constexpr Icon turnLeft = "\ue5de", turnRight = "\ue5df";
-inline constexpr Icon record = "\ue061", stop = "\ue047";
+inline constexpr Icon record = "\ue061";
 inline constexpr Icon thermometer = "\ue1ff";
 inline constexpr Icon map = "\ue55b";
 inline constexpr Icon place = "\ue55f";
