@@ -7,5 +7,8 @@ namespace korvanta::tags {
 
 inline constexpr std::string_view player = "Player";       ///< The root of the player's car or motorbike.
 inline constexpr std::string_view playerbot = "Playerbot"; ///< The hero on foot.
+inline constexpr std::string_view car = "Car";             ///< A car that dents and sparks what it hits.
+inline constexpr std::string_view handleTriggerLeft = "HandleTriggerLeft", handleTriggerRight = "HandleTriggerRight";
+inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
 
 } // namespace korvanta::tags

@@ -1,10 +1,10 @@
 #include "content/catalogue.h"
 
 #include "common/scene_numbers.h"
+#include "content/models/cars/car_effects.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
-#include "vehicles/settings/vehicle_settings.h"
 
 namespace korvanta::content {
 
@@ -18,8 +18,7 @@ const std::vector<SceneRecipe>& allScenes() {
 
 void defineResources(Resources& resources) {
     defineServiceScreens(resources);
-    resources.define<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path,
-                                              [] { return std::make_shared<vehicles::Zelt_Settings>(); });
+    defineCarAssets(resources);
 }
 
 void defineCatalogue(World& world) {

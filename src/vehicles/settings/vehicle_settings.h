@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/audio/audio_clip.h"
+#include "platform/input/keys.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/template.h"
 
 namespace korvanta::vehicles {
 
@@ -8,11 +12,71 @@ namespace korvanta::vehicles {
 struct Zelt_Settings {
     static constexpr std::string_view path = "Zelt Assets/Zelt_Settings";
 
+    enum class BehaviorType { Simulator, Racing, SemiArcade, Drift, Fun, Custom };
+    enum class ControllerType { Keyboard, Mobile, Custom };
+    enum class Units { KMH, MPH };
+    enum class UIType { UI };
     enum class MobileController { TouchScreen, Gyro, SteeringWheel, Joystick };
 
     static Zelt_Settings& Instance(Resources& resources) { return resources.get<Zelt_Settings>(path); }
 
+    std::string ZeltVersion = "3.2b";
+    bool overrideFixedTimeStep = true;
+    float fixedTimeStep = 0.02f;  ///< Seconds.
+    float maxAngularVelocity = 6; ///< rad/s, of every car's body.
+    BehaviorType behaviorType = BehaviorType::Simulator;
+    bool useFixedWheelColliders = true; ///< A wheel weighs a twentieth of its car.
+    ControllerType controllerType = ControllerType::Keyboard;
+
+    std::string verticalInput = "Vertical", horizontalInput = "Horizontal";
+    Key handbrakeKB = Key::Space, startEngineKB = Key::I, lowBeamHeadlightsKB = Key::L, highBeamHeadlightsKB = Key::K;
+    Key rightIndicatorKB = Key::E, leftIndicatorKB = Key::Q, hazardIndicatorKB = Key::Z;
+    Key shiftGearUp = Key::LeftShift, shiftGearDown = Key::LeftControl, NGear = Key::N, boostKB = Key::F;
+    Key slowMotionKB = Key::G, changeCameraKB = Key::C, recordKB = Key::R, playbackKB = Key::P, lookBackKB = Key::B;
+
+    bool useAutomaticGear = true, runEngineAtAwake = true, autoReverse = true, autoReset = true;
+    Template contactParticles; ///< The sparks of a hit.
+    Units units = Units::KMH;
+    UIType uiType = UIType::UI;
+    bool useTelemetry = false; ///< Gates the gear-shift sound.
     MobileController mobileController = MobileController::TouchScreen;
+    float UIButtonSensitivity = 3, UIButtonGravity = 5; ///< How fast an on-screen button's input rises and falls.
+    float gyroSensitivity = 2;
+    bool useLightsAsVertexLights = true, useLightProjectorForLightingEffect = false;
+
+    Template chassisJoint, skidmarksManager, projector;
+    LayerMask projectorIgnoreLayer = 0;
+    int ZeltLayer = 0; ///< The layer of the cars' own parts, which the wheel view's line test ignores.
+    bool dontUseAnyParticleEffects = false, dontUseChassisJoint = false, dontUseSkidmarks = false;
+    bool useAccelerometerForSteering = false, useSteeringWheelForSteering = false;
+
+    List<AudioClipPtr> gearShiftingClips, crashClips;
+    AudioClipPtr reversingClip, windClip, brakeClip, indicatorClip, NOSClip, turboClip;
+    List<AudioClipPtr> blowoutClip, exhaustFlameClips;
+    bool useSharedAudioSources = true;
+    float maxGearShiftingSoundVolume = 0.25f, maxCrashSoundVolume = 1, maxWindSoundVolume = 0.1f;
+    float maxBrakeSoundVolume = 0.1f;
+};
+
+/// The tyres' grip, slip, damping, particles and sound on one surface.
+struct GroundMaterialFrictions {
+    PhysicsMaterialPtr groundMaterial;
+    float forwardStiffness = 1, sidewaysStiffness = 1;
+    float slip = 0.25f; ///< Above this total slip the surface's particles fly.
+    float damp = 1;     ///< The wheels' damping rate.
+    Template groundParticles;
+    AudioClipPtr groundSound;
+};
+
+/// The ground-friction table: one asset for the whole run.
+struct Zelt_GroundMaterials {
+    static constexpr std::string_view path = "Zelt Assets/Zelt_GroundMaterials";
+
+    static Zelt_GroundMaterials& Instance(Resources& resources) { return resources.get<Zelt_GroundMaterials>(path); }
+
+    List<GroundMaterialFrictions> frictions;
+    bool useTerrainSplatMapForGroundFrictions = false;
+    PhysicsMaterialPtr terrainPhysicMaterial;
 };
 
 } // namespace korvanta::vehicles

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/physics/collider.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/template.h"
+
+namespace korvanta::content {
+
+/// The smoke and the backfire flame of an exhaust pipe, at `exhaust`, blowing along its +Z.
+void addExhaustEffects(Object& exhaust);
+
+/// What the ground is made of, as the tyres feel it. The first is what a surface outside the table counts as.
+namespace grounds {
+const PhysicsMaterialPtr& asphalt();
+const PhysicsMaterialPtr& grass();
+const PhysicsMaterialPtr& dirt();
+} // namespace grounds
+
+/// The cars' settings and the ground table.
+void defineCarAssets(Resources& resources);
+
+} // namespace korvanta::content

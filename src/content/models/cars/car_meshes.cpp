@@ -1,0 +1,413 @@
+// The meshes of a car: a lofted body with its arches, glass and trim, the wheels, doors, cabin and lamps.
+#include "content/models/cars/car_builder.h"
+#include "content/models/mesh_builder.h"
+#include "content/palette.h"
+
+#include <algorithm>
+
+namespace korvanta::content {
+
+namespace {
+
+using Kind = CarShape::Kind;
+
+enum Section { paintSection, glassSection, trimSection, chromeSection };
+
+const Color trimColor = palette::plastic, bedColor = rgb(0x2b2e35), tyreColor = palette::rubber;
+
+/// The body's outline along its length: where it stands at a share of its length from the back.
+struct Profile {
+    const CarShape& shape;
+    float back, front; ///< z of the ends.
+    List<float> axles; ///< z of each axle.
+
+    explicit Profile(const CarShape& car) : shape(car) {
+        const float overhang = (car.length - car.wheelbase) / 2;
+        back = -car.wheelbase / 2 - (overhang - car.frontShift);
+        front = car.wheelbase / 2 + overhang + car.frontShift;
+        axles.push_back(car.wheelbase / 2);
+        for (int i = 0; i < car.rearAxles; ++i) axles.push_back(-car.wheelbase / 2 - 1.35f * float(i));
+    }
+
+    float z(float share) const { return back + share * (front - back); }
+    float share(float at) const { return (at - back) / (front - back); }
+    float archRadius() const { return shape.wheelRadius + 0.07f; }
+
+    /// The top line: tail, deck, rear window, roof, windshield, hood and nose.
+    float top(float s) const {
+        const CarShape& c = shape;
+        const std::pair<float, float> keys[] = {{0, c.tail - 0.05f},
+                                                {0.025f, c.tail},
+                                                {std::max(c.rearWindowBase - 0.05f, 0.05f), c.deck},
+                                                {c.rearWindowBase, c.deck},
+                                                {c.roofBack, c.roof},
+                                                {c.roofFront, c.roof},
+                                                {c.windshieldBase, c.hood},
+                                                {0.955f, c.nose + (c.hood - c.nose) * 0.35f},
+                                                {0.985f, c.nose},
+                                                {1, c.nose - 0.06f}};
+        for (std::size_t i = 1; i < std::size(keys); ++i)
+            if (s <= keys[i].first) {
+                const float span = keys[i].first - keys[i - 1].first;
+                const float t = span <= 0 ? 1 : (s - keys[i - 1].first) / span;
+                return lerp(keys[i - 1].second, keys[i].second, t);
+            }
+        return keys[std::size(keys) - 1].second;
+    }
+
+    /// The underside: the sill, raised over each wheel into its arch and a little at the bumpers.
+    float bottom(float s) const {
+        const float at = z(s), reach = archRadius();
+        float lowest = shape.sill + 0.06f * clamp01(1 - std::min(s, 1 - s) / 0.06f);
+        for (const float axle : axles)
+            if (const float dz = at - axle; std::abs(dz) < reach)
+                lowest = std::max(lowest, shape.wheelRadius + std::sqrt(square(reach) - square(dz)));
+        return std::min(lowest, top(s) - 0.12f);
+    }
+
+    float belt(float s) const { return std::min(shape.belt, top(s) - 0.03f); }
+
+    float halfWidth(float s) const {
+        const float end = clamp01(1 - std::min(s, 1 - s) / 0.09f);
+        return shape.width / 2 * (1 - 0.1f * square(end));
+    }
+
+    float inset(float s) const {
+        return shape.tumblehome * clamp01((top(s) - belt(s)) / std::max(shape.roof - shape.belt, 0.05f));
+    }
+
+    /// Where the body is cut across, sorted from the back.
+    List<float> stations() const {
+        List<float> at;
+        // Long vehicles have flat sides that need fewer cuts.
+        const float fill = shape.length > 6 ? 0.06f : 0.04f;
+        for (float s = 0; s <= 1.0001f; s += fill) at.push_back(std::min(s, 1.f));
+        const CarShape& c = shape;
+        for (const float s :
+             {0.012f, 0.025f, c.rearWindowBase, c.roofBack, c.roofFront, c.windshieldBase, 0.955f, 0.985f, 0.995f})
+            at.push_back(s);
+        for (const float s : pillars()) {
+            at.push_back(s - 0.008f);
+            at.push_back(s + 0.008f);
+        }
+        for (const float axle : axles)
+            for (const float k : {-1.f, -0.999f, -0.8f, -0.45f, 0.f, 0.45f, 0.8f, 0.999f, 1.f})
+                at.push_back(share(axle + k * archRadius()));
+        std::ranges::sort(at);
+        List<float> kept;
+        for (const float s : at)
+            if (s >= 0 && s <= 1 && (kept.empty() || s - kept.back() > 0.002f)) kept.push_back(s);
+        return kept;
+    }
+
+    /// The posts between side windows.
+    List<float> pillars() const {
+        const CarShape& c = shape;
+        const float from = c.rearWindowBase + 0.02f, to = c.windshieldBase - 0.02f;
+        const int panes = c.kind == Kind::Bus ? 6 : c.kind == Kind::Coupe || c.kind == Kind::Supercar ? 1 : 2;
+        List<float> at;
+        for (int i = 1; i < panes; ++i)
+            at.push_back(lerp(from, to, float(i) / float(panes)) + (panes == 2 ? 0.03f : 0));
+        return at;
+    }
+
+    bool nearPillar(float s) const {
+        return std::ranges::any_of(pillars(), [s](float p) { return std::abs(s - p) < 0.009f; });
+    }
+
+    Path ring(float s) const {
+        const float w = halfWidth(s), low = bottom(s), beltY = belt(s), roofY = top(s), in = inset(s);
+        const float side = std::min(low + 0.1f, beltY - 0.02f), at = z(s);
+        const Outline half{{w * 0.93f, low}, {w, side}, {w, beltY}, {w - in, roofY - 0.03f}};
+        Path points;
+        for (const Vec2& p : half) points.push_back({-p.x, p.y, at});
+        points.push_back({0, roofY, at});
+        for (auto p = half.rbegin(); p != half.rend(); ++p) points.push_back({p->x, p->y, at});
+        return points; // From the bottom left, round over the roof, to the bottom right.
+    }
+};
+
+/// The paint of one face of the body: glass in the windows, liner in a pick-up's bed, and the livery.
+void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, float from, float to, int point) {
+    const CarShape& c = spec.shape;
+    const float mid = (from + to) / 2;
+    const bool sideGlass = (point == 2 || point == 5) && mid > c.rearWindowBase + 0.015f &&
+                           mid < c.windshieldBase - 0.012f && profile.top(mid) > profile.belt(mid) + 0.1f &&
+                           !profile.nearPillar(mid);
+    const bool topFace = point == 3 || point == 4;
+    const bool windshield = topFace && mid > c.roofFront && mid < c.windshieldBase;
+    const bool rearWindow = topFace && mid > c.rearWindowBase && mid < c.roofBack && c.rearGlass;
+    const bool bed = c.kind == Kind::PickUp && topFace && mid < c.rearWindowBase - 0.02f && mid > 0.03f;
+    b.color(colors::white).section(paintSection);
+    if (sideGlass || windshield || rearWindow) {
+        b.section(glassSection);
+        return;
+    }
+    if (bed) {
+        b.section(trimSection).color(bedColor);
+        return;
+    }
+    if (point == 8 || point == 0 || point == 7) b.section(trimSection).color(trimColor);
+    using Livery = CarSpec::Livery;
+    const bool doors = mid > 0.3f && mid < 0.7f, flank = point == 1 || point == 6;
+    switch (spec.livery) {
+    case Livery::Taxi:
+        if (flank && doors) b.color(int(mid * 60) % 2 ? colors::white : palette::paint::black);
+        break;
+    case Livery::Police:
+        if ((flank || point == 2 || point == 5) && doors && !sideGlass) b.color(rgb(0x1f3f8f));
+        break;
+    case Livery::Ambulance:
+        if (flank) b.color(palette::paint::red);
+        break;
+    case Livery::Stripe:
+        if (topFace && !windshield && !rearWindow) b.color(palette::paint::white);
+        break;
+    case Livery::Plain: break;
+    }
+}
+
+void addBodyShell(MeshBuilder& b, const CarSpec& spec, const Profile& profile, const List<float>& stations) {
+    std::vector<Path> rings;
+    for (const float s : stations) rings.push_back(profile.ring(s));
+    b.smooth(38).loft(rings, Caps::Both, [&](int row, int point) {
+        const int next = std::min(row + 1, int(stations.size()) - 1);
+        paintBodyFace(b, spec, profile, stations[std::size_t(row)], stations[std::size_t(next)], point);
+    });
+    b.flat();
+}
+
+/// Bumpers, grille, plates, mirrors, sills and the exhaust pipe.
+void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
+    const CarShape& c = spec.shape;
+    const float w = c.width, f = profile.front, r = profile.back;
+    const float frontLow = profile.bottom(0.99f), rearLow = profile.bottom(0.01f);
+    b.section(trimSection).color(trimColor);
+    b.bevelledBox({0, frontLow + 0.09f, f - 0.02f}, {w * 0.86f, 0.2f, 0.16f}, 0.05f);
+    b.bevelledBox({0, rearLow + 0.09f, r + 0.02f}, {w * 0.86f, 0.2f, 0.16f}, 0.05f);
+    const float grilleY = (c.nose + frontLow) / 2 + 0.06f;
+    b.color(rgb(0x1b1d22)).bevelledBox({0, grilleY, f - 0.01f}, {w * 0.42f, 0.13f, 0.06f}, 0.02f);
+    // Plates: white in front, yellow behind, with a dark band of letters.
+    for (const auto& [z, plate] :
+         {std::pair{f + 0.045f, palette::paint::white}, std::pair{r - 0.045f, rgb(0xf7d046)}}) {
+        const float y = z > 0 ? frontLow + 0.1f : rearLow + 0.2f;
+        b.color(plate).box({0, y, z}, {0.5f, 0.12f, 0.02f});
+        b.color(rgb(0x20232a)).box({0, y, z + (z > 0 ? 0.011f : -0.011f)}, {0.38f, 0.05f, 0.003f});
+    }
+    const float mirrorZ = profile.z(c.windshieldBase) - 0.08f, mirrorY = profile.belt(c.windshieldBase) + 0.06f;
+    b.mirrored([&] {
+        b.section(trimSection).color(spec.paint);
+        b.bevelledBox({w / 2 + 0.09f, mirrorY, mirrorZ}, {0.16f, 0.11f, 0.08f}, 0.03f);
+        b.section(glassSection).box({w / 2 + 0.1f, mirrorY, mirrorZ - 0.041f}, {0.12f, 0.08f, 0.005f});
+        b.section(trimSection).color(trimColor);
+        const float sillFrom = profile.axles.front() - profile.archRadius() - 0.02f;
+        const float sillTo = profile.axles[1] + profile.archRadius() + 0.02f;
+        if (sillFrom > sillTo)
+            b.box({w / 2 - 0.02f, c.sill + 0.04f, (sillFrom + sillTo) / 2}, {0.06f, 0.08f, sillFrom - sillTo});
+    });
+    b.section(chromeSection).color(colors::white);
+    const bool tall = c.kind == Kind::Bus || c.kind == Kind::Truck;
+    const float pipeX = tall ? -w / 2 + 0.3f : w / 2 - 0.45f;
+    b.cylinder({pipeX, rearLow + 0.02f, r + 0.25f}, {pipeX, rearLow + 0.02f, r - 0.06f}, 0.045f, 10);
+}
+
+/// What sits on the roof: the taxi sign, the police bar, a roof rack or a cargo box.
+void addRoofItems(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
+    const CarShape& c = spec.shape;
+    const float mid = profile.z((c.roofBack + c.roofFront) / 2);
+    using Livery = CarSpec::Livery;
+    if (spec.livery == Livery::Taxi) {
+        b.section(trimSection).color(rgb(0xf5c32c)).bevelledBox({0, c.roof + 0.08f, mid}, {0.5f, 0.14f, 0.22f}, 0.04f);
+        b.color(palette::paint::black).box({0, c.roof + 0.09f, mid}, {0.36f, 0.06f, 0.232f});
+    } else if (spec.livery == Livery::Police || spec.livery == Livery::Ambulance) {
+        b.section(trimSection).color(palette::plastic).box({0, c.roof + 0.03f, mid}, {1.1f, 0.05f, 0.25f});
+        b.color(spec.livery == Livery::Police ? rgb(0x2f6bff) : palette::paint::red)
+            .bevelledBox({-0.3f, c.roof + 0.09f, mid}, {0.45f, 0.09f, 0.22f}, 0.03f);
+        b.color(palette::paint::red).bevelledBox({0.3f, c.roof + 0.09f, mid}, {0.45f, 0.09f, 0.22f}, 0.03f);
+    } else if (c.kind == Kind::OffRoader) {
+        b.section(trimSection).color(palette::iron);
+        b.mirrored([&] {
+            b.box({c.width / 2 - c.tumblehome - 0.06f, c.roof + 0.06f, profile.z((c.roofBack + c.roofFront) / 2)},
+                  {0.05f, 0.05f, (c.roofFront - c.roofBack) * c.length});
+        });
+    }
+}
+
+/// Lays the painted faces out flat: the left and right sides, the top, the front and the back, each in its own part
+/// of the texture, so that a livery painted there lands on the body once.
+void unwrapPaint(Mesh& mesh) {
+    const std::uint32_t end = mesh.sectionStarts.empty() ? std::uint32_t(mesh.indices.size()) : mesh.sectionStarts[0];
+    Bounds box;
+    for (std::uint32_t i = 0; i < end; ++i) box.include(mesh.positions[mesh.indices[i]]);
+    const Vec3 size = glm::max(box.size(), Vec3{0.01f});
+    std::vector<int> regionOf(mesh.positions.size(), -1);
+    for (std::uint32_t first = 0; first + 2 < end; first += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[first]], b = mesh.positions[mesh.indices[first + 1]];
+        const Vec3 c = mesh.positions[mesh.indices[first + 2]], n = cross(b - a, c - a);
+        // Only the ends themselves face the front or the back; where the body narrows towards them, its faces still
+        // belong to the sides or the top, so that no two faces share a place on the texture.
+        const float across = std::max(std::abs(n.x), std::abs(n.y));
+        const int region = std::abs(n.z) > 3 * across                  ? (n.z > 0 ? bodyFront : bodyBack)
+                           : std::abs(n.y) >= std::abs(n.x) && n.y > 0 ? bodyTop
+                           : n.x < 0                                   ? bodyLeft
+                                                                       : bodyRight;
+        for (std::uint32_t k = first; k < first + 3; ++k) {
+            std::uint32_t vertex = mesh.indices[k];
+            if (regionOf[vertex] != -1 && regionOf[vertex] != region) {
+                // A corner shared with another region gets a twin of its own here.
+                mesh.positions.push_back(mesh.positions[vertex]);
+                mesh.normals.push_back(mesh.normals[vertex]);
+                mesh.colors.push_back(mesh.colors[vertex]);
+                mesh.uvs.push_back(mesh.uvs[vertex]);
+                regionOf.push_back(-1);
+                vertex = mesh.indices[k] = std::uint32_t(mesh.positions.size() - 1);
+            }
+            regionOf[vertex] = region;
+            const Vec3 p = (mesh.positions[vertex] - box.min) / size;
+            const Rect& part = bodyRegions[std::size_t(region)];
+            const Vec2 along = region == bodyTop     ? Vec2{p.z, p.x}
+                               : region == bodyLeft  ? Vec2{p.z, p.y}
+                               : region == bodyRight ? Vec2{1 - p.z, p.y}
+                               : region == bodyFront ? Vec2{p.x, p.y}
+                                                     : Vec2{1 - p.x, p.y};
+            mesh.uvs[vertex] = part.min + along * part.size();
+        }
+    }
+}
+
+MeshPtr bodyMesh(const CarSpec& spec, bool far) {
+    MeshBuilder b;
+    const Profile profile(spec.shape);
+    List<float> stations = profile.stations();
+    if (far) {
+        List<float> fewer;
+        for (std::size_t i = 0; i < stations.size(); i += 4) fewer.push_back(stations[i]);
+        if (fewer.back() != stations.back()) fewer.push_back(stations.back());
+        stations = fewer;
+    }
+    addBodyShell(b, spec, profile, stations);
+    if (!far) {
+        addTrim(b, spec, profile);
+        addRoofItems(b, spec, profile);
+    }
+    b.section(chromeSection); // Every body has the four sections.
+    MeshPtr mesh = b.build();
+    unwrapPaint(*mesh);
+    return mesh;
+}
+
+/// A tyre and its rim, the outer face towards -X.
+MeshPtr wheelMesh(const CarShape& shape, bool right) {
+    const float r = shape.wheelRadius, w = shape.wheelWidth;
+    MeshBuilder b;
+    b.group({{}, {0, 0, 90}, {right ? -1.f : 1.f, 1, 1}}, [&] {
+        b.section(0).color(tyreColor).smooth(50);
+        b.lathe({{r * 0.66f, w / 2}, {r, w / 2 - 0.04f}, {r, -w / 2 + 0.04f}, {r * 0.66f, -w / 2}}, 16);
+        b.flat().section(1).color(colors::white);
+        b.cylinder({0, w / 2 - 0.02f, 0}, {0, -w / 2 + 0.04f, 0}, r * 0.68f, 16, Caps::Start);
+        b.color(rgb(0x9aa3ae)).cylinder({0, w / 2 + 0.005f, 0}, {0, w / 2 - 0.03f, 0}, r * 0.18f, 8, Caps::Start);
+        for (int spoke = 0; spoke < 5; ++spoke)
+            b.group({{0, w / 2 - 0.005f, 0}, {0, float(spoke) * 72, 0}}, [&] {
+                b.color(colors::white).box({0, 0, r * 0.4f}, {0.055f, 0.025f, r * 0.5f});
+            });
+    });
+    return b.build();
+}
+
+MeshPtr farWheelMesh(const CarShape& shape) {
+    const float r = shape.wheelRadius, w = shape.wheelWidth;
+    MeshBuilder b;
+    b.section(0).color(tyreColor).cylinder({-w / 2, 0, 0}, {w / 2, 0, 0}, r, 6, Caps::None);
+    b.section(1).color(colors::white).cylinder({-w / 2 - 0.005f, 0, 0}, {w / 2 + 0.005f, 0, 0}, r * 0.66f, 6);
+    return b.build();
+}
+
+/// A door panel, hinged at its front edge; the outside faces -X on the left.
+MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, float doorLength, bool right) {
+    const CarShape& c = spec.shape;
+    const float bottom = c.sill + 0.07f, top = std::min(c.belt, c.hood) - 0.03f;
+    MeshBuilder b;
+    b.group({{}, {}, {right ? -1.f : 1.f, 1, 1}}, [&] {
+        b.section(0)
+            .color(colors::white)
+            .bevelledBox({0, (bottom + top) / 2, -doorLength / 2}, {0.035f, top - bottom, doorLength - 0.02f}, 0.015f);
+        b.section(1)
+            .color(palette::chrome)
+            .bevelledBox({-0.03f, top - 0.1f, -doorLength + 0.17f}, {0.03f, 0.04f, 0.16f}, 0.01f);
+    });
+    (void)profile;
+    return b.build();
+}
+
+MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
+    const CarShape& c = spec.shape;
+    const float floor = c.sill + 0.08f, seatZ = driverSeatZ(c), headroom = c.roof - floor;
+    const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f;
+    MeshBuilder b;
+    b.section(0).color(rgb(0x3b3f49));
+    for (const float x : {-0.38f, 0.38f}) {
+        b.bevelledBox({x, floor + 0.22f, seatZ}, {0.48f, 0.14f, 0.5f}, 0.05f);
+        // Low cars get low seats, so that no headrest stands through the roof.
+        const float back = std::min(0.6f, headroom - 0.45f);
+        b.at({x, floor + 0.28f, seatZ - 0.25f}, {-12, 0, 0})
+            .bevelledBox({0, back / 2, 0}, {0.46f, back, 0.12f}, 0.05f)
+            .at({});
+        b.bevelledBox({x, floor + std::min(0.98f, headroom - 0.2f), seatZ - 0.33f}, {0.26f, 0.16f, 0.1f}, 0.04f);
+    }
+    if (c.kind != Kind::Coupe && c.kind != Kind::Supercar && c.kind != Kind::PickUp)
+        b.bevelledBox({0, floor + 0.24f, seatZ - 0.85f}, {inner * 1.8f, 0.16f, 0.5f}, 0.05f);
+    b.section(1).color(rgb(0x454b57));
+    b.bevelledBox({0, c.belt - 0.12f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
+    b.color(rgb(0x2c3038)).bevelledBox({-0.38f, c.belt - 0.01f, dashZ + 0.08f}, {0.42f, 0.06f, 0.2f}, 0.03f);
+    b.box({0, floor + 0.12f, seatZ + 0.05f}, {0.2f, 0.22f, 0.7f});
+    return b.build();
+}
+
+MeshPtr steeringWheelMesh() {
+    MeshBuilder b;
+    b.section(0).color(rgb(0x33373f)).smooth();
+    Path ring;
+    for (int i = 0; i <= 12; ++i) {
+        const float a = float(i) / 12 * 2 * pi;
+        ring.push_back({0.18f * std::cos(a), 0.18f * std::sin(a), 0});
+    }
+    b.tube(ring, 0.022f, 5);
+    b.flat().cylinder({0, 0, 0.01f}, {0, 0, -0.04f}, 0.05f, 10);
+    for (const float a : {0.f, 180.f, 270.f})
+        b.group({{}, {0, 0, a}}, [&] { b.box({0.09f, 0, 0}, {0.16f, 0.03f, 0.02f}); });
+    b.cylinder({0, 0, -0.04f}, {0, 0, -0.3f}, 0.025f, 6);
+    return b.build();
+}
+
+MeshPtr lampMesh(Vec3 size, Color glass, bool bevelled) {
+    MeshBuilder b;
+    if (bevelled)
+        b.color(glass).bevelledBox({}, size, std::min(size.y, size.z) * 0.3f);
+    else
+        b.color(glass).box({}, size);
+    return b.build();
+}
+
+} // namespace
+
+CarMeshes buildCarMeshes(const CarSpec& spec) {
+    const CarShape& c = spec.shape;
+    const Profile profile(c);
+    const float doorLength = std::clamp((c.windshieldBase - c.roofBack) * c.length * 0.55f, 0.8f, 1.2f);
+    return {
+        .body = bodyMesh(spec, false),
+        .farBody = bodyMesh(spec, true),
+        .wheelLeft = wheelMesh(c, false),
+        .wheelRight = wheelMesh(c, true),
+        .farWheel = farWheelMesh(c),
+        .doorLeft = doorMesh(spec, profile, doorLength, false),
+        .doorRight = doorMesh(spec, profile, doorLength, true),
+        .interior = interiorMesh(spec, profile),
+        .steeringWheel = steeringWheelMesh(),
+        .headlamp = lampMesh({0.34f, 0.12f, 0.08f}, rgb(0xf4f6f8), true),
+        .taillamp = lampMesh({0.32f, 0.1f, 0.06f}, rgb(0xb0141c), true),
+        .indicator = lampMesh({0.1f, 0.06f, 0.06f}, rgb(0xf08a12), false),
+    };
+}
+
+} // namespace korvanta::content

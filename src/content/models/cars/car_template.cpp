@@ -1,0 +1,279 @@
+// The object tree of a drivable car: its layout serves the garage, the doors and the dents as well as the driving.
+#include "common/tags.h"
+#include "content/models/cars/car_builder.h"
+#include "content/models/cars/car_effects.h"
+#include "content/palette.h"
+#include "content/sounds/car_sounds.h"
+#include "platform/physics/body.h"
+#include "platform/physics/wheel.h"
+#include "platform/render/light_effects.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "vehicles/camera/follow_camera.h"
+#include "vehicles/companions/lamps.h"
+#include "vehicles/companions/recorder.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/wheels/wheel.h"
+
+#include <map>
+
+namespace korvanta::content {
+
+namespace {
+
+using vehicles::Zelt_CarControllerV3;
+using vehicles::Zelt_Light;
+using vehicles::Zelt_WheelCollider;
+using LightType = Zelt_Light::LightType;
+using Kind = CarShape::Kind;
+
+/// Beyond this the far meshes stand in, and the small parts are not drawn.
+constexpr float farDistance = 45;
+/// The springs hold a car this much below full extension at rest.
+constexpr float restingSag = 0.085f;
+
+/// The materials of one car: its own paint, and those that every car shares.
+struct CarMaterials {
+    MaterialPtr paint, rim, tyre;
+};
+
+const MaterialPtr& glassMaterial() {
+    static const MaterialPtr glass = [] {
+        MaterialPtr made = glossyMaterial(rgb(0x1f3144, 0.62f), 1, 0.2f);
+        made->name = "Car glass";
+        return made;
+    }();
+    return glass;
+}
+
+const MaterialPtr& trimMaterial() {
+    static const MaterialPtr trim = glossyMaterial(colors::white, 0.3f);
+    return trim;
+}
+
+const MaterialPtr& chromeMaterial() {
+    static const MaterialPtr chrome = glossyMaterial(palette::chrome, 0.9f, 0.8f);
+    return chrome;
+}
+
+const MaterialPtr& cabinMaterial() {
+    static const MaterialPtr cabin = litMaterial();
+    return cabin;
+}
+
+/// Each car keeps its own body, rim and tyre materials for the whole run, so that a repaint shows everywhere.
+const CarMaterials& materialsOf(int number, const CarSpec& spec) {
+    static std::map<int, CarMaterials> made;
+    auto found = made.find(number);
+    if (found == made.end()) {
+        CarMaterials materials{glossyMaterial(spec.paint, 0.85f, 0.25f), glossyMaterial(palette::steel, 0.8f, 0.7f),
+                               glossyMaterial(palette::rubber, 0.1f)};
+        materials.paint->name = "Body " + std::to_string(number);
+        found = made.emplace(number, materials).first;
+    }
+    return found->second;
+}
+
+MeshRenderer& addMesh(Object& holder, const MeshPtr& mesh, List<MaterialPtr> materials, float drawDistance = INFINITY) {
+    auto& renderer = holder.add<MeshRenderer>(mesh, std::move(materials));
+    renderer.drawDistance = drawDistance;
+    return renderer;
+}
+
+/// A lamp: its light, the rule that drives it, and its glass that glows.
+Object& addLamp(Object& parent, std::string_view name, LightType type, Vec3 at, bool facingBack, const MeshPtr& glass,
+                Color color) {
+    Object& lamp =
+        parent.addChild(name, at, fromEuler(type == LightType::HeadLight ? 10.f : 0, facingBack ? 180.f : 0, 0));
+    auto& light = lamp.add<Light>(type == LightType::HeadLight ? LightKind::Spot : LightKind::Point, color, 0);
+    light.range = type == LightType::HeadLight ? 50 : 3;
+    light.spotAngle = 90;
+    lamp.addWith<Zelt_Light>([&](Zelt_Light& rule) { rule.lightType = type; });
+    Object& lens = lamp.addChild("Glass");
+    lens.setRotation(facingBack ? fromEuler(0, 180, 0) : Quat{});
+    auto& renderer = addMesh(lens, glass, {glossyMaterial(colors::white, 0.9f)}, farDistance);
+    lens.addWith<vehicles::Zelt_LightEmission>([&](vehicles::Zelt_LightEmission& glow) {
+        glow.sharedLight = light;
+        glow.lightRenderer = renderer;
+        glow.multiplier = type == LightType::HeadLight ? 3 : 1.6f;
+    });
+    return lamp;
+}
+
+void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
+    const CarShape& c = spec.shape;
+    const float back = rearEnd(c), front = back + c.length, w = c.width;
+    Object& lamps = body.addChild("Lamps");
+    for (const float side : {-1.f, 1.f}) {
+        const std::string_view hand = side < 0 ? " Left" : " Right";
+        const std::string suffix(hand);
+        addLamp(lamps, "Headlight" + suffix, LightType::HeadLight,
+                {side * (w / 2 - 0.28f), c.nose - 0.07f, front - 0.05f}, false, meshes.headlamp, palette::headlamp);
+        addLamp(lamps, "Brake Light" + suffix, LightType::BrakeLight,
+                {side * (w / 2 - 0.22f), c.tail - 0.1f, back + 0.03f}, true, meshes.taillamp, palette::tailLamp);
+        addLamp(lamps, "Reverse Light" + suffix, LightType::ReverseLight,
+                {side * (w / 2 - 0.46f), c.tail - 0.12f, back + 0.025f}, true, meshes.indicator, rgb(0xf4f4ff));
+        addLamp(lamps, "Front Indicator" + suffix, LightType::Indicator,
+                {side * (w / 2 - 0.07f), c.nose - 0.1f, front - 0.1f}, false, meshes.indicator, palette::indicator);
+        addLamp(lamps, "Rear Indicator" + suffix, LightType::Indicator,
+                {side * (w / 2 - 0.08f), c.tail - 0.22f, back + 0.04f}, true, meshes.indicator, palette::indicator);
+    }
+    for (Object* reverse : {lamps.find("Reverse Light Left").get(), lamps.find("Reverse Light Right").get()})
+        if (const auto glass = reverse->find("Glass"))
+            glass->get<MeshRenderer>()->materials = {glossyMaterial(rgb(0xeeeeee), 0.9f)};
+}
+
+void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_CarControllerV3& controller) {
+    const CarShape& c = spec.shape;
+    const float seatZ = driverSeatZ(c), dashZ = rearEnd(c) + c.length * c.windshieldBase - 0.25f;
+    addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial()}, farDistance);
+    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt - 0.04f, dashZ - 0.14f}, fromEuler(25, 0, 0));
+    addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
+    controller.SteeringWheel = wheel;
+    controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
+    const float floor = c.sill + 0.08f;
+    body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
+    const float eye = std::min(c.roof - 0.2f, floor + 0.95f);
+    body.addChild("Hood Camera", {-0.38f, eye, seatZ - 0.32f}).add<vehicles::Zelt_HoodCamera>();
+}
+
+void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {
+    const CarShape& c = spec.shape;
+    const float back = rearEnd(c);
+    const float hinge = back + c.length * c.windshieldBase - 0.12f;
+    const float doorLength = std::clamp((c.windshieldBase - c.roofBack) * c.length * 0.55f, 0.8f, 1.2f);
+    Object& handles = root.addChild("Handles");
+    for (const float side : {-1.f, 1.f}) {
+        const bool right = side > 0;
+        Object& door = body.addChild(right ? "Door Right" : "Door Left", {side * (c.width / 2 + 0.008f), 0, hinge});
+        addMesh(door, right ? meshes.doorRight : meshes.doorLeft, {looks.paint, chromeMaterial()}, farDistance);
+        Object& handle = handles.addChild(right ? "Handle Right" : "Handle Left",
+                                          {side * (c.width / 2 + 0.45f), 0.9f, hinge - doorLength * 0.8f});
+        handle.setTag(right ? tags::handleTriggerRight : tags::handleTriggerLeft);
+        handle.add<BoxCollider>(Vec3{0.8f, 1.6f, 1.0f}).setTrigger();
+    }
+}
+
+/// The wheel models, their colliders and the rules that join them to the controller.
+void addWheels(Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks,
+               Zelt_CarControllerV3& controller) {
+    const CarShape& c = spec.shape;
+    Object& models = root.addChild("Chassis").addChild("Wheel Models");
+    Object& colliders = root.addChild("Wheel Colliders");
+    const int wheelCount = 2 + 2 * c.rearAxles;
+    const float load = spec.mass * 9.81f / float(wheelCount), spring = load / restingSag;
+    const float x = c.width / 2 - c.wheelWidth / 2 - 0.04f;
+    const char* names[] = {"Front Left", "Front Right", "Rear Left", "Rear Right"};
+    for (int i = 0; i < wheelCount; ++i) {
+        const bool right = i % 2 == 1;
+        const float z = i < 2 ? c.wheelbase / 2 : -c.wheelbase / 2 - 1.35f * float(i / 2 - 1);
+        const std::string name =
+            i < 4 ? names[i] : std::string(right ? "Extra Right " : "Extra Left ") + std::to_string(i / 2);
+        const Vec3 hub{right ? x : -x, c.wheelRadius + c.rideTravel - restingSag, z};
+        Object& model = models.addChild(name, withY(hub, c.wheelRadius));
+        auto& shown = addMesh(model, right ? meshes.wheelRight : meshes.wheelLeft, {looks.tyre, looks.rim});
+        shown.farMeshes = {{farDistance, meshes.farWheel}};
+        Object& mount = colliders.addChild(name, hub);
+        auto& wheel = mount.add<WheelCollider>();
+        wheel.radius = c.wheelRadius;
+        wheel.suspensionDistance = c.rideTravel;
+        wheel.suspension = {spring, spring * 0.075f};
+        auto& rule = mount.add<Zelt_WheelCollider>();
+        rule.wheelModel = model;
+        const Ref<Zelt_WheelCollider> ruleRef = rule;
+        switch (i) {
+        case 0: controller.FrontLeftWheelCollider = ruleRef, controller.FrontLeftWheelTransform = model; break;
+        case 1: controller.FrontRightWheelCollider = ruleRef, controller.FrontRightWheelTransform = model; break;
+        case 2: controller.RearLeftWheelCollider = ruleRef, controller.RearLeftWheelTransform = model; break;
+        case 3: controller.RearRightWheelCollider = ruleRef, controller.RearRightWheelTransform = model; break;
+        default:
+            controller.ExtraRearWheelsCollider.push_back(ruleRef);
+            controller.ExtraRearWheelsTransform.push_back(model);
+        }
+    }
+    root.addChild("Wheel Camera", {-c.width / 2 - 0.25f, c.wheelRadius * 1.3f, -c.wheelbase / 2 - 0.6f})
+        .add<vehicles::Zelt_WheelCamera>();
+}
+
+void addColliders(Object& root, const CarShape& c) {
+    const float back = rearEnd(c);
+    Object& holder = root.addChild("Colliders");
+    const float low = c.sill + 0.06f, high = std::max(c.belt, c.hood);
+    holder.add<BoxCollider>(Vec3{c.width - 0.06f, high - low, c.length - 0.1f},
+                            Vec3{0, (low + high) / 2, back + c.length / 2});
+    const float from = back + c.length * c.rearWindowBase, to = back + c.length * c.windshieldBase;
+    holder.add<BoxCollider>(Vec3{c.width - 2 * c.tumblehome, c.roof - high, to - from},
+                            Vec3{0, (high + c.roof) / 2, (from + to) / 2});
+}
+
+void addExhaust(Object& root, const CarShape& c) {
+    const float back = rearEnd(c);
+    const bool tall = c.kind == Kind::Bus || c.kind == Kind::Truck;
+    const float x = tall ? -c.width / 2 + 0.3f : c.width / 2 - 0.45f;
+    Object& exhaust = root.addChild("Exhaust", {x, c.sill + 0.02f, back - 0.1f}, fromEuler(-8, 180, 0));
+    addExhaustEffects(exhaust);
+}
+
+void setUpController(Zelt_CarControllerV3& controller, const CarSpec& spec) {
+    controller.maxspeed = spec.maxspeed;
+    controller.engineTorque = spec.engineTorque;
+    controller.brakeTorque = spec.brakeTorque;
+    controller.steerAngle = spec.steerAngle;
+    controller.useNOS = spec.nitro;
+    controller._wheelTypeChoise = spec.drive == CarSpec::Drive::Front ? Zelt_CarControllerV3::WheelType::FWD
+                                  : spec.drive == CarSpec::Drive::All ? Zelt_CarControllerV3::WheelType::AWD
+                                                                      : Zelt_CarControllerV3::WheelType::RWD;
+    const bool big = spec.shape.kind == Kind::Bus || spec.shape.kind == Kind::Truck || spec.shape.kind == Kind::Van;
+    const bool sporty = spec.shape.kind == Kind::Supercar || spec.shape.kind == Kind::Coupe;
+    const sounds::EngineVoice voice = sounds::engineVoice(big ? 38 : sporty ? 62 : 48, big ? 2.5f : sporty ? 3.5f : 2);
+    controller.engineClipIdle = voice.idle;
+    controller.engineClipLow = voice.low;
+    controller.engineClipMed = voice.medium;
+    controller.engineClipHigh = voice.high;
+    controller.engineStartClip = sounds::engineStart();
+}
+
+void buildCar(Object& root, int number, const CarSpec& spec) {
+    static std::map<int, CarMeshes> built;
+    auto found = built.find(number);
+    if (found == built.end()) found = built.emplace(number, buildCarMeshes(spec)).first;
+    const CarMeshes& meshes = found->second;
+    const CarMaterials& looks = materialsOf(number, spec);
+    const CarShape& c = spec.shape;
+
+    root.setTag(tags::player);
+    auto& body = root.add<Body>();
+    body.mass = spec.mass;
+    body.angularDrag = 0.05f;
+    root.addChild("Spoilers");
+    Object& kits = root.addChild("Body Kits");
+    Object& plain = kits.addChild("Body");
+    auto& shell = addMesh(plain, meshes.body, {looks.paint, glassMaterial(), trimMaterial(), chromeMaterial()});
+    shell.farMeshes = {{farDistance, meshes.farBody}};
+    root.addChild("Neon").setActive(false);
+    root.addChild("Flag").setActive(false);
+
+    auto& controller = root.addWith<Zelt_CarControllerV3>([&](Zelt_CarControllerV3& car) {
+        setUpController(car, spec);
+        car.chassis = kits;
+        car.deformableMeshFilters = {plain};
+    });
+    addWheels(root, spec, meshes, looks, controller);
+    addColliders(root, c);
+    addCabin(plain, spec, meshes, controller);
+    addDoors(plain, root, spec, meshes, looks);
+    addLamps(plain, spec, meshes);
+    addExhaust(root, c);
+    controller.COM = root.addChild("COM", {0, c.wheelRadius + 0.1f + (c.roof - 1.4f) * 0.25f, 0.1f});
+    root.add<vehicles::Zelt_CameraConfig>();
+    root.add<vehicles::Zelt_AL>();
+    root.add<BlobShadow>(Vec2{c.width + 0.2f, c.length + 0.2f});
+}
+
+} // namespace
+
+Template carTemplate(int number, const CarSpec& spec) {
+    return {std::to_string(number), [number, spec](Object& root) { buildCar(root, number, spec); }};
+}
+
+} // namespace korvanta::content

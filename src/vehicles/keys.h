@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+/// The preference keys of the cars.
+namespace korvanta::vehicles::keys {
+
+inline constexpr std::string_view engineon = "engineon"; ///< 1 once the engine of a lesson's car has been started.
+inline constexpr std::string_view leftnav = "leftnav";   ///< 1 once the first gas press has been seen.
+inline constexpr std::string_view HTD = "HTD";           ///< Read by the parking tutorial, written by nothing.
+
+} // namespace korvanta::vehicles::keys
