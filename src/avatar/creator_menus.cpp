@@ -49,9 +49,14 @@ void Apparel_Menu::list(int table, bool uniforms) {
             const std::string label =
                 item.Materials.empty() ? item.DisplayName : item.Materials[m].Label + " " + item.DisplayName;
             Object& made = world().instantiate(button, {.parent = Container, .name = label});
-            const auto press = made.get<ui::Button>();
+            const auto press = made.getInChildren<ui::Button>(Search::IncludeInactive);
             if (!press) continue;
-            if (const auto text = made.getInChildren<ui::Text>(Search::IncludeInactive)) text->text = label;
+            press->object().setName(label);
+            // The label is the third child of an item button, after its picture and its price badge.
+            Object& face = press->object();
+            const auto text = face.childCount() >= 3 ? face.child(2).getInChildren<ui::Text>(Search::IncludeInactive)
+                                                     : face.getInChildren<ui::Text>(Search::IncludeInactive);
+            if (text) text->text = label;
             press->onClick.connect(*this, [wearer, name = item.Name, table, m] {
                 if (wearer) wearer->setApparelByName(name, table, m);
             });
@@ -59,7 +64,7 @@ void Apparel_Menu::list(int table, bool uniforms) {
             press->onClick.connect(*this, [wearer, name = item.Name, table, m, word] {
                 if (wearer) wearer->checkifLocked(name, table, m, word);
             });
-            customizer->CheckCost(item.Name, table, m, made, word);
+            customizer->CheckCost(item.Name, table, m, press->object(), word);
         }
     }
 }

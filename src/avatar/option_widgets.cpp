@@ -193,6 +193,10 @@ void Option_Proportional_Sliders::InitializeUIElement(CharacterCustomization& cu
                                                       Vestara_UI_Util& binder) {
     customizer = customizerScript;
     parentUI = binder;
+    // Bound again, for the other model, it starts afresh rather than showing every slider twice.
+    for (const Ref<Option_Slider>& old : sliderObjects) old->object().destroy();
+    sliders.clear();
+    sliderObjects.clear();
     for (std::size_t i = 0; i < Objects.size(); ++i) {
         Object& made = world().instantiate(SliderObject, {.parent = object()});
         const Ref<Option_Slider> widget = made.getInChildren<Option_Slider>(Search::IncludeInactive);
@@ -374,6 +378,8 @@ void Grid_Icon::setSelected(bool b) {
 
 void Grid_Icon_Generator::InitializeUIElement(CharacterCustomization& customizerScript, Vestara_UI_Util&) {
     customizer = customizerScript;
+    for (Object* old : std::vector(object().children())) old->destroy(), old->setParent({}), old->setActive(false);
+    gridIcons.clear();
     const auto addIcon = [&](const std::string& name, const Sprite& sprite, std::function<void()> wear) {
         Object& made = world().instantiate(icon, {.parent = object(), .name = name});
         const Ref<Grid_Icon> tile = made.getInChildren<Grid_Icon>(Search::IncludeInactive);
@@ -427,7 +433,7 @@ void Vestara_InputField::InitializeUIElement(CharacterCustomization& customizerS
     customizer = customizerScript;
     RefreshUIElement();
     if (const auto field = get<ui::InputField>())
-        field->onChanged.connect(*this, [this](const std::string& text) {
+        field->onChanged.disconnect(*this), field->onChanged.connect(*this, [this](const std::string& text) {
             if (customizer) customizer->setCharacterName(text);
         });
 }

@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "common/scene_numbers.h"
+#include "content/scenes/creator/creator.h"
+#include "content/scenes/creator/creator_wardrobe.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
@@ -12,12 +14,14 @@ const std::vector<SceneRecipe>& allScenes() {
     static const std::vector<SceneRecipe> scenes = {
         {"splash", sceneNumbers::splash, buildSplash},
         {"menu", sceneNumbers::menu, buildMenu},
+        {"creator", sceneNumbers::creator, buildCreator},
     };
     return scenes;
 }
 
 void defineResources(Resources& resources) {
     defineServiceScreens(resources);
+    creator::defineCreatorResources(resources);
     resources.define<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path,
                                               [] { return std::make_shared<vehicles::Zelt_Settings>(); });
 }

@@ -1,0 +1,116 @@
+#include "avatar/character_customization.h"
+#include "avatar/creator_manager.h"
+#include "platform/scene/scenes.h"
+#include "support/playthrough.h"
+
+namespace korvanta {
+namespace {
+
+using avatar::characterCustomizationManager;
+
+class CreatorPlaythrough : public Playthrough {
+protected:
+    void reachCreator() {
+        launch();
+        if (options.device.reachable) {
+            waitForControl("Accept");
+            tap("Accept");
+        }
+        waitForScene("creator");
+        step(30);
+    }
+
+    void openCreatorFromMenu() {
+        waitForScene("menu");
+        step(2);
+        tap("Avatar");
+        waitForScene("creator");
+        step(30);
+    }
+
+    const avatar::Vestara_CharacterData& worn() {
+        return characterCustomizationManager::instance->SelectedCharacter->StoredCharacterData;
+    }
+
+    void openTab(std::string_view tab) {
+        tap(tab);
+        wait(1.2f);
+    }
+};
+
+TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart) {
+    reachCreator();
+    EXPECT_TRUE(sees("Choose your look"));
+    shot("creator-first");
+    tap("Look 3");
+    wait(0.5f);
+    type("Name", "Mira");
+    tap("Customise");
+    wait(1.2f);
+    openTab("Hair");
+    tap("Style 5");
+    step(5);
+    EXPECT_EQ(worn().HairNames[0], "Curls");
+    shot("creator-hair");
+    openTab("Tops");
+    scrollTo("Mustard Hoodie");
+    tap("Mustard Hoodie");
+    step(5);
+    EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    shot("creator-clothes");
+    tap("Save");
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    EXPECT_TRUE(sees("Mira"));
+    EXPECT_EQ(prefs().getInt("AvatarNumber"), 2);
+    EXPECT_TRUE(world().findByName("Preset 2")->isActive());
+
+    restart();
+    openCreatorFromMenu();
+    EXPECT_EQ(worn().HairNames[0], "Curls");
+    EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    EXPECT_TRUE(sees("Mira"));
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    EXPECT_TRUE(sees("Mira")) << "leaving the creator keeps the name";
+    EXPECT_EQ(prefs().getInt("AvatarNumber"), 2) << "and the portrait";
+}
+
+TEST_F(CreatorPlaythrough, ALockedItemIsUnlockedByAnAdvertAndStaysSo) {
+    reachCreator();
+    wait(1.5f);
+    tap("Save and play");
+    restart();
+    openCreatorFromMenu();
+    openTab("Tops");
+    EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 1);
+    scrollTo("Mustard Hoodie");
+    tap("Mustard Hoodie");
+    step(5);
+    EXPECT_TRUE(sees("Locked"));
+    tap("Unlock with a video");
+    step(10);
+    if (sees("No video available")) {
+        tap("OK");
+        wait(6);
+        tap("Unlock with a video");
+    }
+    waitForText("Reward earned", 20);
+    hold("Close");
+    step(2);
+    release("Close");
+    waitForText("It is yours to wear.");
+    EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 0);
+    tap("OK");
+    tap("Done");
+
+    restart();
+    openCreatorFromMenu();
+    EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 0);
+    EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01") << "the unlocked item was saved";
+}
+
+} // namespace
+} // namespace korvanta
