@@ -3,6 +3,7 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
 #include "avatar/keys.h"
+#include "avatar/locks.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -57,6 +58,11 @@ void Apparel_Menu::list(int table, bool uniforms) {
             const auto text = face.childCount() >= 3 ? face.child(2).getInChildren<ui::Text>(Search::IncludeInactive)
                                                      : face.getInChildren<ui::Text>(Search::IncludeInactive);
             if (text) text->text = label;
+            if (const auto tile = press->object().get<ClothingItem>(); tile && tile->Icon) {
+                const Sprite& picture = item.Materials.empty() ? item.Icon : item.Materials[m].Icon;
+                tile->Icon->object().setActive(bool(picture));
+                tile->Icon->sprite = picture;
+            }
             press->onClick.connect(*this, [wearer, name = item.Name, table, m] {
                 if (wearer) wearer->setApparelByName(name, table, m);
             });
