@@ -47,7 +47,7 @@ void characterCustomizationManager::awake() {
         show(CharacterCustomizationPanel, true);
         return;
     }
-    log::problem("FIRST TIME");
+    log::debug("FIRST TIME");
     const int earlier = prefs().getInt(keys::firstPreset);
     if (CharacterNames.hasIndex(earlier) && !CharacterNames[earlier].empty())
         prefs().setInt(CharacterNames[earlier], 1);
