@@ -10,9 +10,9 @@ using avatar::characterCustomizationManager;
 
 class CreatorPlaythrough : public Playthrough {
 protected:
-    void reachCreator() {
+    void reachCreator(bool asked = true) {
         launch();
-        if (options.device.reachable) {
+        if (asked && options.device.reachable) {
             waitForControl("Accept");
             tap("Accept");
         }
@@ -110,6 +110,29 @@ TEST_F(CreatorPlaythrough, ALockedItemIsUnlockedByAnAdvertAndStaysSo) {
     openCreatorFromMenu();
     EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 0);
     EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01") << "the unlocked item was saved";
+}
+
+TEST_F(CreatorPlaythrough, EveryTabFitsTheSmallestAndTheWidestScreen) {
+    bool asked = true;
+    for (const Int2& size : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = size;
+        reachCreator(std::exchange(asked, false));
+        wait(1.5f);
+        tap("Save and play");
+        restart();
+        openCreatorFromMenu();
+        const std::string suffix = "-" + std::to_string(size.x);
+        for (const char* tab : {"Looks", "Body", "Hair", "Tops", "Trousers", "Shoes", "Beard"}) {
+            openTab(tab);
+            shot("creator/" + std::string(tab) + suffix);
+        }
+        openTab("Tops");
+        tap("Uniforms");
+        wait(1.2f);
+        shot("creator/Uniforms" + suffix);
+        quit();
+        prefs().removeAll();
+    }
 }
 
 } // namespace

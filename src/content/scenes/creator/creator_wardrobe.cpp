@@ -85,8 +85,8 @@ std::vector<Garment> garments(ApparelSlot slot, Sex sex) {
                 {"Boots_01", "Boots", {{"Leather", cloth::leather, cloth::charcoal}, {"Charcoal", cloth::charcoal}}}};
     default:
         return {{"None", "No glasses", {}},
-                {"Round", "Round glasses", {{"Gold", gold, glassDark}, {"Charcoal", cloth::charcoal, glassDark}}},
-                {"Square", "Square glasses", {{"Charcoal", cloth::charcoal, glassDark}}},
+                {"Round", "Round", {{"Gold", gold, glassDark}, {"Charcoal", cloth::charcoal, glassDark}}},
+                {"Square", "Square", {{"Charcoal", cloth::charcoal, glassDark}}},
                 {"Sunglasses", "Sunglasses", {{"Black", cloth::charcoal, glassDark}, {"Red", cloth::red, glassDark}}}};
     }
 }

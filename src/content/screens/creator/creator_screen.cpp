@@ -21,7 +21,7 @@ using ui::Canvas, ui::Element, ui::Layout, ui::Text;
 
 namespace {
 
-constexpr float panelWidth = 620, tileSize = 108, wideTile = 176;
+constexpr float panelWidth = 620, tileSize = 110, wideTile = 176;
 constexpr const char* lookNames[]{"Leo", "Kenji", "Malik", "Anna", "Mei", "Amara"};
 
 struct Tab {
@@ -42,13 +42,17 @@ struct Build {
 /// A square button that shows an item: its picture, then a lock badge, then its name, which is the third child.
 ui::Widget<ui::Button> itemTile(ui::Parent parent, std::string_view name, std::string_view text,
                                 float width = tileSize) {
-    const auto tile = ui::tile(parent, icons::none, text, ui::Tone::Light).size(width, tileSize + 20).named(name);
+    const auto tile = ui::tile(parent, icons::none, text, ui::Tone::Light)
+                          .size(width, tileSize + 20)
+                          .named(name)
+                          .padding({4, 4, 10, 16});
     ui::label(tile, "");
     Text& words = tile.label();
     words.size = 18;
     const auto picture = ui::picture(tile, "Picture", {}, {64, 64});
     picture.object().setSiblingIndex(0);
-    const auto badge = ui::chip(tile, icons::lock, "").named("Badge");
+    const auto badge = ui::shape(tile, "Badge", ui::style::Shape::Disc, ui::style::navy).size(40, 40);
+    ui::icon(badge, icons::lock, 24).color(ui::style::gold).at(ui::at::center);
     badge.element().floats = true;
     badge.at(ui::at::topRight, {-6, -6});
     badge.object().setSiblingIndex(1);
@@ -184,7 +188,7 @@ void hairTab(const Build& b, Object& panel, int slot) {
     picker.CustomizationType = Option_Picker::Kind::Hair;
     picker.Slot = slot;
     pickerBar(panel, picker, beard ? "Beard" : "Hair");
-    const auto grid = ui::grid(panel, 5, {tileSize, tileSize + 20}, beard ? "Beards" : "Hairstyles").spacing(6);
+    const auto grid = ui::grid(panel, 5, {tileSize, tileSize + 20}, beard ? "Beards" : "Hairstyles").spacing(2);
     auto& references = panel.add<CustomizationButtonReferences>();
     references.HairScript = picker;
     const auto& male = creator::hairTables(Sex::Male)[slot]->Hairstyles;
@@ -244,12 +248,10 @@ void clothesTab(const Build& b, Object& panel, std::string_view title, int table
 }
 
 void shoesTab(const Build& b, Object& panel) {
-    ui::heading(panel, "Shoes and glasses");
-    apparelMenu(panel, "Shoes list", creator::shoesSlot);
-    apparelMenu(panel, "Glasses list", creator::glassesSlot).object().get<Element>()->setHeight(150);
-    const auto socks = ui::row(panel, "Socks").spacing(8);
-    ui::label(socks, "Socks");
-    auto& grid = ui::row(socks, "Socks grid").spacing(4).add<Grid_Icon_Generator>();
+    apparelMenu(panel, "Shoes list", creator::shoesSlot).object().get<Element>()->setHeight(230);
+    apparelMenu(panel, "Glasses list", creator::glassesSlot).object().get<Element>()->setHeight(132);
+    ui::label(panel, "Socks");
+    auto& grid = ui::row(panel, "Socks grid").spacing(4).add<Grid_Icon_Generator>();
     grid.CustomizationType = Grid_Icon_Generator::Kind::Apparel;
     grid.Slot = creator::socksSlot;
     grid.icon = {"Sock", [](Object& root) {
