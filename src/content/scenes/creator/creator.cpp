@@ -32,7 +32,6 @@ void buildStage(Scene& scene) {
     lightingOf(world).sky = skyMaterial({.cloudCover = 0.2f});
     lightingOf(world).fog = {true, palette::skyHorizon, 20, 80};
     scene.create("Sun", {}, fromEuler(40, 150, 0)).add<Light>(LightKind::Sun, palette::sunlight);
-    scene.create("Fill", {1.5f, 2.5f, 2.5f}).add<Light>(LightKind::Point, rgb(0xbfd4ff), 0.6f);
     MeshBuilder stage;
     stage.color(palette::grass).panel({0, -0.02f, 0}, {200, 200}, axis::up);
     stage.color(rgb(0xe8ecf3)).cylinder({0, -0.02f, 0}, {0, 0.06f, 0}, 1.1f, 32);

@@ -166,6 +166,7 @@ void bodyTab(Object& panel) {
     const auto handle = ui::shape(pad, "Handle", ui::style::Shape::Ring, colors::white).size(28, 28);
     handle.element().floats = true;
     handle.element().setAnchors(ui::at::bottomLeft, ui::at::bottomLeft);
+    handle.element().setAnchoredPosition({90, 32});
     auto& picker = pad.add<Grid_Picker>();
     picker.Picker = handle;
     auto& tone = pad.add<Option_Grid_Picker>();
