@@ -2,6 +2,7 @@
 
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
+#include "avatar/creator_menus.h"
 #include "avatar/keys.h"
 #include "content/clips/locomotion.h"
 #include "content/models/mesh_builder.h"
@@ -23,9 +24,11 @@ using namespace creator;
 namespace {
 
 /// Where the camera rig stands for each tab: presets, body and face, hair, tops, trousers, shoes and glasses, beard,
-/// uniforms. The model stands at the origin; the panels take the left of the screen, so the rig stands to its left.
-const List<Vec3> cameraSpots{{0.75f, 0.95f, 4.6f}, {0.6f, 1.1f, 3.6f},  {0.3f, 1.6f, 1.5f},   {0.45f, 1.25f, 2.6f},
-                             {0.5f, 0.62f, 2.8f},  {0.4f, 0.45f, 2.4f}, {0.3f, 1.56f, 1.35f}, {0.6f, 1.05f, 3.6f}};
+/// uniforms. The model stands at the origin; the panels take the left of the screen, so the rig stands to its right.
+/// The camera stands `cameraDistance` in front of the rig, which it orbits.
+constexpr float cameraDistance = 3.1f;
+const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.25f, -0.5f},
+                             {0.5f, 0.62f, -0.3f}, {0.4f, 0.45f, -0.7f}, {0.3f, 1.56f, -1.75f}, {0.6f, 1.05f, 0.5f}};
 
 void buildStage(Scene& scene) {
     World& world = scene.world();
@@ -85,10 +88,11 @@ void buildCreator(Scene& scene) {
     male.object().setActive(true);
 
     Object& rig = scene.create("Camera rig", cameraSpots[0], fromEuler(0, 180, 0));
-    Object& eye = rig.addChild("Camera");
+    Object& eye = rig.addChild("Camera", {0, 0, -cameraDistance});
     eye.setTag(Camera::mainTag);
     eye.add<Camera>().fieldOfView = 32;
     eye.add<AudioListener>();
+    rig.add<CameraController>();
 
     manager.maleCharacter = male;
     manager.FemaleCharacter = female;

@@ -11,6 +11,7 @@
 #include "content/screens/notices.h"
 #include "content/textures/artwork.h"
 #include "content/textures/painter.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
 
 namespace korvanta::content {
@@ -249,10 +250,17 @@ void clothesTab(const Build& b, Object& panel, std::string_view title, int table
 }
 
 void shoesTab(const Build& b, Object& panel) {
-    apparelMenu(panel, "Shoes list", creator::shoesSlot).object().get<Element>()->setHeight(230);
-    apparelMenu(panel, "Glasses list", creator::glassesSlot).object().get<Element>()->setHeight(132);
-    ui::label(panel, "Socks");
-    auto& grid = ui::row(panel, "Socks grid").spacing(4).add<Grid_Icon_Generator>();
+    const auto bar = ui::row(panel, "Shoe tabs").spacing(8);
+    auto& tabs = bar.add<Tab_Manager>();
+    tabs.TabColorActive.normalColor = ui::style::accent;
+    tabs.TabColorInactive.normalColor = colors::white;
+    const auto pages = ui::column(panel, "Shoe pages").stretching();
+    tabs.TabParent = pages;
+    for (const char* name : {"Shoes", "Glasses", "Socks"})
+        ui::button(ui::area(bar, std::string(name) + " tab").size(150, 64), icons::none, name, ui::Tone::Light).fill();
+    apparelMenu(pages, "Shoes list", creator::shoesSlot);
+    apparelMenu(pages, "Glasses list", creator::glassesSlot);
+    auto& grid = ui::row(pages, "Socks grid").spacing(4).add<Grid_Icon_Generator>();
     grid.CustomizationType = Grid_Icon_Generator::Kind::Apparel;
     grid.Slot = creator::socksSlot;
     grid.icon = {"Sock", [](Object& root) {
@@ -285,14 +293,16 @@ void offerCard(const Build& b) {
     manager.SelectedItemLabels.push_back(ui::heading(words, ""));
     ui::button(card, icons::video, "Unlock with a video").onClick(manager, &Manager::Purchase_Via_Ad);
     manager.PurchaseBtn = manager.BuyConfirmation = Ref<Object>(card);
+    card.add<DragHandle>().WindowToDrag = card;
 }
 
-void tabBar(const Build& b, Object& parent, const List<Ref<Object>>& panels) {
+void tabBar(const Build& b, Object& parent, const List<Ref<Object>>& panels, ExpandableWindow& folding) {
     Manager& manager = b.manager;
     const auto bar = ui::row(parent, "Tabs").spacing(6);
     auto bound = std::make_shared<Ref<CharacterCustomization>>();
     for (int i = 0; i < 8; ++i) {
-        const auto open = [&manager, &binder = b.binder, bound, i] {
+        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding)] {
+            if (fold && !fold->Expanded) fold->setExpandedState();
             // The widgets are bound to the model shown, once; after that they only show its values.
             if (manager.SelectedCharacter && *bound != manager.SelectedCharacter) {
                 binder.Initialize(*manager.SelectedCharacter);
@@ -312,6 +322,7 @@ void tabBar(const Build& b, Object& parent, const List<Ref<Object>>& panels) {
         manager.CustomizationIconS.push_back(chosen);
         manager.CustomizationPanels.push_back(panels[i]);
     }
+    ui::iconButton(parent, icons::collapse, "Fold").onClick(folding, &ExpandableWindow::setExpandedState);
 }
 
 } // namespace
@@ -343,10 +354,17 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
     // The tabs
     const auto page = ui::page(canvas, "Customise page").hidden();
     const auto custom = ui::column(page, "Customise").spacing(10).at(ui::at::topLeft, {24, 24});
+    const auto bar = ui::row(custom, "Tab bar").spacing(6);
+    // The panels fold away, to show the whole model.
+    const auto window = ui::area(custom, "Panels").size(panelWidth, 600);
+    window.add<ui::Clip>();
+    auto& folding = window.add<ExpandableWindow>();
+    folding.ExpandedHeight = 600;
+    folding.ClosedHeight = 0;
     List<Ref<Object>> panels;
-    for (const Tab& tab : tabs) panels.push_back(tabPanel(custom, std::string(tab.name) + " panel"));
-    tabBar(b, custom.content(), panels);
-    custom.content().child(custom.content().childCount() - 1).setSiblingIndex(0);
+    for (const Tab& tab : tabs)
+        panels.push_back(tabPanel(window, std::string(tab.name) + " panel").at(ui::at::topLeft));
+    tabBar(b, bar.content(), panels, folding);
     looksTab(b, *panels[0], false);
     bodyTab(*panels[1]);
     hairTab(b, *panels[2], creator::hairSlot);
