@@ -149,6 +149,11 @@ bool characterCustomizationManager::SaveCharacter() {
         prefs().setInt(keys::firstGender, prefs().getInt(keys::gender));
         saved = saveUnder("1stTimeSavedCharacter");
         if (saved) prefs().setInt(keys::firstAvatarSaved, 1);
+        // A player quicker than the first locking must not keep everything free.
+        if (saved && isCallPending("SetScriptableObjectLocks")) {
+            cancelCalls("SetScriptableObjectLocks");
+            SetScriptableObjectLocks();
+        }
     }
     if (saved) rememberOwnedLook();
     show(SaveFailed, !saved);

@@ -111,6 +111,17 @@ TEST_F(Creator, AnAdvertUnlocksWhatIsOfferedAndAnEmptyOfferWritesNoKey) {
     EXPECT_TRUE(manager().HairPanel->isActiveSelf());
 }
 
+TEST_F(Creator, AnAvatarSavedWithinTheFirstSecondStillLocksTheShop) {
+    content::defineResources(world.resources());
+    world.scenes().define({"creator", sceneNumbers::creator, content::buildCreator});
+    world.scenes().load("creator");
+    runFrames(2);
+    EXPECT_TRUE(manager().SaveCharacter());
+    EXPECT_EQ(prefs.getInt("1stTimeCharacterSelectionNew"), 1);
+    EXPECT_EQ(prefs.getInt("MaleHoodie_01MustardLocked"), 1);
+    EXPECT_EQ(prefs.getInt("MaleTShirt_01GrayLocked"), 0);
+}
+
 TEST_F(Creator, WithoutAnAdvertsManagerTheVideoIsSaidToBeMissing) {
     open();
     manager().Purchase_Via_Ad();

@@ -42,6 +42,9 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     reachCreator();
     EXPECT_TRUE(sees("Choose your look"));
     shot("creator-first");
+    const float facing = world().findByName("Turntable")->localEuler().y;
+    dragAt({1000, 300}, {800, 300});
+    EXPECT_GT(std::abs(world().findByName("Turntable")->localEuler().y - facing), 5) << "a swipe turns the model";
     tap("Look 3");
     wait(0.5f);
     type("Name", "Mira");
