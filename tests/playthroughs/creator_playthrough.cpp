@@ -45,6 +45,10 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     const float facing = world().findByName("Turntable")->localEuler().y;
     dragAt({1000, 300}, {800, 300});
     EXPECT_GT(std::abs(world().findByName("Turntable")->localEuler().y - facing), 5) << "a swipe turns the model";
+    tap("Look 5");
+    wait(0.5f);
+    EXPECT_EQ(worn().HairNames[0], "Bob");
+    shot("creator/first-woman");
     tap("Look 3");
     wait(0.5f);
     type("Name", "Mira");

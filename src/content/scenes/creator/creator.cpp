@@ -27,7 +27,7 @@ namespace {
 /// uniforms. The model stands at the origin; the panels take the left of the screen, so the rig stands to its right.
 /// The camera stands `cameraDistance` in front of the rig, which it orbits.
 constexpr float cameraDistance = 3.1f;
-const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.25f, -0.5f},
+const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.15f, 0.4f},
                              {0.5f, 0.62f, -0.3f}, {0.4f, 0.45f, -0.7f}, {0.3f, 1.56f, -1.75f}, {0.6f, 1.05f, 0.5f}};
 
 void buildStage(Scene& scene) {
