@@ -166,6 +166,28 @@ TEST_F(Creator, ProportionalSlidersGiveUpTheExcessInProportion) {
     EXPECT_EQ(build.sliders.count(), 3) << "binding again does not add sliders";
 }
 
+TEST_F(Creator, TheFacePadDrivesFourGroupsOfShapes) {
+    open();
+    openTab(1);
+    manager().ccUIUtil->Initialize(male());
+    Option_Grid_Picker* face = nullptr;
+    for (const Ref<Option_Grid_Picker>& pad : world.findAll<Option_Grid_Picker>())
+        if (pad->CustomizationType == Option_Grid_Picker::Kind::Blendshape) face = pad.get();
+    ASSERT_TRUE(face);
+    const auto weight = [&](const std::string& shape) {
+        const auto& shapes = male().StoredCharacterData.Blendshapes;
+        const auto found = std::ranges::find(shapes, shape, &Vestara_Property::propertyName);
+        return found == shapes.end() ? -1.f : found->floatValue;
+    };
+    face->updateValue(0.5f, 0.5f);
+    for (const char* shape : {"JawWidth", "Cheeks", "BrowHeight", "ChinLength"}) EXPECT_EQ(weight(shape), 0) << shape;
+    face->updateValue(1, 1);
+    EXPECT_EQ(weight("JawWidth"), 1);
+    EXPECT_EQ(weight("BrowHeight"), 1);
+    EXPECT_EQ(weight("Cheeks"), 0);
+    EXPECT_EQ(weight("ChinLength"), 0);
+}
+
 TEST_F(Creator, PickersWrapAndTheBodyScales) {
     open();
     Option_Picker& picker = hairPicker();

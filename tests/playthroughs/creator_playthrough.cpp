@@ -54,6 +54,10 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     type("Name", "Mira");
     tap("Customise");
     wait(1.2f);
+    EXPECT_TRUE(sees("Body and face")) << "customising begins with the body";
+    const std::string skin = worn().ColorProperties.at(0).stringValue;
+    drag("Skin pad", {70, 0});
+    EXPECT_NE(worn().ColorProperties.at(0).stringValue, skin) << "the pad tints the skin";
     openTab("Hair");
     tap("Style 5");
     step(5);

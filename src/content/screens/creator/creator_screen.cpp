@@ -107,6 +107,30 @@ Sprite skinPad() {
     return p.sprite();
 }
 
+Sprite facePad() {
+    Painter p({180, 150});
+    p.roundedRect({0, 0}, {180, 150}, 14).fill(Brush::linear({0, 0}, {180, 150}, rgb(0xdbe6f7), rgb(0xb9c9e6)));
+    p.line({{90, 8}, {90, 142}}).line({{8, 75}, {172, 75}}).stroke(rgb(0x8fa3c7), 2);
+    return p.sprite();
+}
+
+/// A square that a finger drags its handle round; the widget added to it hears where.
+Object& pad(ui::Parent parent, std::string_view name, const Sprite& picture, Vec2 size) {
+    const auto area = ui::picture(parent, name, picture, size);
+    area->catchesPointer = true;
+    const auto handle = ui::shape(area, "Handle", ui::style::Shape::Ring, colors::white).size(28, 28);
+    handle.element().floats = true;
+    handle.element().setAnchors(ui::at::bottomLeft, ui::at::bottomLeft);
+    handle.element().setAnchoredPosition(size / 2.f);
+    auto& picker = area.add<Grid_Picker>();
+    picker.Picker = handle;
+    Object& holder = area.object();
+    picker.m_onPickerDrag.connect(picker, [&holder](float x, float y) {
+        if (const auto target = holder.get<Option_Grid_Picker>()) target->updateValue(x, y);
+    });
+    return holder;
+}
+
 // The tabs
 
 void looksTab(const Build& b, Object& panel, bool firstRun) {
@@ -159,22 +183,19 @@ void bodyTab(Object& panel) {
     addSlider(sliders, "Jaw", -1, 1, 0, [](Option_Slider& w) { w.Property.propertyName = "JawWidth"; });
     addSlider(sliders, "Nose", -1, 1, 0, [](Option_Slider& w) { w.Property.propertyName = "NoseSize"; });
 
-    const auto skin = ui::column(split, "Skin").spacing(8).width(180);
-    ui::label(skin, "Skin tone");
+    const auto pads = ui::column(split, "Pads").spacing(8).width(180);
+    ui::label(pads, "Skin tone");
     const Sprite tones = skinPad();
-    const auto pad = ui::picture(skin, "Skin pad", tones, {180, 64});
-    pad->catchesPointer = true;
-    const auto handle = ui::shape(pad, "Handle", ui::style::Shape::Ring, colors::white).size(28, 28);
-    handle.element().floats = true;
-    handle.element().setAnchors(ui::at::bottomLeft, ui::at::bottomLeft);
-    handle.element().setAnchoredPosition({90, 32});
-    auto& picker = pad.add<Grid_Picker>();
-    picker.Picker = handle;
-    auto& tone = pad.add<Option_Grid_Picker>();
+    auto& tone = pad(pads, "Skin pad", tones, {180, 64}).add<Option_Grid_Picker>();
     tone.CustomizationType = Option_Grid_Picker::Kind::Color;
     tone.colorTexture = tones.texture;
     tone.ColorProperty = {"_Tint", "", 0, 0, std::string(creator::tags::skin)};
-    picker.m_onPickerDrag.connect(tone, [&tone](float x, float y) { tone.updateValue(x, y); });
+    ui::label(pads, "Face shape");
+    auto& shape = pad(pads, "Face pad", facePad(), {180, 150}).add<Option_Grid_Picker>();
+    shape.ShapesXPos = {"JawWidth"};
+    shape.ShapesXNeg = {"Cheeks"};
+    shape.ShapesYPos = {"BrowHeight"};
+    shape.ShapesYNeg = {"ChinLength"};
 
     auto& face = ui::row(panel, "Face").spacing(12).add<Option_Picker>();
     face.CustomizationType = Option_Picker::Kind::Blendshape;
