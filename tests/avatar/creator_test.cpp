@@ -122,6 +122,30 @@ TEST_F(Creator, AnAvatarSavedWithinTheFirstSecondStillLocksTheShop) {
     EXPECT_EQ(prefs.getInt("MaleTShirt_01GrayLocked"), 0);
 }
 
+TEST_F(Creator, ALaterVisitPutsTheSavedWomanOnStageWithoutABeardTab) {
+    open();
+    manager().SelectedPreset("FemaleAsian");
+    manager().PresetSelected(4);
+    manager().SelectGender(false);
+    manager().ccUIUtil->setandLoadCharacterName("FemaleAsian");
+    run(0.2f);
+    ASSERT_EQ(manager().customizer->StoredCharacterData.HairNames[0], "Bob");
+    ASSERT_TRUE(manager().SaveCharacter());
+    EXPECT_EQ(prefs.getInt("GenderSelected"), 2);
+    EXPECT_EQ(prefs.getInt("FemaleAsian"), 1);
+
+    world.scenes().load("creator");
+    run(0.5f);
+    EXPECT_FALSE(manager().firstTime);
+    EXPECT_FALSE(manager().FirstTimePanel->isActiveSelf());
+    EXPECT_EQ(manager().SelectedCharacter.get(), manager().FemaleCharacter.get());
+    EXPECT_TRUE(manager().FemaleCharacter->object().isActive());
+    EXPECT_FALSE(manager().maleCharacter->object().isActive());
+    EXPECT_EQ(manager().FemaleCharacter->StoredCharacterData.HairNames[0], "Bob");
+    EXPECT_FALSE(manager().CustomizationIcon[6]->object().isActiveSelf()) << "no beard for her";
+    EXPECT_EQ(manager().LoadedCharValue, prefs.getInt("AvatarNumber"));
+}
+
 TEST_F(Creator, WithoutAnAdvertsManagerTheVideoIsSaidToBeMissing) {
     open();
     manager().Purchase_Via_Ad();
