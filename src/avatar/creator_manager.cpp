@@ -11,6 +11,7 @@
 #include "platform/scene/tween.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
 
 namespace korvanta::avatar {
 
@@ -255,7 +256,8 @@ void CharacterRotation::update() {
         case TouchPhase::Canceled: swiping = false; break;
         case TouchPhase::Began:
             previousPosition = touch.position;
-            swiping = true;
+            // A finger that works a slider or a list is not turning the model.
+            swiping = !ui::objectAt(world(), touch.position);
             break;
         case TouchPhase::Moved:
             if (swiping) turnTo(touch.position);
@@ -266,7 +268,7 @@ void CharacterRotation::update() {
     }
     if (input().wasPressed(Key::MouseLeft)) {
         previousPosition = input().mousePosition();
-        swiping = true;
+        swiping = !ui::objectAt(world(), previousPosition);
     } else if (!input().isHeld(Key::MouseLeft)) {
         if (input().wasReleased(Key::MouseLeft)) swiping = false;
     } else if (swiping) {

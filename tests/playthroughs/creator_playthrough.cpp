@@ -56,8 +56,10 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     wait(1.2f);
     EXPECT_TRUE(sees("Body and face")) << "customising begins with the body";
     const std::string skin = worn().ColorProperties.at(0).stringValue;
+    const float before = world().findByName("Turntable")->localEuler().y;
     drag("Skin pad", {70, 0});
     EXPECT_NE(worn().ColorProperties.at(0).stringValue, skin) << "the pad tints the skin";
+    EXPECT_NEAR(world().findByName("Turntable")->localEuler().y, before, 0.01f) << "and does not turn the model";
     openTab("Hair");
     tap("Style 5");
     step(5);

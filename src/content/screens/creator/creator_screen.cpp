@@ -357,6 +357,9 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
     const auto name = ui::row(ui::glassPanel(canvas, "Player", 420).at(ui::at::topRight, {24, 24})).spacing(12);
     ui::icon(name, icons::person, 40);
     manager.characterUserName = ui::inputField(name, "Name", "Your name", 16).grow();
+    const auto coins =
+        ui::chip(ui::row(canvas, "Balance").at(ui::at::topRight, {24, 132}), icons::coin, "0").named("Coins");
+    coins.add<GetCoins>().text = coins;
 
     // The first run
     const auto first = ui::panel(canvas, "First look", panelWidth).at(ui::at::topLeft, {24, 24});
