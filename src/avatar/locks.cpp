@@ -234,9 +234,9 @@ void CharacterCustomization::checkifLocked(const std::string& name, int slot, in
     const std::string key = lockKey(name, slot, materialSelection, Gender);
     if (!manager || key.empty()) return;
     const Apparel& garment = *std::ranges::find(ApparelTables[slot]->Items, name, &Apparel::Name);
-    if (garment.Materials.empty()) return manager->offerIfLocked(key, garment.Cost, garment.Icon, garment.Name);
+    if (garment.Materials.empty()) return manager->offerIfLocked(key, garment.Cost, garment.Icon, garment.DisplayName);
     const Vestara_Apparel_Material_Collection& colourway = garment.Materials[materialSelection];
-    manager->offerIfLocked(key, colourway.Cost, colourway.Icon, colourway.Label + " " + garment.Name);
+    manager->offerIfLocked(key, colourway.Cost, colourway.Icon, colourway.Label + " " + garment.DisplayName);
 }
 
 // Hair

@@ -103,6 +103,7 @@ TEST_F(CreatorPlaythrough, ALockedItemIsUnlockedByAnAdvertAndStaysSo) {
     tap("Mustard Hoodie");
     step(5);
     EXPECT_TRUE(sees("Locked"));
+    shot("creator/offer");
     tap("Unlock with a video");
     step(10);
     if (sees("No video available")) {
