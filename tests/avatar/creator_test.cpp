@@ -212,6 +212,21 @@ TEST_F(Creator, TheFacePadDrivesFourGroupsOfShapes) {
     EXPECT_EQ(weight("ChinLength"), 0);
 }
 
+TEST_F(Creator, TheColourPickerDyesEveryHairSlot) {
+    open();
+    openTab(2);
+    manager().ccUIUtil->Initialize(male());
+    Option_Color_Picker& picker = *world.find<Option_Color_Picker>();
+    picker.setSat(1);
+    picker.setVal(1);
+    picker.setHue(0.6f);
+    const Color blue = toColor(Hsv{0.6f, 1, 1});
+    for (const Vestara_Property& slot : male().StoredCharacterData.HairColor)
+        EXPECT_EQ(slot.stringValue, toHex(blue, true));
+    const Ref<SkinnedMeshRenderer> hair = male().HairObjects[0]->get<SkinnedMeshRenderer>();
+    EXPECT_EQ(toHex(hair->ownMaterial(0).color("_Tint")), toHex(blue));
+}
+
 TEST_F(Creator, PickersWrapAndTheBodyScales) {
     open();
     Option_Picker& picker = hairPicker();
