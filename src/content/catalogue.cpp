@@ -2,6 +2,8 @@
 
 #include "common/scene_numbers.h"
 #include "content/models/cars/car_effects.h"
+#include "content/scenes/creator/creator.h"
+#include "content/scenes/creator/creator_wardrobe.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
@@ -12,6 +14,7 @@ const std::vector<SceneRecipe>& allScenes() {
     static const std::vector<SceneRecipe> scenes = {
         {"splash", sceneNumbers::splash, buildSplash},
         {"menu", sceneNumbers::menu, buildMenu},
+        {"creator", sceneNumbers::creator, buildCreator},
     };
     return scenes;
 }
@@ -19,6 +22,7 @@ const std::vector<SceneRecipe>& allScenes() {
 void defineResources(Resources& resources) {
     defineServiceScreens(resources);
     defineCarAssets(resources);
+    creator::defineCreatorResources(resources);
 }
 
 void defineCatalogue(World& world) {

@@ -1,12 +1,21 @@
+#include "avatar/creator_manager.h"
+#include "common/scene_numbers.h"
 #include "garage/keys.h"
 #include "garage/wheel_tuning.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "shell/adverts/adverts_manager.h"
 
 namespace korvanta::shell {
 
 // Every screen that asked is paid, so one advert can pay several. Each handler clears its own flag.
-void AdsCallerManager::dispatchReward() { startRoutine(announceReward()); }
+void AdsCallerManager::dispatchReward() {
+    using avatar::characterCustomizationManager;
+    const auto creator = characterCustomizationManager::instance;
+    if (scenes().active().number() == sceneNumbers::creator && creator && creator->CharacterCustomization_Scene)
+        creator->purchaseitem();
+    startRoutine(announceReward());
+}
 
 void AdsCallerManager::Reward() {
     constexpr int camber = 1, suspension = 2;

@@ -90,6 +90,16 @@ void shirtFront(Tailor& t) {
     for (const float y : {1.02f, 1.13f, 1.24f, 1.35f}) placket(t.dye(Dye::Trim), y, y + 0.011f, 0.011f, 2);
 }
 
+/// A shirt with a badge over the heart and straps on the shoulders.
+void uniformFront(Tailor& t) {
+    shirtFront(t);
+    if (!t.isNear()) return;
+    Outline badge;
+    for (const Vec2& point : ellipseOutline({0.026f, 0.032f}, 8)) badge.push_back(Vec2{-0.09f, 1.33f} + point);
+    t.on(Region::Body).dye(Dye::Extra).patch(t.anatomy.trunk, badge, topEase + proud);
+    t.dye(Dye::Trim).mirrored([&] { applique(t, 1.4f, 1.46f, {62, 76}, 2); });
+}
+
 void hood(Tailor& t) {
     const Path roll{{0, 1.425f, 0.066f},      {0.045f, 1.445f, 0.054f},  {0.075f, 1.458f, 0.01f},
                     {0.072f, 1.466f, -0.06f}, {0, 1.462f, -0.105f},      {-0.072f, 1.466f, -0.06f},
@@ -168,6 +178,7 @@ std::vector<Wearable> tops() {
         top("Shirt_01", {.sleevesFrom = rolledSleeves, .edging = Dye::Trim}, shirtFront),
         top("Hoodie_01", {longSleeves}, hood),
         top("Jacket_01", {longSleeves}, openJacket),
+        top("Uniform_01", {.sleevesFrom = shortSleeves, .edging = Dye::Trim}, uniformFront),
     };
 }
 

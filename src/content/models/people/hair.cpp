@@ -136,6 +136,47 @@ void beard(Tailor& t, const Edge& line, float reach, float length) {
     t.head({.to = line, .ease = 0.005f, .bearings = {-reach, reach}, .bulk = bulk});
 }
 
+/// A ridge of short spikes from the brow to the nape, over a shaved head.
+void mohawk(Tailor& t) {
+    cap(t, shortHairline, 0.003f, 0.005f);
+    if (!t.isNear()) return;
+    for (const float elevation : {40.f, 54.f, 68.f, 82.f})
+        t.taper(
+            {onSkull({0, elevation - 4, -0.004f}), onSkull({0, elevation, 0.03f}), onSkull({0, elevation + 6, 0.05f})},
+            {0.034f, 0.022f, 0}, 5);
+    for (const float bearing : {150.f, 180.f})
+        t.taper({onSkull({bearing, 70, -0.004f}), onSkull({bearing, 62, 0.03f}), onSkull({bearing, 52, 0.046f})},
+                {0.034f, 0.022f, 0}, 5);
+}
+
+/// A thick, round mass of curls.
+void afro(Tailor& t) {
+    cap(t, shortHairline, 0.03f, 0.062f);
+    if (!t.isNear()) return;
+    constexpr Vec2 clumps[]{{30, 50}, {80, 40}, {130, 36}, {170, 40}, {60, 74}, {120, 66}};
+    t.smooth(100).mirrored([&] {
+        for (const Vec2& clump : clumps)
+            t.at(onSkull({clump.x, clump.y, 0.036f}), {90 - clump.y, clump.x, 0})
+                .lathe({{0.05f, -0.012f}, {0.046f, 0.014f}, {0.028f, 0.03f}, {0, 0.036f}}, 6);
+    });
+}
+
+/// A moustache whose ends curl up past the corners of the mouth.
+void handlebar(Tailor& t) {
+    t.on(Region::Head).mirrored([&] {
+        const auto at = [&](float x, float y) { return t.anatomy.head.onFront({x, y}, 0.004f); };
+        t.taper({at(0, 1.572f), at(0.02f, 1.569f), at(0.04f, 1.561f), at(0.052f, 1.566f), at(0.056f, 1.58f)},
+                {0.006f, 0.009f, 0.006f, 0.004f, 0}, 4);
+    });
+}
+
+/// Hair down the cheeks in front of the ears.
+void sideburns(Tailor& t, float to) {
+    const Edge line{to, to, to, to, 1.64f, 1.64f, 1.64f, 1.64f, 1.64f};
+    t.head({.from = to - 0.09f, .to = line, .ease = 0.005f, .bearings = {62, 92}});
+    t.head({.from = to - 0.09f, .to = line, .ease = 0.005f, .bearings = {-92, -62}});
+}
+
 const Edge fullBeard{1.533f, 1.548f, 1.572f, 1.6f, 1.645f, 1.6f, 1.6f, 1.6f, 1.6f};
 
 /// Frames round two lenses of that outline, which are dyed Trim if they are dark.
@@ -174,6 +215,8 @@ std::vector<Wearable> hairstyles() {
         {"Bun", bun},
         {"Bob", [](Tailor& t) { curtain(t, 1.525f, 1.52f), straightFringe(t); }},
         {"Long", [](Tailor& t) { curtain(t, 1.47f, 1.36f), partedFringe(t, 22); }},
+        {"Mohawk", mohawk},
+        {"Afro", afro},
     };
 }
 
@@ -185,6 +228,18 @@ std::vector<Wearable> beards() {
              beard(t, {1.533f, 1.53f, 1.5f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f}, 38, 0.006f), moustache(t);
          }},
         {"Moustache", moustache},
+        {"Stubble", [](Tailor& t) { beard(t, fullBeard, 100, 0.001f); }},
+        {"Chinstrap",
+         [](Tailor& t) {
+             beard(t, {1.508f, 1.512f, 1.525f, 1.55f, 1.62f, 1.6f, 1.6f, 1.6f, 1.6f}, 100, 0.004f);
+         }},
+        {"Circle",
+         [](Tailor& t) {
+             beard(t, {1.545f, 1.54f, 1.51f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f, 1.49f}, 46, 0.006f), moustache(t);
+         }},
+        {"Sideburns", [](Tailor& t) { sideburns(t, 1.6f); }},
+        {"Boxed", [](Tailor& t) { beard(t, fullBeard, 100, 0.006f), moustache(t); }},
+        {"Handlebar", handlebar},
     };
 }
 

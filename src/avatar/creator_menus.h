@@ -1,0 +1,125 @@
+#pragma once
+
+#include "avatar/ui_binder.h"
+#include "platform/core/color.h"
+#include "platform/scene/template.h"
+#include "platform/ui/pointer.h"
+
+namespace korvanta::inline render {
+class Camera;
+}
+
+namespace korvanta::ui {
+class Button;
+class Canvas;
+class Element;
+class Text;
+} // namespace korvanta::ui
+
+namespace korvanta::avatar {
+
+/// The buttons of one apparel table: one for each colourway of each garment, with price badges and lock checks.
+class Apparel_Menu final : public Behaviour, public ICustomizerUI {
+public:
+    /// The one created last.
+    static inline Ref<Apparel_Menu> instance;
+
+    Template button; ///< A button with a label, a picture and, for lockable items, a ClothingItem.
+    Ref<Object> Container;
+    Ref<ui::Text> OptionText;
+    Ref<CharacterCustomization> customizer;
+    int navIndex = 0, optionsCount = 0;
+    /// The table shown when it refreshes. Each panel of this creator shows one table.
+    int firstTable = 0;
+
+    void InitializeUIElement(CharacterCustomization& customizerScript, Vestara_UI_Util& parentUI) override;
+    void RefreshUIElement() override;
+    void setOption(int i) { list(i, false); }
+    void setOptionUniforms(int i) { list(i, true); }
+    void navLeft();
+    void navRight();
+
+private:
+    void awake() override { instance = *this; }
+    void onEnable() override;
+    void list(int table, bool uniforms);
+};
+
+/// The colours of a tab's button in each of its states.
+struct TabColors {
+    Color normalColor = colors::white, highlightedColor = colors::white, pressedColor = colors::white;
+    Color selectedColor = colors::white, disabledColor = colors::white;
+    float colorMultiplier = 1, fadeDuration = 0.1f;
+};
+
+/// A row of tabs, each the button of one of its children, that shows one page of `TabParent` at a time.
+class Tab_Manager final : public Behaviour {
+public:
+    TabColors TabColorActive, TabColorInactive;
+    Ref<Object> TabParent;
+    List<Ref<Object>> tabs, tabMenus;
+
+    void switchTab(int t);
+
+private:
+    void start() override;
+};
+
+/// A window that folds up to a strip and opens again, easing its height.
+class ExpandableWindow final : public Behaviour {
+public:
+    float ExpandedHeight = 400, ClosedHeight = 60;
+    bool Expanded = true;
+    float TargetHeight = 0, CurrentHeight = 0;
+
+    void setExpandedState();
+
+private:
+    void start() override;
+    void update() override;
+    Ref<ui::Element> rect;
+};
+
+/// Lets a finger move a window by this handle, and brings it to the front when touched.
+class DragHandle final : public Behaviour, public ui::PressHandler, public ui::DragHandler {
+public:
+    Ref<Object> WindowToDrag;
+
+    void onPointerDown(const ui::PointerEvent& event) override;
+    void onDrag(const ui::PointerEvent& event) override;
+
+private:
+    void start() override;
+    Ref<ui::Element> window;
+    Ref<ui::Canvas> canvas;
+};
+
+/// The creator's camera: the mouse wheel zooms towards the pointer, the right button turns it round the model, the
+/// middle button pans it, and F puts it back. A finger leaves it to the tabs' own moves.
+class CameraController final : public Behaviour {
+public:
+    static inline Ref<CameraController> instance;
+
+    float ZoomMin = -0.6f, ZoomMax = -3.1f, ZoomPanScale = 0.5f;
+    float zoomTarget = 1, rotateSpeed = 5, panSpeed = 3;
+    Vec3 cameraRotationTarget{10, -5, 0}; ///< Degrees.
+
+private:
+    void awake() override;
+    void onDestroy() override;
+    void start() override;
+    void update() override;
+
+    Ref<Object> cameraRoot, camera;
+    Vec2 mouseOldPos, mouseDelta;
+    Vec3 cameraRotationDefault, cameraOffset, cameraOffsetDefault;
+    bool dragging = false, panning = false;
+};
+
+/// Plays one of the creator's sounds.
+class UISound final : public Behaviour {
+public:
+    void playUISound(int index);
+};
+
+} // namespace korvanta::avatar

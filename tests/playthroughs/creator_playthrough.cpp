@@ -1,0 +1,153 @@
+#include "avatar/character_customization.h"
+#include "avatar/creator_manager.h"
+#include "platform/scene/scenes.h"
+#include "support/playthrough.h"
+
+namespace korvanta {
+namespace {
+
+using avatar::characterCustomizationManager;
+
+class CreatorPlaythrough : public Playthrough {
+protected:
+    void reachCreator(bool asked = true) {
+        launch();
+        if (asked && options.device.reachable) {
+            waitForControl("Accept");
+            tap("Accept");
+        }
+        waitForScene("creator");
+        step(30);
+    }
+
+    void openCreatorFromMenu() {
+        waitForScene("menu");
+        step(2);
+        tap("Avatar");
+        waitForScene("creator");
+        step(30);
+    }
+
+    const avatar::Vestara_CharacterData& worn() {
+        return characterCustomizationManager::instance->SelectedCharacter->StoredCharacterData;
+    }
+
+    void openTab(std::string_view tab) {
+        tap(tab);
+        wait(1.2f);
+    }
+};
+
+TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart) {
+    reachCreator();
+    EXPECT_TRUE(sees("Choose your look"));
+    shot("creator-first");
+    const float facing = world().findByName("Turntable")->localEuler().y;
+    dragAt({1000, 300}, {800, 300});
+    EXPECT_GT(std::abs(world().findByName("Turntable")->localEuler().y - facing), 5) << "a swipe turns the model";
+    tap("Look 5");
+    wait(0.5f);
+    EXPECT_EQ(worn().HairNames[0], "Bob");
+    shot("creator/first-woman");
+    tap("Look 3");
+    wait(0.5f);
+    type("Name", "Mira");
+    tap("Customise");
+    wait(1.2f);
+    EXPECT_TRUE(sees("Body and face")) << "customising begins with the body";
+    const std::string skin = worn().ColorProperties.at(0).stringValue;
+    const float before = world().findByName("Turntable")->localEuler().y;
+    drag("Skin pad", {70, 0});
+    EXPECT_NE(worn().ColorProperties.at(0).stringValue, skin) << "the pad tints the skin";
+    EXPECT_NEAR(world().findByName("Turntable")->localEuler().y, before, 0.01f) << "and does not turn the model";
+    openTab("Hair");
+    tap("Style 5");
+    step(5);
+    EXPECT_EQ(worn().HairNames[0], "Curls");
+    shot("creator-hair");
+    openTab("Tops");
+    scrollTo("Mustard Hoodie");
+    tap("Mustard Hoodie");
+    step(5);
+    EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    shot("creator-clothes");
+    tap("Save");
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    EXPECT_TRUE(sees("Mira"));
+    EXPECT_EQ(prefs().getInt("AvatarNumber"), 2);
+    EXPECT_TRUE(world().findByName("Preset 2")->isActive());
+
+    restart();
+    openCreatorFromMenu();
+    EXPECT_EQ(worn().HairNames[0], "Curls");
+    EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    EXPECT_TRUE(sees("Mira"));
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    EXPECT_TRUE(sees("Mira")) << "leaving the creator keeps the name";
+    EXPECT_EQ(prefs().getInt("AvatarNumber"), 2) << "and the portrait";
+}
+
+TEST_F(CreatorPlaythrough, ALockedItemIsUnlockedByAnAdvertAndStaysSo) {
+    reachCreator();
+    wait(1.5f);
+    tap("Save and play");
+    restart();
+    openCreatorFromMenu();
+    openTab("Tops");
+    EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 1);
+    scrollTo("Mustard Hoodie");
+    tap("Mustard Hoodie");
+    step(5);
+    EXPECT_TRUE(sees("Locked"));
+    shot("creator/offer");
+    tap("Unlock with a video");
+    step(10);
+    if (sees("No video available")) {
+        tap("OK");
+        wait(6);
+        tap("Unlock with a video");
+    }
+    waitForText("Reward earned", 20);
+    hold("Close");
+    step(2);
+    release("Close");
+    waitForText("It is yours to wear.");
+    EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 0);
+    tap("OK");
+    tap("Done");
+
+    restart();
+    openCreatorFromMenu();
+    EXPECT_EQ(prefs().getInt("MaleHoodie_01MustardLocked"), 0);
+    EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01") << "the unlocked item was saved";
+}
+
+TEST_F(CreatorPlaythrough, EveryTabFitsTheSmallestAndTheWidestScreen) {
+    bool asked = true;
+    for (const Int2& size : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = size;
+        reachCreator(std::exchange(asked, false));
+        wait(1.5f);
+        tap("Save and play");
+        restart();
+        openCreatorFromMenu();
+        const std::string suffix = "-" + std::to_string(size.x);
+        for (const char* tab : {"Looks", "Body", "Hair", "Tops", "Trousers", "Shoes", "Beard"}) {
+            openTab(tab);
+            shot("creator/" + std::string(tab) + suffix);
+        }
+        openTab("Tops");
+        tap("Uniforms");
+        wait(1.2f);
+        shot("creator/Uniforms" + suffix);
+        quit();
+        prefs().removeAll();
+    }
+}
+
+} // namespace
+} // namespace korvanta
