@@ -39,7 +39,7 @@ void addTree(World& world, Vec3 at) {
 
 } // namespace
 
-ProvingGround::ProvingGround() {
+ProvingGround::ProvingGround(DeviceProfile profile) : WorldTest(std::move(profile)) {
     prefs.setInt(avatar::keys::gender, avatar::maleCode);
     buildYard();
     control = world.create("Game control").add<vehicles::GameControl>();

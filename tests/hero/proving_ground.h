@@ -25,7 +25,7 @@ protected:
     static constexpr float towerHeight = 16;
     static constexpr Vec3 towerCenter{-16, 0, 6}; ///< Its roof is 8 m square.
 
-    ProvingGround();
+    explicit ProvingGround(DeviceProfile profile = {});
 
     using WorldTest::world;
 
