@@ -156,11 +156,11 @@ Clip phoneTapClip() {
 
 Clip phoneTalkClip() {
     HumanPose talk = phoneInHands();
-    talk.rightArm = {.swing = 32, .spread = 38, .bend = 148, .twist = 20, .grip = 0.55f, .palm = -10, .wrist = 10};
+    talk.rightArm = {.swing = 30, .spread = 60, .bend = 155, .twist = -45, .grip = 0.55f, .palm = -10, .wrist = 10};
     talk.leftArm = {};
-    talk.head = {-4, 0, 12};
+    talk.head = {-2, 0, -10};
     HumanPose nod = talk;
-    nod.head = {6, 8, 12};
+    nod.head = {6, 8, -10};
     return poseClip("Keslan_Phone_Talk", {{0, phoneInHands()}, {0.35f, talk}, {1.2f, nod}, {2, talk}});
 }
 
