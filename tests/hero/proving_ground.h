@@ -22,7 +22,7 @@ protected:
     static constexpr float wallZ = 18;
     static constexpr float canopyHeight = 1.3f; ///< Of its underside; it stands 4 m square over here.
     static constexpr Vec3 canopyCenter{-6, 0, 12};
-    static constexpr float towerHeight = 16;
+    static constexpr float towerHeight = 20;
     static constexpr Vec3 towerCenter{-16, 0, 6}; ///< Its roof is 8 m square.
 
     explicit ProvingGround(DeviceProfile profile = {});

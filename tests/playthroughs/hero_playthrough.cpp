@@ -73,6 +73,7 @@ TEST_F(HeroPlaythrough, WalksRunsSprintsAndTurnsWithTheStick) {
     EXPECT_TRUE(*ThirdPersonUserControl::sprintbool);
     EXPECT_TRUE(hero->find("Sprint trail")->isActive());
     EXPECT_GT(speed(), 4 * run) << "the sprint boosts him well beyond a run";
+    shot("hero/sprint");
     release("Run");
     wait(0.5f);
     EXPECT_FALSE(*ThirdPersonUserControl::sprintbool);
@@ -219,6 +220,12 @@ TEST_F(HeroPlaythrough, FallsOffTheTowerSpinningTheCameraAndLands) {
     const float yaw = camera->x;
     step(10);
     EXPECT_GT(camera->x, yaw) << "the camera spins round him while he falls";
+    waitUntil(
+        "the long fall", [&] { return animator->currentState() == "Falling" && !animator->isFading(); }, 1);
+    wait(0.3f);
+    EXPECT_TRUE(hero->find("Speed lines")->isActive());
+    EXPECT_TRUE(hero->find("Falling cry")->isActive());
+    shot("hero/fall");
     waitUntil(
         "landing", [&] { return !body->falling; }, 5);
     waitUntil(

@@ -185,6 +185,9 @@ StateMachine heroMachine() {
                                      body->screemsound->setActive(true);
                              }});
     machine.state("Falling").motion = share(std::move(plunge));
+    // Off a roof he goes straight into the long fall.
+    machine.state("Jump").transitions.insert(machine.state("Jump").transitions.begin(),
+                                             {"Falling", {when::clear("OnGround"), when::set("fallinganim")}, 0.4f});
 
     // Crouched, he turns on the spot and bends his way as he sneaks.
     Gait sneak = gaits::sneak(), shuffle = sneak;

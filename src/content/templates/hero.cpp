@@ -42,19 +42,30 @@ Object& addPhone(Object& avatar) {
     return phone;
 }
 
-/// Streaks of air round the body, `rising` as in a fall or trailing as in a sprint.
-Object& addStreaks(Object& hero, std::string_view name, bool rising, Color color) {
-    Object& holder = hero.addChild(name, {0, 1, rising ? 0.f : -0.3f}, fromEuler(rising ? -90 : 180, 0, 0));
+/// Streaks of air that rush along the holder's +Z past him: up in a fall, back in a sprint; `trails` leaves them
+/// behind in the world rather than carrying them with him.
+struct Streaks {
+    std::string_view name;
+    Vec3 at;
+    Vec3 facing; ///< Euler angles.
+    Vec3 box;
+    Between<float> speed;
+    Color color;
+    bool trails = false;
+};
+
+Object& addStreaks(Object& hero, const Streaks& look) {
+    Object& holder = hero.addChild(look.name, look.at, fromEuler(look.facing));
     holder.addWith<ParticleSystem>([&](ParticleSystem& streaks) {
-        streaks.rate = rising ? 40 : 30;
+        streaks.rate = 36;
         streaks.shape = EmitterShape::Box;
-        streaks.box = rising ? Vec3{1.6f, 1.6f, 0.1f} : Vec3{0.7f, 1.6f, 0.1f};
+        streaks.box = look.box;
         streaks.lifetime = {0.25f, 0.45f};
-        streaks.startSpeed = rising ? Between<float>{9, 14} : Between<float>{4, 7};
+        streaks.startSpeed = look.speed;
         streaks.startSize = {0.03f, 0.06f};
         streaks.stretch = 0.06f;
-        streaks.startColor = color;
-        streaks.space = rising ? Space::Self : Space::World;
+        streaks.startColor = look.color;
+        streaks.space = look.trails ? Space::World : Space::Self;
         streaks.castsShadow = false;
     });
     holder.setActive(false);
@@ -99,12 +110,17 @@ void buildHero(Object& hero) {
     character.phonemodel = {addPhone(avatar)};
     character.spawnpoint = hero.addChild("Dust point", {0, 0.05f, 0});
     character.groundimapact = landingDustTemplate();
-    character.speedflash = addStreaks(hero, "Speed lines", true, colors::white.withAlpha(0.55f));
+    character.speedflash = addStreaks(
+        hero, {"Speed lines", {0, -1, 0}, {-90, 0, 0}, {1.6f, 1.6f, 0.1f}, {9, 14}, colors::white.withAlpha(0.55f)});
     character.screemsound = addFallingCry(hero);
 
     hero::ThirdPersonUserControl& control = hero.add<hero::ThirdPersonUserControl>();
-    control.flash = addStreaks(hero, "Sprint trail", false, rgb(0x9FE3FF).withAlpha(0.7f));
-    control.flashsteaks = addStreaks(hero, "Sprint streaks", true, colors::white.withAlpha(0.4f));
+    control.flash = addStreaks(
+        hero,
+        {"Sprint trail", {0, 1, -0.3f}, {0, 180, 0}, {0.7f, 1.6f, 0.1f}, {4, 7}, rgb(0x9FE3FF).withAlpha(0.7f), true});
+    control.flashsteaks = addStreaks(
+        hero,
+        {"Sprint streaks", {0, 1.1f, 2.5f}, {0, 180, 0}, {2.4f, 1.8f, 0.1f}, {16, 22}, colors::white.withAlpha(0.45f)});
 }
 
 } // namespace
