@@ -53,6 +53,13 @@ TEST_F(HeroMovesPicture, TheDanceRaisesHisHands) {
     EXPECT_GT(highestHand, 0.15f) << "a hand goes up over his head";
 }
 
+TEST_F(HeroMovesPicture, HePicksThingsUpFromTheGround) {
+    animator->play("down");
+    float lowestHand = INFINITY;
+    strip("pick-up", 5, 0.35f, [&] { lowestHand = std::min(lowestHand, boneAt("RightHand").y - heroAt().y); });
+    EXPECT_LT(lowestHand, 0.3f) << "his hand reaches down near the ground";
+}
+
 TEST_F(HeroMovesPicture, CrouchedHeSneaksLow) {
     hold("Crouch");
     wait(0.5f);

@@ -125,6 +125,19 @@ Clip backflipClip() {
                                  {1.25f, {}}});
 }
 
+Clip pickUpClip() {
+    HumanPose reach = squat(1.35f);
+    reach.spine = {30, 0, 0};
+    reach.head = {-10, 0, 0};
+    reach.leftArm = reach.rightArm = {.swing = 78, .spread = 14, .bend = 8, .twist = 20, .grip = 0.3f, .palm = 30};
+    HumanPose lift = reach;
+    lift.leftArm.grip = lift.rightArm.grip = 0.7f;
+    HumanPose carry;
+    carry.spine = {-4, 0, 0};
+    carry.leftArm = carry.rightArm = {.swing = 38, .spread = 14, .bend = 95, .twist = 42, .grip = 0.6f, .palm = -60};
+    return poseClip("down", {{0, {}}, {0.5f, reach}, {0.8f, lift}, {1.4f, carry}, {1.8f, carry}});
+}
+
 Clip phonePulloutClip() {
     HumanPose lifting = mix(handAtPocket(), phoneInHands(), 0.5f);
     lifting.leftArm = mix({}, phoneInHands(), 0.3f).leftArm;
@@ -213,6 +226,7 @@ StateMachine heroMachine() {
     base.push_back(returnsToGround("rollfront", rollClip(), 0.2f));
     base.push_back({"DANCE", share(danceClip()), {movesOff, liftedOff}, 1, 0.3f});
     base.push_back({"Backflip", share(backflipClip()), {{"Grounded", {}, 0.2f, 1}}, 1, 0.1f});
+    base.push_back({"down", share(pickUpClip()), {{"Grounded", {}, 0.3f, 1}}, 1, 0.2f});
 
     const StateMachine::Transition held{"Phone held", {}, 0.2f, 1};
     std::vector<StateMachine::State>& hands = machine.layers[ThirdPersonCharacter::phoneLayer].states;
