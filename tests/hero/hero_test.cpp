@@ -125,6 +125,28 @@ TEST_F(HeroTest, OnlyTheHeroIsTheHero) {
     EXPECT_FALSE(passerby.get<ThirdPersonCharacter>()->isPlayer);
 }
 
+/// The hero heard through a loopback.
+class HeroSoundTest : public ProvingGround {
+protected:
+    HeroSoundTest() : ProvingGround({}, Sound::Heard) {}
+};
+
+TEST_F(HeroSoundTest, HisStepsAreHeardAndHisFallCries) {
+    place({0, 0, -6}, 180);
+    EXPECT_LT(loudest(1), 1e-3f) << "standing still is silent";
+    moveStick({0, 1});
+    EXPECT_GT(loudest(1.5f), 0.03f) << "his running steps";
+    releaseAll();
+    wait(1);
+
+    place(towerCenter + Vec3{0, towerHeight + 0.2f, 0}, 90);
+    moveStick({0, 1});
+    waitUntil(
+        "falling", [&] { return body->falling; }, 5);
+    releaseAll();
+    EXPECT_GT(loudest(0.6f), 0.03f) << "the cry and the rush of air";
+}
+
 /// The on-foot controls and the phone on the smallest and the widest screens.
 class OnFootHudTest : public ProvingGround, public testing::WithParamInterface<Int2> {
 protected:

@@ -5,6 +5,7 @@
 #include "content/palette.h"
 #include "content/templates/hero.h"
 #include "openworld/open_world_manager.h"
+#include "platform/audio/mixer.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/lighting.h"
@@ -39,7 +40,8 @@ void addTree(World& world, Vec3 at) {
 
 } // namespace
 
-ProvingGround::ProvingGround(DeviceProfile profile) : WorldTest(std::move(profile)) {
+ProvingGround::ProvingGround(DeviceProfile profile, Sound sound) : WorldTest(std::move(profile)) {
+    if (sound == Sound::Heard) speakers = world.addSystem<Mixer>(Speakers::openLoopback()).speakers();
     prefs.setInt(avatar::keys::gender, avatar::maleCode);
     buildYard();
     control = world.create("Game control").add<vehicles::GameControl>();
@@ -93,6 +95,16 @@ void ProvingGround::place(Vec3 position, float heading) {
     camera->x = camera->xSmooth = heading;
     camera->y = camera->ySmooth = 12;
     step(20);
+}
+
+float ProvingGround::loudest(float seconds) {
+    float peak = 0;
+    for (int frame = 0; frame < roundToInt(seconds / frameSeconds); ++frame) {
+        step();
+        for (const Vec2& sample : speakers->listen(frameSeconds))
+            peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    }
+    return peak;
 }
 
 std::pair<Vec3, Vec3> ProvingGround::feet() const {

@@ -4,6 +4,7 @@
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/speakers.h"
 #include "platform/physics/body.h"
 #include "support/driver.h"
 #include "support/world_test.h"
@@ -25,7 +26,10 @@ protected:
     static constexpr float towerHeight = 20;
     static constexpr Vec3 towerCenter{-16, 0, 6}; ///< Its roof is 8 m square.
 
-    explicit ProvingGround(DeviceProfile profile = {});
+    enum class Sound { Silent, Heard };
+
+    /// `Heard` plays the sound into a loopback, for `loudest` to listen to.
+    explicit ProvingGround(DeviceProfile profile = {}, Sound sound = Sound::Silent);
 
     using WorldTest::world;
 
@@ -35,6 +39,8 @@ protected:
     Vec3 heroAt() const { return hero->position(); }
     /// Left and right ankles, in the world.
     std::pair<Vec3, Vec3> feet() const;
+    /// Plays on for `seconds`, and gives the loudest sample heard.
+    float loudest(float seconds);
 
     float ankleHeight = 0; ///< Standing.
     Ref<Object> hero;
@@ -43,6 +49,7 @@ protected:
     Ref<PlayerCamera> camera;
     Ref<vehicles::GameControl> control;
     content::OnFootHud hud;
+    Speakers* speakers = nullptr;
 
 private:
     void buildYard();
