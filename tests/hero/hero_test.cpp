@@ -144,7 +144,8 @@ TEST_F(HeroSoundTest, HisStepsAreHeardAndHisFallCries) {
     waitUntil(
         "falling", [&] { return body->falling; }, 5);
     releaseAll();
-    EXPECT_GT(loudest(0.6f), 0.03f) << "the cry and the rush of air";
+    wait(0.3f); // Past the ring of his last step on the roof.
+    EXPECT_GT(loudest(0.5f), 0.03f) << "the cry and the rush of air";
 }
 
 /// The on-foot controls and the phone on the smallest and the widest screens.

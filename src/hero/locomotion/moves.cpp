@@ -8,7 +8,8 @@ namespace korvanta::hero {
 
 namespace {
 
-constexpr float rollHop = 6, rollDash = 15; ///< m/s, up at once and ahead half a second later.
+/// m/s, up at once and ahead half a second later: given as speeds, so that the roll is the same whatever he weighs.
+constexpr float rollHop = 6, rollDash = 15;
 constexpr float rollDashDelay = 0.5f;
 
 } // namespace
@@ -33,14 +34,14 @@ void ThirdPersonCharacter::speedsteak() {
     if (speedflash) speedflash->setActive(true);
 }
 
-void ThirdPersonCharacter::ProgressStepCycle(float speed) {
+void ThirdPersonCharacter::stepOn(float speed) {
     if (lengthSquared(m_Rigidbody->velocity()) > 0) m_StepCycle += time().fixedStep() * speed;
     if (m_StepCycle <= m_NextStep) return;
     m_NextStep = m_StepCycle + m_StepInterval;
-    if (footsSoundActive) PlayFootStepAudio();
+    if (footsSoundActive) playFootstep();
 }
 
-void ThirdPersonCharacter::PlayFootStepAudio() {
+void ThirdPersonCharacter::playFootstep() {
     if (!m_IsGrounded || m_FootstepSounds.empty()) return;
     if (m_FootstepSounds.count() == 1) return m_AudioSource->playOneShot(m_FootstepSounds.front());
     // Clip 0 sits out each turn, so that the same step never sounds twice running.

@@ -29,7 +29,7 @@ void ThirdPersonCharacter::start() {
     m_Rigidbody->frozenRotation = allAxes;
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
     m_Animator->appliesRootMotion = false;
-    m_Animator->onRootMotion.connect(*this, &ThirdPersonCharacter::OnAnimatorMove);
+    m_Animator->onRootMotion.connect(*this, &ThirdPersonCharacter::followRootMotion);
 }
 
 Animator& ThirdPersonCharacter::animator() {
@@ -40,22 +40,22 @@ Animator& ThirdPersonCharacter::animator() {
 void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
     if (lengthSquared(move) > 1) move = normalize(move);
     move = object().directionToLocal(move);
-    CheckGroundStatus();
+    checkGround();
     if (const Vec3 normal = object().directionToLocal(m_GroundNormal); length(normal) >= smallestNormal)
         move -= normal * dot(move, normal) / lengthSquared(normal);
     m_TurnAmount = std::atan2(move.x, move.z);
     m_ForwardAmount = move.z;
-    ApplyExtraTurnRotation();
+    turnExtra();
     if (m_IsGrounded)
-        HandleGroundedMovement(crouch, jump);
+        jumpIfAsked(crouch, jump);
     else
-        HandleAirborneMovement();
-    ScaleCapsuleForCrouching(crouch);
-    PreventStandingInLowHeadroom();
-    UpdateAnimator(move);
+        fallFaster();
+    fitCapsule(crouch);
+    keepLowUnderCover();
+    animate(move);
 }
 
-void ThirdPersonCharacter::CheckGroundStatus() {
+void ThirdPersonCharacter::checkGround() {
     const Ray down{object().position() + axis::up * groundRayRise, axis::down};
     if (const auto hit = Physics::of(world()).castRay(down, m_GroundCheckDistance, {.triggers = Triggers::Ignore})) {
         m_GroundNormal = hit->normal;
@@ -68,12 +68,12 @@ void ThirdPersonCharacter::CheckGroundStatus() {
     }
 }
 
-void ThirdPersonCharacter::ApplyExtraTurnRotation() {
+void ThirdPersonCharacter::turnExtra() {
     const float turnSpeed = lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
     object().rotate({0, m_TurnAmount * turnSpeed * time().delta(), 0});
 }
 
-void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
+void ThirdPersonCharacter::jumpIfAsked(bool crouch, bool jump) {
     if (!jump || crouch || animator().currentState(baseLayer) != "Grounded") return;
     const Vec3 velocity = m_Rigidbody->velocity();
     m_Rigidbody->setVelocity({velocity.x, m_JumpPower, velocity.z});
@@ -84,7 +84,7 @@ void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
     m_GroundCheckDistance = 0.01f;
 }
 
-void ThirdPersonCharacter::HandleAirborneMovement() {
+void ThirdPersonCharacter::fallFaster() {
     // Gravity is made stronger, the same for any mass, so that a jump is brisk.
     m_Rigidbody->addForce(gravity * m_GravityMultiplier - gravity, Push::Acceleration);
     m_GroundCheckDistance = m_Rigidbody->velocity().y < 0 ? m_OrigGroundCheckDistance : 0.01f;
@@ -98,7 +98,7 @@ bool ThirdPersonCharacter::headroomBlocked() const {
         .has_value();
 }
 
-void ThirdPersonCharacter::ScaleCapsuleForCrouching(bool crouch) {
+void ThirdPersonCharacter::fitCapsule(bool crouch) {
     if (m_IsGrounded && crouch) {
         if (m_Crouching) return;
         m_Capsule->setHeight(m_Capsule->height() / 2).setCenter(m_Capsule->center() / 2.f);
@@ -119,22 +119,22 @@ void ThirdPersonCharacter::ScaleCapsuleForCrouching(bool crouch) {
     m_Crouching = false;
 }
 
-void ThirdPersonCharacter::PreventStandingInLowHeadroom() {
+void ThirdPersonCharacter::keepLowUnderCover() {
     if (!m_Crouching && headroomBlocked()) m_Crouching = true;
 }
 
-void ThirdPersonCharacter::UpdateAnimator(Vec3 move) {
+void ThirdPersonCharacter::animate(Vec3 move) {
     Animator& machine = animator();
     const float dt = time().delta();
     machine.setFloat("Forward", m_ForwardAmount, parameterDamping, dt);
     machine.setFloat("Turn", m_TurnAmount, parameterDamping, dt);
     machine.setBool("Crouch", m_Crouching);
     machine.setBool("OnGround", m_IsGrounded);
-    if (!m_Crouching) ProgressStepCycle(length(move));
+    if (!m_Crouching) stepOn(length(move));
     machine.speed = m_AnimSpeedMultiplier;
 }
 
-void ThirdPersonCharacter::OnAnimatorMove() {
+void ThirdPersonCharacter::followRootMotion() {
     const float dt = time().delta();
     if (!animator().appliesRootMotion || !m_IsGrounded || dt <= 0) return;
     Vec3 velocity = m_Animator->deltaPosition() * m_MoveSpeedMultiplier / dt;

@@ -67,7 +67,7 @@ public:
     Ref<Object> impact;
     bool falling = false;
 
-    /// One step of going on foot, each fixed step: `move` in the world, at most 1 long.
+    /// One step of going on foot, each fixed step: `move` is in the world, and cut to a length of 1 if longer.
     void Move(Vec3 move, bool crouch, bool jump);
     void takephoneout(bool take);
     void takephonein(bool take);
@@ -85,17 +85,17 @@ private:
     void onCollisionEnter(const Collision& collision) override;
     void onCollisionExit(const Collision& collision) override;
 
-    void CheckGroundStatus();
-    void ApplyExtraTurnRotation();
-    void HandleGroundedMovement(bool crouch, bool jump);
-    void HandleAirborneMovement();
-    void ScaleCapsuleForCrouching(bool crouch);
-    void PreventStandingInLowHeadroom();
+    void checkGround();
+    void turnExtra();
+    void jumpIfAsked(bool crouch, bool jump);
+    void fallFaster();
+    void fitCapsule(bool crouch);
+    void keepLowUnderCover();
     bool headroomBlocked() const;
-    void UpdateAnimator(Vec3 move);
-    void ProgressStepCycle(float speed);
-    void PlayFootStepAudio();
-    void OnAnimatorMove();
+    void animate(Vec3 move);
+    void stepOn(float speed);
+    void playFootstep();
+    void followRootMotion();
     void updateFalling();
     void showPhoneModel(bool shown);
     void setPhoneUi(bool out);

@@ -31,8 +31,7 @@ void ThirdPersonUserControl::start() {
     if (const Ref<Camera> camera = Camera::main(world()))
         m_Cam = camera->object();
     else
-        log::debug("Warning: no main camera found. Third person character needs a Camera tagged \"MainCamera\", for "
-                   "camera-relative controls.");
+        log::debug("The hero found no main camera to steer by; he moves along the world's axes.");
     m_Character = get<ThirdPersonCharacter>();
 }
 
