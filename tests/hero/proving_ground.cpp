@@ -28,6 +28,25 @@ Object& addSlab(World& world, std::string_view name, Vec3 center, Vec3 size, Col
     return slab;
 }
 
+/// A tower block with rows of windows on every side and a lit lobby, its base at `at`.
+void addTower(World& world, Vec3 at, Vec2 footprint, float height) {
+    Object& tower =
+        addSlab(world, "Tower", at + Vec3{0, height / 2, 0}, {footprint.x, height, footprint.y}, palette::walls[5]);
+    content::MeshBuilder windows;
+    windows.flat();
+    for (int side = 0; side < 4; ++side) {
+        const Quat turn = fromEuler(0, 90.f * float(side), 0);
+        const float across = side % 2 ? footprint.y : footprint.x, depth = (side % 2 ? footprint.x : footprint.y) / 2;
+        for (float floor = 3.2f; floor < height - 1; floor += 3)
+            for (float x = -across / 2 + 1.3f; x < across / 2 - 1; x += 1.8f)
+                windows.color(palette::glass)
+                    .panel(turn * Vec3{x + 0.55f, floor - height / 2, -depth - 0.02f}, {1.1f, 1.6f}, turn * axis::back);
+        windows.color(palette::windowLit)
+            .panel(turn * Vec3{0, 1.3f - height / 2, -depth - 0.02f}, {across - 2, 2.2f}, turn * axis::back);
+    }
+    tower.addChild("Windows").add<MeshRenderer>(windows.build(), glossyMaterial(colors::white, 0.8f));
+}
+
 void addTree(World& world, Vec3 at) {
     content::MeshBuilder tree;
     tree.color(palette::bark).cylinder({0, 0, 0}, {0, 2.2f, 0}, 0.16f, 8);
@@ -79,13 +98,14 @@ void ProvingGround::buildYard() {
     addSlab(world, "Deck", rampFoot + Vec3{rampRun + 3, rampRise / 2, 0}, {6, rampRise, 4}, palette::concreteDark);
     addSlab(world, "Kerb", kerbFront + Vec3{0, kerbHeight / 2, 2.5f}, {6, kerbHeight, 5}, palette::kerb);
     addSlab(world, "Wall", {0, 1.5f, wallZ + 0.25f}, {12, 3, 0.5f}, palette::brick);
+    addSlab(world, "Coping", {0, 3.05f, wallZ + 0.25f}, {12.3f, 0.12f, 0.7f}, palette::trim);
     addSlab(world, "Canopy", canopyCenter + Vec3{0, canopyHeight + 0.1f, 0}, {4, 0.2f, 4}, palette::roofs[2]);
     for (const float side : {-1.f, 1.f})
         addSlab(world, "Post", canopyCenter + Vec3{2.1f * side, canopyHeight / 2, 0}, {0.2f, canopyHeight, 0.2f},
                 palette::steel);
     for (const Vec3& spot : {Vec3{13, 0, 21}, Vec3{-9, 0, 22}, Vec3{14, 0, 24}, Vec3{-24, 0, 18}, Vec3{6, 0, 30}})
         addTree(world, spot);
-    addSlab(world, "Tower", towerCenter + Vec3{0, towerHeight / 2, 0}, {8, towerHeight, 8}, palette::walls[5]);
+    addTower(world, towerCenter, {8, 8}, towerHeight);
     addSlab(world, "Tower roof", towerCenter + Vec3{0, towerHeight + 0.1f, 0}, {8.4f, 0.2f, 8.4f}, palette::trim);
 }
 

@@ -119,6 +119,7 @@ TEST_F(HeroPlaythrough, JumpsFromARunAndLandsInDust) {
     place({-10, 0, -6}, 90);
     // Seen from the side, he runs with the stick held to the left.
     lookRound(-80);
+    drag("Look pad", {0, 40}, 0.3f); // Down to his height, so that the air under him shows.
     moveStick({std::sin(toRadians(80.f)), std::cos(toRadians(80.f))});
     wait(1.5f);
     tap("Jump");
