@@ -1,0 +1,95 @@
+#include "content/screens/on_foot.h"
+
+#include "content/screens/theme.h"
+#include "hero/locomotion/third_person_character.h"
+#include "hero/locomotion/third_person_user_control.h"
+#include "platform/animation/animator.h"
+#include "platform/input/input.h"
+#include "vehicles/control/game_control.h"
+
+namespace korvanta::content {
+
+using hero::ThirdPersonCharacter;
+using vehicles::GameControl;
+
+namespace {
+
+constexpr Vec2 phoneSize{300, 460};
+constexpr float phoneShown = 24, phoneHidden = -phoneSize.y - 40; ///< Heights of its foot above the bottom edge.
+
+/// Slides the phone up while "cellout" is set, and down again.
+StateMachinePtr phoneSlide() {
+    const auto slide = [](std::string name, float from, float to) {
+        Clip clip{std::move(name), 0.35f};
+        clip.drive({}, Curve{{0, from}, {0.35f, to}}, [](Object& phone, float height) {
+            ui::Element& frame = *phone.get<ui::Element>();
+            frame.setAnchoredPosition({frame.anchoredPosition().x, height});
+        });
+        return share(std::move(clip));
+    };
+    static const StateMachinePtr machine = share(StateMachine{
+        {{"cellout"}},
+        {{{{"Pocketed", slide("Phone down", phoneShown, phoneHidden), {{"Out", {when::set("cellout")}, 0}}},
+           {"Out", slide("Phone up", phoneHidden, phoneShown), {{"Pocketed", {when::clear("cellout")}, 0}}}}}}});
+    return machine;
+}
+
+Ref<Object> buildPhone(Object& canvas, ThirdPersonCharacter& hero) {
+    const auto phone = ui::glassPanel(canvas, "Phone screen", phoneSize.x)
+                           .height(phoneSize.y)
+                           .at(ui::at::bottomRight, {40, phoneHidden});
+    phone.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
+    const auto status = ui::row(phone, "Status");
+    ui::spacer(status);
+    ui::icon(status, icons::bolt, 24);
+    ui::icon(status, icons::globe, 24);
+    ui::spacer(phone);
+    ui::icon(phone, icons::phone, 96).color(ui::style::accent);
+    ui::title(phone, "Korvanta");
+    ui::spacer(phone);
+    hero.takeincell = ui::button(phone, icons::down, "Put away", ui::Tone::Plain)
+                          .key(Key::P)
+                          .onClick(hero, &ThirdPersonCharacter::takephonein, false);
+    phone.object().add<Animator>(phoneSlide());
+    phone.object().setActive(false);
+    return phone;
+}
+
+/// A button that is held for as long as the named input button should be.
+void holds(const ui::Widget<ui::Button>& button, Input& input, std::string_view name) {
+    button.onPress([&input, name] { input.setButton(name, true); }).onRelease([&input, name] {
+        input.setButton(name, false);
+    });
+}
+
+} // namespace
+
+OnFootHud buildOnFootHud(Object& root, GameControl& control, ThirdPersonCharacter& hero) {
+    const auto canvas = ui::screen(root);
+    ui::lookPad(canvas);
+    ui::joystick(canvas).at(ui::at::bottomLeft, {64, 56});
+
+    const auto buttons = ui::area(canvas, "On-foot buttons").fill();
+    const auto round = [&](ui::Icon glyph, std::string_view name, float diameter, Vec2 inset, Key key) {
+        return ui::roundButton(buttons, glyph, name, diameter).at(ui::at::bottomRight, inset).caption(name).key(key);
+    };
+    round(icons::up, "Jump", 128, {48, 72}, Key::Space).onPress(control, &GameControl::Jumping);
+    round(icons::run, "Run", 100, {206, 48}, Key::LeftShift)
+        .onPress(control, &GameControl::runing)
+        .onRelease(control, &GameControl::runstop);
+    holds(round(icons::down, "Crouch", 84, {214, 196}, Key::C), control.world().host().input,
+          hero::ThirdPersonUserControl::crouchButton);
+    round(icons::replay, "Roll", 72, {76, 250}, Key::Q).onPress(hero, &ThirdPersonCharacter::jumpup);
+    round(icons::undo, "Flip", 72, {76, 368}, Key::V).onPress(hero, &ThirdPersonCharacter::backflip);
+    round(icons::music, "Dance", 72, {76, 486}, Key::X).onPress(hero, &ThirdPersonCharacter::dance);
+    hero.takeoutcell = ui::roundButton(buttons, icons::phone, "Phone", 84)
+                           .at(ui::at::topRight, {40, 36})
+                           .caption("Phone")
+                           .key(Key::P)
+                           .onClick(hero, &ThirdPersonCharacter::takephoneout, true);
+
+    hero.phoneui = buildPhone(canvas.object(), hero);
+    return {canvas, buttons, hero.phoneui};
+}
+
+} // namespace korvanta::content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace korvanta::vehicles {
+class GameControl;
+}
+namespace korvanta::hero {
+class ThirdPersonCharacter;
+}
+
+namespace korvanta::content {
+
+/// The parts of the on-foot HUD that the rules show and hide.
+struct OnFootHud {
+    Ref<Object> canvas;
+    Ref<Object> buttons; ///< All but the stick and the look pad; hidden while the phone is out.
+    Ref<Object> phone;   ///< The phone on the screen.
+};
+
+/// The stick, the look pad and the buttons of the hero on foot, bound to the control relay and to him, and his phone.
+/// Keys press them: W, A, S and D the stick, Space jump, Shift run, C crouch, Q roll, X dance, V flip, P the phone.
+OnFootHud buildOnFootHud(Object& root, vehicles::GameControl& control, hero::ThirdPersonCharacter& hero);
+
+} // namespace korvanta::content

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
+
+namespace korvanta {
+inline namespace animation {
+class Animator;
+}
+inline namespace audio {
+class AudioSource;
+}
+inline namespace physics {
+class Body;
+class CapsuleCollider;
+} // namespace physics
+} // namespace korvanta
+
+namespace korvanta::hero {
+
+/// The body of a person on foot: walks and runs on a physics body by the animation's root motion, jumps, crouches,
+/// falls, steps audibly, rolls, dances, flips, and takes out and puts away the phone.
+class ThirdPersonCharacter final : public Behaviour {
+public:
+    static constexpr float k_Half = 0.5f;
+    /// The animation layers: the legs and all, the phone in the hands, and falling or climbing.
+    static constexpr int baseLayer = 0, phoneLayer = 1, fallingLayer = 2;
+    /// Above this local height, with nothing under him, the hero is falling. Metres.
+    static constexpr float fallingHeight = 7;
+
+    static inline Ref<ThirdPersonCharacter> instance; ///< The hero, published when he starts.
+
+    float m_MovingTurnSpeed = 360;     ///< Degrees a second at full speed ahead.
+    float m_StationaryTurnSpeed = 180; ///< Degrees a second standing.
+    float m_JumpPower = 12;            ///< m/s upwards.
+    float m_GravityMultiplier = 2;     ///< While airborne.
+    float m_MoveSpeedMultiplier = 1;
+    float m_AnimSpeedMultiplier = 1;
+    float m_GroundCheckDistance = 0.1f; ///< Metres below the soles.
+    Ref<Body> m_Rigidbody;
+    Ref<Animator> m_Animator;
+    bool m_IsGrounded = false;
+    float m_OrigGroundCheckDistance = 0;
+    float m_TurnAmount = 0; ///< Radians to the right, of the last move.
+    float m_ForwardAmount = 0;
+    Vec3 m_GroundNormal = axis::up;
+    float m_CapsuleHeight = 0;
+    Vec3 m_CapsuleCenter;
+    Ref<CapsuleCollider> m_Capsule;
+    bool m_Crouching = false;
+    float m_StepInterval = 0.32f; ///< Of the step cycle, which counts move lengths by seconds.
+    bool footsSoundActive = true;
+    List<AudioClipPtr> m_FootstepSounds;
+    float m_StepCycle = 0, m_NextStep = 0;
+    Ref<AudioSource> m_AudioSource;
+    bool isPlayer = false;
+    bool takeoutactive = false;
+    Ref<Object> phoneui;          ///< The phone on the screen, whose animator has the bool "cellout".
+    List<Ref<Object>> phonemodel; ///< One in the hand of each hero model.
+    Ref<Object> takeincell, takeoutcell;
+    Ref<Object> screemsound; ///< Hidden whenever he is not falling.
+    bool g_ground = false;   ///< He touches something firm.
+    Ref<Object> speedflash;
+    Template groundimapact; ///< Dust where he lands.
+    Ref<Object> spawnpoint;
+    Ref<Object> impact;
+    bool falling = false;
+
+    /// One step of going on foot, each fixed step: `move` is in the world, and cut to a length of 1 if longer.
+    void Move(Vec3 move, bool crouch, bool jump);
+    void takephoneout(bool take);
+    void takephonein(bool take);
+    void jumpup();
+    void dance();
+    void backflip();
+    // Called by the clips.
+    void impactland();
+    void speedsteak();
+    void AddForce() {}
+
+private:
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionExit(const Collision& collision) override;
+
+    void checkGround();
+    void turnExtra();
+    void jumpIfAsked(bool crouch, bool jump);
+    void fallFaster();
+    void fitCapsule(bool crouch);
+    void keepLowUnderCover();
+    bool headroomBlocked() const;
+    void animate(Vec3 move);
+    void stepOn(float speed);
+    void playFootstep();
+    void followRootMotion();
+    void updateFalling();
+    void showPhoneModel(bool shown);
+    void setPhoneUi(bool out);
+    void setHudButtons(bool shown);
+    Animator& animator();
+};
+
+} // namespace korvanta::hero
