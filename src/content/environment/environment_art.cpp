@@ -26,7 +26,7 @@ TexturePtr paintCaustics() {
             seeds[y * cells + x] =
                 (Vec2(x, y) + Vec2(random.range(0.15f, 0.85f), random.range(0.15f, 0.85f))) / float(cells);
     Bitmap bitmap(Int2{causticsSize});
-    const Color deep = palette::waterDeep, light = rgb(0xdff8ff);
+    const Color dark = colors::black, light = rgb(0xdff8ff);
     for (int py = 0; py < causticsSize; ++py)
         for (int px = 0; px < causticsSize; ++px) {
             const Vec2 p = Vec2(px, py) / float(causticsSize);
@@ -41,8 +41,10 @@ TexturePtr paintCaustics() {
                             second = d;
                     }
             // Near the seam between the two nearest cells the light is brightest.
-            const float seam = std::clamp(1 - (second - first) * 22, 0.f, 1.f);
-            bitmap.at(px, py) = toRgba8(lerp(deep, light, std::pow(seam, 2.2f)));
+            const float seam = std::clamp(1 - (second - first) * 34, 0.f, 1.f);
+            // Some stretches of a seam are brighter than others, as the waves above focus the light.
+            const float focus = 0.45f + 0.55f * perlinNoise(p.x * 9 + 0.5f, p.y * 9 + 0.25f);
+            bitmap.at(px, py) = toRgba8(lerp(dark, light, std::pow(seam, 2.6f) * focus));
         }
     return std::make_shared<Texture>(Texture{std::move(bitmap)});
 }

@@ -182,13 +182,13 @@ Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr resto
     Object& underwater = zone.addChild("Under water");
     auto& haze = underwater.add<FogOverride>();
     haze.color = rgb(0x1A6E94);
-    haze.start = 1;
-    haze.end = 30;
+    haze.start = 0;
+    haze.end = 26;
     auto& light = underwater.addChild("Caustics", {0, 0.04f, 0}).add<MeshRenderer>();
     light.mesh = MeshBuilder().panel({}, {size.x, size.z}, axis::up).build();
     light.setMaterial(effectMaterial(Blend::Additive, environment::caustics()));
-    light.material().setColor(rgb(0x7FD8F0, 0.55f));
-    light.material().setTextureScale(property::texture, Vec2{size.x, size.z} / 7.f);
+    light.material().setColor(rgb(0x7FD8F0, 0.4f));
+    light.material().setTextureScale(property::texture, Vec2{size.x, size.z} / 5.f);
     light.castsShadow = false;
     light.object().addWith<ScrollUV_Caustics>([](ScrollUV_Caustics& ripple) {
         ripple.horizontalScrollSpeed = 0.04f;
@@ -206,11 +206,15 @@ Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr resto
     rising.startColor = rgb(0xE8FBFF, 0.7f);
 
     Object& surface = zone.addChild("Surface from below", {0, size.y, 0});
+    const MeshPtr sheet = MeshBuilder().panel({}, {size.x, size.z}, -axis::up).build();
+    auto& bright = surface.addChild("Sunlit water", {0, 0.05f, 0}).add<MeshRenderer>(sheet, effectMaterial());
+    bright.material().setColor(rgb(0x74CBE8, 0.9f));
+    bright.material().fogged = false;
     auto& waves = surface.add<MeshRenderer>();
-    waves.mesh = MeshBuilder().panel({}, {size.x, size.z}, -axis::up).build();
-    waves.setMaterial(effectMaterial(Blend::Alpha, environment::caustics()));
-    waves.material().setColor(rgb(0xA8ECFF, 0.6f));
-    waves.material().setTextureScale(property::texture, Vec2{size.x, size.z} / 12.f);
+    waves.mesh = sheet;
+    waves.setMaterial(effectMaterial(Blend::Additive, environment::caustics()));
+    waves.material().setColor(rgb(0xA8ECFF, 0.45f));
+    waves.material().setTextureScale(property::texture, Vec2{size.x, size.z} / 16.f);
     waves.castsShadow = false;
     surface.addWith<textureMoving>([](textureMoving& drift) {
         drift.horizontalScrollSpeed = 0.02f;
