@@ -190,8 +190,13 @@ TEST(LightingClock, TheSunRisesAtAQuarterAndStandsHighestAtNoon) {
 
 TEST(MaterialGI, RegistersOnceAndGlowsWithTheClockOrKeepsItsOwnGlowAlone) {
     TestWorld test;
-    auto& manager = test.world.create("clock").addWith<LightingManagerGI>(
-        [](LightingManagerGI& m) { m.Preset = std::make_shared<const LightingPresetGI>(); });
+    test.world.create("probe").add<ReflectionProbe>();
+    const MaterialPtr sky = lightingOf(test.world).sky = skyMaterial();
+    auto& manager = test.world.create("clock").addWith<LightingManagerGI>([&](LightingManagerGI& m) {
+        m.Preset = std::make_shared<const LightingPresetGI>(
+            LightingPresetGI{.SkyboxColor = {{0, colors::black}, {1, colors::white}}});
+        m.skyMaterial = sky;
+    });
     Object& lamp = test.world.create("lamp");
     lamp.add<MeshRenderer>();
     auto& glow = lamp.addWith<MaterialGI>([](MaterialGI& m) {
@@ -205,6 +210,9 @@ TEST(MaterialGI, RegistersOnceAndGlowsWithTheClockOrKeepsItsOwnGlowAlone) {
     manager.TimeOfDay = 6 - frameSeconds * 2.5f;
     test.runFrames(1);
     EXPECT_NEAR(lamp.get<MeshRenderer>()->overrides.color(property::emission).g, 0.5f, 1e-3f);
+    // The sky is tinted to a quarter of the day, and gloss reflects it so.
+    EXPECT_NEAR(sky->color(property::tint).r, 0.25f, 1e-3f);
+    EXPECT_NEAR(lightingOf(test.world).probed->zenith.b, SkyLook{}.zenith.b * 0.25f, 1e-3f);
     glow.setEnabled(false);
     EXPECT_EQ(manager.materials.count(), 0);
 

@@ -63,22 +63,23 @@ void SkyboxChanger::fadeSun(float to) {
     sunFade = startRoutine(fadeIntensity(directionalLight, to, sunFadeSeconds));
 }
 
+void SkyboxChanger::setWeather(bool raining) {
+    gamePlayAudio->volume = raining ? rainyMusic : clearMusic;
+    _rain->object().setActive(raining);
+    fadeSun(raining ? rainySun : clearSun);
+    isRaining = raining;
+}
+
 void SkyboxChanger::startRain() {
     if (_deviceMemory <= leastRainMemory) return;
-    gamePlayAudio->volume = rainyMusic;
-    _rain->object().setActive(true);
-    fadeSun(rainySun);
-    isRaining = true;
+    setWeather(true);
     storms.push_back(startRoutine(lightning(firstFlash)));
     callAfter("frontLightsOn", headlightDelay, &SkyboxChanger::frontLightsOn);
 }
 
 void SkyboxChanger::stopRain() {
     if (_deviceMemory <= leastRainMemory) return;
-    gamePlayAudio->volume = clearMusic;
-    _rain->object().setActive(false);
-    fadeSun(clearSun);
-    isRaining = false;
+    setWeather(false);
     for (const RoutineId storm : storms) stopRoutine(storm);
     storms.clear();
     // A storm stopped in the middle of a flash would leave the sky lit for good.

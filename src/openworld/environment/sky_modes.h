@@ -58,6 +58,7 @@ private:
     void start() override { startRain(); }
 
     void apply(SkyBoxData& look, bool dark);
+    void setWeather(bool raining);
     void fadeSun(float to);
     Routine lightning(float firstWait);
 

@@ -13,38 +13,31 @@ bool isPlayerOrHero(const Collider& other) { return other.hasTag(tags::player) |
 
 } // namespace
 
-void UnderwaterZone::dive() {
-    underwater->setActive(true);
-    for (int i = 0; i < std::min(2, layers.count()); ++i) layers[i]->setActive(true);
+void UnderwaterZone::setUnderwater(bool under) {
+    underwater->setActive(under);
+    for (int i = 0; i < std::min(2, layers.count()); ++i) layers[i]->setActive(under);
     Lighting& lighting = lightingOf(world());
-    lighting.fog.enabled = true;
-    lighting.sky = nullptr;
-}
-
-void UnderwaterZone::surface() {
-    underwater->setActive(false);
-    for (int i = 0; i < std::min(2, layers.count()); ++i) layers[i]->setActive(false);
-    Lighting& lighting = lightingOf(world());
-    lighting.fog.enabled = false;
-    lighting.sky = material;
+    lighting.fog.enabled = under;
+    // Its own sky comes back, whatever was there before.
+    lighting.sky = under ? nullptr : material;
 }
 
 void undermanag::onTriggerStay(Collider& other) {
     if (!other.hasTag(tags::player)) return;
-    dive();
+    setUnderwater(true);
     log::debug("inwater");
 }
 
 void undermanag::onTriggerExit(Collider& other) {
-    if (other.hasTag(tags::player)) surface();
+    if (other.hasTag(tags::player)) setUnderwater(false);
 }
 
 void wrongwaychecker1::onTriggerEnter(Collider& other) {
-    if (isPlayerOrHero(other)) dive();
+    if (isPlayerOrHero(other)) setUnderwater(true);
 }
 
 void wrongwaychecker1::onTriggerExit(Collider& other) {
-    if (isPlayerOrHero(other)) surface();
+    if (isPlayerOrHero(other)) setUnderwater(false);
 }
 
 } // namespace korvanta::openworld

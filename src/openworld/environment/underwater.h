@@ -14,8 +14,8 @@ public:
     MaterialPtr material;     ///< The sky given back on leaving.
 
 protected:
-    void dive();
-    void surface();
+    /// Fog and the water's look on and no sky, or the other way round.
+    void setUnderwater(bool under);
 };
 
 /// Under water while the player's car is in its volume, checked every physics step.

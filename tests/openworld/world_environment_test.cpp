@@ -45,6 +45,28 @@ struct WeatherStreet : TestWorld {
     WorldEnvironment environment;
 };
 
+TEST(WorldEnvironment, TheRainOfTheStartLastsOnlyIntoARandomNight) {
+    int nights = 0, clearings = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        TestWorld test({}, {}, seed);
+        const WorldEnvironment weather = addWorldEnvironment(test.world.scenes().active());
+        test.runFrames(2);
+        const bool night = lightingOf(test.world).sky == weather.sky->NightSkybox.mySkybox;
+        EXPECT_EQ(weather.sky->isRaining, night) << seed;
+        (night ? nights : clearings)++;
+        EXPECT_EQ(describeStops(test.world), "");
+    }
+    EXPECT_GT(nights, 0);
+    EXPECT_GT(clearings, 0);
+
+    TestWorld small(DeviceProfile{.memoryMb = 3072});
+    const WorldEnvironment weather = addWorldEnvironment(small.world.scenes().active());
+    small.run(10);
+    EXPECT_FALSE(weather.sky->isRaining);
+    EXPECT_FALSE(small.world.findByName("Rain"));
+    EXPECT_EQ(describeStops(small.world), "");
+}
+
 TEST(WorldEnvironmentShots, DayEveningNightAndRainOverTheStreet) {
     const struct {
         const char* shot;
@@ -119,33 +141,49 @@ TEST(WorldEnvironmentShots, UnderTheHarbourWater) {
     EXPECT_EQ(describeStops(test.world), "");
 }
 
-/// Milliseconds a frame, over `frames` frames.
-double msPerFrame(TestWorld& test, int frames, Drawing drawing) {
+/// What a frame of the street costs: the simulation's milliseconds of wall time, and the drawing's median.
+struct FrameCost {
+    double simMs = 0, drawMs = 0;
+    DrawStats stats;
+};
+
+FrameCost costOf(WeatherStreet& street) {
+    street.runFrames(5, Drawing::On); // Shaders compiled and textures sent.
+    constexpr int frames = 120;
     const auto begun = std::chrono::steady_clock::now();
-    test.runFrames(frames, drawing);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count() / frames;
+    street.runFrames(frames);
+    FrameCost cost;
+    cost.simMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count() / frames;
+    std::vector<double> draws;
+    for (int i = 0; i < 15; ++i) {
+        street.runFrames(1, Drawing::On);
+        draws.push_back(street.world.system<Graphics>().stats().milliseconds);
+    }
+    std::ranges::nth_element(draws, draws.begin() + 7);
+    cost.drawMs = draws[7];
+    cost.stats = street.world.system<Graphics>().stats();
+    return cost;
 }
 
 TEST(WorldEnvironmentCost, RainAndSkyAddLittleToAFrame) {
-    struct Cost {
-        double simMs, drawMs;
-        DrawStats stats;
-    };
-    const auto measure = [](bool withEnvironment) {
-        WeatherStreet street(StreetTime::Night, withEnvironment);
+    WeatherStreet bareStreet(StreetTime::Night, false);
+    bareStreet.run(3);
+    const FrameCost bare = costOf(bareStreet);
+    const auto withWeather = [](void (SkyboxChanger::*mode)()) {
+        WeatherStreet street(StreetTime::Night);
         street.run(2);
-        if (withEnvironment) street.sky().setNightMode(); // Raining.
+        (street.sky().*mode)(); // At night the rain of the start goes on; in the evening it stops.
         street.run(1);
-        Cost cost{msPerFrame(street, 120, Drawing::Off), msPerFrame(street, 20, Drawing::On), {}};
-        cost.stats = street.world.system<Graphics>().stats();
-        return cost;
+        return costOf(street);
     };
-    const Cost bare = measure(false), rainy = measure(true);
-    const std::string report = fmt::format(
-        "street alone: sim {:.2f} ms, draw {:.1f} ms, {} calls, {} triangles; with rain, sky, flags and billboard: sim "
-        "{:.2f} ms, draw {:.1f} ms, {} calls, {} triangles",
-        bare.simMs, bare.drawMs, bare.stats.drawCalls, bare.stats.triangles, rainy.simMs, rainy.drawMs,
-        rainy.stats.drawCalls, rainy.stats.triangles);
+    const FrameCost clear = withWeather(&SkyboxChanger::setEveningMode),
+                    rainy = withWeather(&SkyboxChanger::setNightMode);
+    const auto line = [](const char* what, const FrameCost& cost) {
+        return fmt::format("{}: sim {:.3f} ms, draw {:.1f} ms, {} calls, {} triangles", what, cost.simMs, cost.drawMs,
+                           cost.stats.drawCalls, cost.stats.triangles);
+    };
+    const std::string report = line("street alone", bare) + "; " + line("with sky, wind, flags and billboard", clear) +
+                               "; " + line("and rain", rainy);
     std::cout << report << '\n';
     RecordProperty("cost", report);
     EXPECT_LT(rainy.stats.drawCalls - bare.stats.drawCalls, 20);
