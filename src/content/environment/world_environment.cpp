@@ -80,13 +80,16 @@ void addRain(Object& rain) {
     auto& drops = rain.add<ParticleSystem>();
     drops.shape = EmitterShape::Box;
     drops.box = {40, 40, 1};
-    drops.rate = 2400;
-    drops.mostParticles = 3200;
-    drops.lifetime = {1, 1.2f};
-    drops.startSpeed = {15, 18};
-    drops.startSize = {0.035f, 0.055f};
-    drops.startColor = rgb(0xD6E6FF, 0.5f);
-    drops.stretch = 0.035f;
+    drops.rate = 3200;
+    drops.mostParticles = 4400;
+    // Gravity rather than the launch makes them fall, so that they fall straight down however the camera that carries
+    // them is turned.
+    drops.lifetime = {1.1f, 1.3f};
+    drops.startSpeed = {1, 2};
+    drops.gravity = 2.2f;
+    drops.startSize = {0.05f, 0.07f};
+    drops.startColor = rgb(0xDCEAFF, 0.6f);
+    drops.stretch = 0.045f;
     drops.windShare = 0.4f;
     drops.colorOverLife = {{0, colors::white}, {0.85f, colors::white}, {1, colors::white.withAlpha(0)}};
     auto& sound = rain.add<AudioSource>();
@@ -127,7 +130,8 @@ MeshPtr flagCloth() {
 WorldEnvironment addWorldEnvironment(Scene& scene, const EnvironmentSetup& setup) {
     Object& root = scene.create("Environment");
     auto& sun = root.addChild("Sun").add<Light>(LightKind::Sun, palette::sunlight, clearSun);
-    auto& flash = root.addChild("Lightning", {}, fromEuler(70, 120, 0)).add<Light>(LightKind::Sun, rgb(0xE4ECFF), 1.4f);
+    // Along the sun, so that the sun in the sky stays where it is while the lightning is the brighter.
+    auto& flash = sun.object().addChild("Lightning").add<Light>(LightKind::Sun, rgb(0xE4ECFF), 1.4f);
     flash.castsShadows = false;
     flash.setEnabled(false);
 
