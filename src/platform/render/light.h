@@ -2,6 +2,7 @@
 
 #include "platform/core/color.h"
 #include "platform/scene/object.h"
+#include "platform/scene/routine.h"
 
 namespace korvanta::inline render {
 
@@ -29,5 +30,9 @@ private:
     void onEnable() override;
     void onDisable() override;
 };
+
+/// Fades the light's intensity from what it is to `to` over `seconds` of game time: a routine, to start or await. It
+/// ends quietly when the light is destroyed.
+Routine fadeIntensity(Ref<Light> light, float to, float seconds);
 
 } // namespace korvanta::inline render

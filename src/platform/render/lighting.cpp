@@ -47,4 +47,8 @@ void WindZone::onEnable() { world().system<Stage>().winds.push_back(this); }
 
 void WindZone::onDisable() { std::erase(world().system<Stage>().winds, this); }
 
+void FogOverride::onEnable() { world().system<Stage>().hazes.push_back(this); }
+
+void FogOverride::onDisable() { std::erase(world().system<Stage>().hazes, this); }
+
 } // namespace korvanta::inline render

@@ -63,4 +63,16 @@ private:
     void onDisable() override;
 };
 
+/// Haze of its own while it runs, such as under water: its colour and distances stand in for those of the scene's
+/// fog, whose switch still says whether there is any. Of several, the last to start counts.
+class FogOverride final : public Component {
+public:
+    Color color = rgb(0x1f7fbc);
+    float start = 0, end = 30;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
 } // namespace korvanta::inline render

@@ -26,6 +26,16 @@ Vec3 Stage::wind() const {
     return sum;
 }
 
+Fog Stage::fog() {
+    Fog haze = lighting().fog;
+    if (hazes.empty()) return haze;
+    const FogOverride& last = *hazes.back();
+    haze.color = last.color;
+    haze.start = last.start;
+    haze.end = last.end;
+    return haze;
+}
+
 void Stage::put(Drawable& drawable, StageCell& cell) {
     *drawable.place = {&cell, cell.members.size()};
     cell.members.push_back(&drawable);

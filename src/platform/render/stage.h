@@ -34,6 +34,7 @@ public:
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<WindZone*> winds;
+    std::vector<FogOverride*> hazes;
 
     /// Finds what lies below a point, on `layers` and within `reach`, for shadows and lamp beams; `asker` is the object
     /// that wants to know. The physics sets it.
@@ -41,6 +42,8 @@ public:
 
     Lighting& lighting();
     Vec3 wind() const;
+    /// The scene's fog, as the last running override changes it.
+    Fog fog();
 
     void add(Drawable& drawable);
     void remove(Drawable& drawable);

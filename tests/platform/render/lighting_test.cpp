@@ -18,6 +18,22 @@ TEST_F(Lights, FogGrowsWithDistanceEvenAcrossOneTriangle) {
     EXPECT_THAT(seenAt({0, 0, 25}), Shows(blue));
 }
 
+TEST_F(Lights, AFogOverrideStandsInForTheScenesHazeWhileItRuns) {
+    lookAtGround({0, 2, -10});
+    ground(unlitMaterial(red));
+    lightingOf(world).fog = {true, blue, 10, 30};
+    auto& water = world.create("water").add<FogOverride>();
+    water.color = green;
+    water.start = 0;
+    water.end = 8;
+    EXPECT_THAT(seenAt({0, 0, 10}), Shows(green));
+    lightingOf(world).fog.enabled = false; // The scene's switch still holds.
+    EXPECT_THAT(seenAt({0, 0, 10}), Shows(red));
+    lightingOf(world).fog.enabled = true;
+    water.setEnabled(false);
+    EXPECT_THAT(seenAt({0, 0, 10}), Shows(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(Lights, LightOnlyWhatTheyReach) {
     lookAtGround({0, 12, -1});
     ground(litMaterial());

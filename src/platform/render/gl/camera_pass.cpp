@@ -18,7 +18,7 @@ bool joins(const Draw& a, const Draw& b) {
 
 CameraPass::CameraPass(Gpu& device, Camera& source, const Target& destination, ShadowMap* shadowMap)
     : gpu(device), camera(source), target(destination), shadows(shadowMap), stage(source.world().system<Stage>()),
-      view(source), lamps(stage.lights, view), fog(stage.lighting().fog) {
+      view(source), lamps(stage.lights, view), fog(stage.fog()) {
     fog.enabled &= camera.fogged;
 }
 
