@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "common/scene_numbers.h"
+#include "content/scenes/city.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
@@ -12,6 +13,10 @@ const std::vector<SceneRecipe>& allScenes() {
     static const std::vector<SceneRecipe> scenes = {
         {"splash", sceneNumbers::splash, buildSplash},
         {"menu", sceneNumbers::menu, buildMenu},
+        // Laid into the open world additively.
+        {"citytest", SceneRecipe::unnumbered, buildCity},
+        {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
+        {"container_level", SceneRecipe::unnumbered, buildContainers},
     };
     return scenes;
 }
