@@ -206,12 +206,17 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     sun.add<Light>(LightKind::Sun);
     applySky(world, daySky(), sun);
     Camera& camera = world.create("Camera").setTag(Camera::mainTag).add<Camera>();
-    camera.farClip = 900;
+    camera.farClip = 1200;
 
     // From high above downtown, looking across it to the harbour.
-    camera.object().setPosition({-330, 230, 330}).lookAt({40, 0, -80});
+    camera.object().setPosition({-250, 150, 210}).lookAt({60, 10, -70});
     runFrames(2);
     saveShot(world, "city-overview");
+
+    // Over the harbour's quay, with the sea, the cranes and the containers.
+    camera.object().setPosition({120, 40, -520}).lookAt({300, 0, -400});
+    runFrames(2);
+    saveShot(world, "city-harbour");
 
     // From a car on Grand Avenue, looking east into downtown.
     const Spot& start = plan.startPoints[0];

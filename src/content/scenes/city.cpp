@@ -28,7 +28,7 @@ enum class Reach { Far, Near };
 struct ReachSpec {
     float drawDistance, detailFrom;
 };
-constexpr ReachSpec reaches[] = {{900, 170}, {230, 70}};
+constexpr ReachSpec reaches[] = {{1100, 160}, {190, 60}};
 
 constexpr float mergeBlock = 128;
 
@@ -237,12 +237,14 @@ private:
             return d.x < 6 || d.y < 6 || (std::abs(d.x - ring.x) < 5 && d.y < ring.y + 5) ||
                    (std::abs(d.y - ring.y) < 5 && d.x < ring.x + 5) || (d.x < 20 && d.y < 20);
         };
-        for (int i = 0; i < 170; ++i) {
+        for (int i = 0; i < 320; ++i) {
             const Vec2 p{random.range(park.lot.min.x + 4, park.lot.max.x - 4),
                          random.range(park.lot.min.y + 4, park.lot.max.y - 4)};
             if (onPath(p)) continue;
-            place(scenery, "Tree", at(p, y), random.range(0.f, 360.f), props::tree(random.range(0, 3)), Reach::Near,
-                  {0.4f, 2.5f, 0.4f});
+            // Old trees, bigger than those of the streets.
+            place(scenery, "Tree", at(p, y), random.range(0.f, 360.f), props::tree(random.range(0, 3)), Reach::Far,
+                  {0.4f, 2.5f, 0.4f})
+                .setLocalScale(Vec3{random.range(1.4f, 2.1f)});
         }
         // Benches and lamps along the cross of paths.
         for (int arm = 0; arm < 4; ++arm) {

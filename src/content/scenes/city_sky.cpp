@@ -10,7 +10,7 @@ namespace korvanta::content {
 namespace {
 
 CitySky make(const SkyLook& look, Color ambient, float fogEnd, Color sun, float intensity, Vec3 angles, float glow) {
-    return {skyMaterial(look), ambient, {true, look.horizon, 80, fogEnd}, sun, intensity, angles, glow};
+    return {skyMaterial(look), ambient, {true, look.horizon, 150, fogEnd}, sun, intensity, angles, glow};
 }
 
 } // namespace
@@ -18,7 +18,7 @@ CitySky make(const SkyLook& look, Color ambient, float fogEnd, Color sun, float 
 const CitySky& daySky() {
     static const CitySky sky = make({palette::skyZenith, palette::skyHorizon, palette::concreteDark, palette::cloud,
                                      0.45f, 0, palette::sunlight, 4},
-                                    rgb(0xB4BCCB), 820, palette::sunlight, 1.05f, {48, 30, 0}, 0);
+                                    rgb(0xB4BCCB), 1150, palette::sunlight, 1.05f, {48, 30, 0}, 0);
     return sky;
 }
 

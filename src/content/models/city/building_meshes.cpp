@@ -60,11 +60,12 @@ void roofClutter(MeshBuilder& b, const Frame& f, float top, int look) {
         b.color(palette::concrete).box(middle + Vec3{-size.x * 0.15f, 1.3f, size.z * 0.1f}, {3.5f, 2.6f, 3});
 }
 
-/// A flat roof with a parapet that a climber can stand behind.
-void flatRoof(MeshBuilder& b, const Frame& f, float top, Color trim, Color roof) {
-    b.section(Plain).color(trim).bevelledBox(f.middle(top - 0.3f, top + 0.5f), f.size(top - 0.3f, top + 0.5f, 0.35f),
-                                             0.12f);
-    b.color(roof).panel(f.middle(top + 0.51f, top + 0.51f), {f.size(0, 0).x - 0.4f, f.size(0, 0).z - 0.4f}, axis::up);
+/// A flat roof over a cornice: the roof line.
+void flatRoof(MeshBuilder& b, const Frame& f, float top, Color trim, Color roof, bool detailed) {
+    b.section(Plain).color(trim);
+    if (detailed)
+        b.bevelledBox(f.middle(top - 0.3f, top + 0.1f), f.size(top - 0.3f, top + 0.1f, 0.4f), 0.12f);
+    b.color(roof).box(f.middle(top + 0.1f, top + 0.5f), f.size(top + 0.1f, top + 0.5f, 0.2f));
 }
 
 void house(MeshBuilder& b, const Frame& f, bool detailed) {
@@ -72,10 +73,11 @@ void house(MeshBuilder& b, const Frame& f, bool detailed) {
     const Color wall = palette::walls[look % palette::walls.size()];
     const Color roof = palette::roofs[look % palette::roofs.size()];
     const float h = f.plan.height;
-    b.section(Plain).color(palette::concreteDark).box(f.middle(0, 0.6f), f.size(0, 0.6f, 0.15f));
+    if (detailed) b.section(Plain).color(palette::concreteDark).box(f.middle(0, 0.6f), f.size(0, 0.6f, 0.15f));
     b.section(Windows).uvTiled({windowTile, windowTile}).color(wall).box(f.middle(0.6f, h), f.size(0.6f, h));
     b.uvRect({{0, 0}, {1, 1}});
-    b.section(Plain).color(palette::trim).box(f.middle(h - 0.25f, h), f.size(h - 0.25f, h, 0.2f));
+    if (detailed) b.section(Plain).color(palette::trim).box(f.middle(h - 0.25f, h), f.size(h - 0.25f, h, 0.2f));
+    b.section(Plain);
     // A pitched roof along the longer side, with eaves.
     const Vec3 size = f.size(0, 0);
     const bool alongX = size.x >= size.z;
@@ -99,22 +101,22 @@ void house(MeshBuilder& b, const Frame& f, bool detailed) {
 void shop(MeshBuilder& b, const Frame& f, bool detailed) {
     const int look = f.plan.look;
     const Color wall = palette::walls[(look / 3) % palette::walls.size()];
-    const Color sign = palette::paints[look % palette::paints.size()];
+    const Color sign = palette::paints[look % 10]; // Not the greys.
     const float h = f.plan.height, upper = shopFloor + fascia;
     b.section(ShopFront)
         .uvTiled({6, shopFloor})
         .color(sign.shaded(1.1f))
         .box(f.middle(0, shopFloor), f.size(0, shopFloor));
-    b.section(Plain).color(palette::trim).box(f.middle(shopFloor, upper), f.size(shopFloor, upper, 0.15f));
-    b.section(Windows).uvTiled({windowTile, windowTile}).color(wall).box(f.middle(upper, h), f.size(upper, h));
+    if (detailed) b.section(Plain).color(palette::trim).box(f.middle(shopFloor, upper), f.size(shopFloor, upper, 0.15f));
+    b.section(Windows).uvTiled({windowTile, windowTile}).color(wall).box(f.middle(detailed ? upper : shopFloor, h), f.size(detailed ? upper : shopFloor, h));
     b.uvRect({{0, 0}, {1, 1}});
-    flatRoof(b, f, h, palette::trim, palette::roofs[4]);
+    flatRoof(b, f, h, palette::trim, look % 3 ? palette::concreteDark : palette::roofs[look % 5], detailed);
     if (!detailed) return;
     // A striped awning over the front.
     const float width = f.frontWidth() - 1;
     const Vec3 lip = f.front(shopFloor - 0.4f) + f.out() * 0.9f;
     b.section(Plain).color(sign).at(lip, {0, 0, 0}).box({}, f.frontBox(width, 0.12f, 1.8f)).at({});
-    for (float x = -width / 2 + 0.5f; x < width / 2; x += 2)
+    for (float x = -width / 2 + 0.5f; x < width / 2; x += 4)
         b.color(colors::white).box(lip + f.along() * (x + 0.5f) + Vec3{0, 0.07f, 0}, f.frontBox(0.9f, 0.03f, 1.8f));
     roofClutter(b, f, h + 0.5f, look);
 }
@@ -125,7 +127,8 @@ void tower(MeshBuilder& b, const Frame& f, bool detailed) {
     const Color tint = tints[look % tints.size()];
     const float h = f.plan.height, podium = 6;
     b.section(ShopFront).uvTiled({6, podium}).color(colors::white).box(f.middle(0, podium), f.size(0, podium, 0.8f));
-    b.section(Plain).color(palette::trim).box(f.middle(podium, podium + 0.8f), f.size(podium, podium + 0.8f, 1.2f));
+    if (detailed)
+        b.section(Plain).color(palette::trim).box(f.middle(podium, podium + 0.8f), f.size(podium, podium + 0.8f, 1.2f));
     // A setback two thirds of the way up on the taller towers.
     const bool setback = h > 70;
     const float step = setback ? std::round(h * 0.66f / 3.5f) * 3.5f : h;
@@ -143,7 +146,7 @@ void tower(MeshBuilder& b, const Frame& f, bool detailed) {
     b.uvRect({{0, 0}, {1, 1}});
     Frame top = f;
     if (setback) top.low += Vec3{3, 0, 3}, top.high -= Vec3{3, 0, 3};
-    flatRoof(b, top, h, palette::trim, palette::concreteDark);
+    flatRoof(b, top, h, palette::trim, palette::concreteDark, detailed);
     if (!detailed) return;
     const Vec3 middle = top.middle(h + 0.5f, h + 0.5f);
     if (look % 3 == 0) {

@@ -12,12 +12,20 @@ namespace {
 
 namespace paint = palette::paint;
 
-/// Builds a model once, near and far, from one function that is told which it makes.
+/// Builds a model once, near and far, from one function that is told which it makes. A far mesh with nothing in it
+/// lets a small thing vanish at a distance.
 template <class Parts> Model model(Parts parts) {
     MeshBuilder near, far;
     parts(near, true);
     parts(far, false);
-    return {near.build(), far.triangleCount() > 0 ? far.build() : MeshPtr{}};
+    return {near.build(), far.build()};
+}
+
+/// For things too small to see from afar.
+template <class Parts> Model smallModel(Parts parts) {
+    return model([&](MeshBuilder& b, bool near) {
+        if (near) parts(b, near);
+    });
 }
 
 void post(MeshBuilder& b, float height, float radius = 0.06f, int sides = 6) {
@@ -25,18 +33,19 @@ void post(MeshBuilder& b, float height, float radius = 0.06f, int sides = 6) {
 }
 
 void roundSign(MeshBuilder& b, float height, Color rim, Color face) {
-    b.section(Plain).color(rim).cylinder({0, height, 0.04f}, {0, height, -0.02f}, 0.42f, 12);
-    b.section(Lamp).color(face).cylinder({0, height, 0.06f}, {0, height, 0.04f}, 0.33f, 12, Caps::Start);
+    b.section(Plain).color(rim).cylinder({0, height, 0.04f}, {0, height, -0.02f}, 0.42f, 10);
+    b.section(Lamp).color(face).cylinder({0, height, 0.06f}, {0, height, 0.04f}, 0.33f, 10, Caps::Start);
 }
 
 } // namespace
 
 const Model& streetLamp() {
     static const Model lamp = model([](MeshBuilder& b, bool near) {
-        b.section(Plain).color(palette::iron).cylinder({}, {0, 0.6f, 0}, 0.16f, 6);
-        b.cylinder({0, 0.6f, 0}, {0, lampHeight + 0.3f, 0}, 0.08f, near ? 6 : 4);
+        b.section(Plain).color(palette::iron);
+        if (near) b.cylinder({}, {0, 0.6f, 0}, 0.16f, 6);
+        b.cylinder({0, 0.6f, 0}, {0, lampHeight + 0.3f, 0}, 0.08f, near ? 6 : 3, near ? Caps::Both : Caps::None);
         b.box({0, lampHeight + 0.3f, lampReach / 2}, {0.1f, 0.1f, lampReach});
-        b.bevelledBox({0, lampHeight + 0.2f, lampReach}, {0.45f, 0.18f, 0.8f}, 0.05f);
+        if (near) b.bevelledBox({0, lampHeight + 0.2f, lampReach}, {0.45f, 0.18f, 0.8f}, 0.05f);
         b.section(Lamp).color(palette::lamplight).box({0, lampHeight + 0.08f, lampReach}, {0.35f, 0.06f, 0.65f});
     });
     return lamp;
@@ -68,7 +77,7 @@ const Model& tree(int variant) {
 }
 
 const Model& bench() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Plain).color(palette::iron);
         for (const float x : {-0.75f, 0.75f}) b.box({x, 0.22f, 0}, {0.08f, 0.44f, 0.5f});
         b.color(palette::wood).box({0, 0.46f, 0}, {1.8f, 0.06f, 0.5f}).at({0, 0.75f, -0.24f}, {-12, 0, 0});
@@ -78,7 +87,7 @@ const Model& bench() {
 }
 
 const Model& bin() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Gloss).color(paint::green).cylinder({}, {0, 0.9f, 0}, 0.28f, 8);
         b.section(Plain).color(palette::iron).cylinder({0, 0.9f, 0}, {0, 0.98f, 0}, 0.31f, 8);
     });
@@ -195,7 +204,7 @@ const Model& fountain() {
 }
 
 const Model& bollard() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Gloss).color(palette::iron).cylinder({}, {0, 0.6f, 0}, 0.2f, 8);
         b.color(palette::iron).cylinder({0, 0.6f, 0}, {0, 0.7f, 0}, 0.3f, 8);
     });
@@ -238,7 +247,7 @@ const Model& crane() {
 }
 
 const Model& hydrant() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Gloss).color(paint::red).smooth().cylinder({}, {0, 0.6f, 0}, 0.14f, 8);
         b.sphere({0, 0.62f, 0}, 0.15f, 8).flat().cylinder({-0.24f, 0.42f, 0}, {0.24f, 0.42f, 0}, 0.06f, 6);
     });
@@ -246,7 +255,7 @@ const Model& hydrant() {
 }
 
 const Model& mailbox() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         post(b, 0.6f, 0.05f);
         b.section(Gloss).color(paint::blue).bevelledBox({0, 0.95f, 0}, {0.5f, 0.7f, 0.5f}, 0.08f);
         b.section(Plain).color(colors::white).box({0, 1.05f, 0.26f}, {0.3f, 0.1f, 0.01f});
@@ -286,7 +295,7 @@ const Model& teaStall(int variant) {
 }
 
 const Model& planter() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Plain).color(palette::brick).bevelledBox({0, 0.35f, 0}, {1.2f, 0.7f, 1.2f}, 0.06f);
         b.color(palette::leaves[1]).ellipsoid({0, 0.9f, 0}, {0.6f, 0.45f, 0.6f}, 6);
         b.color(paint::pink)
@@ -298,7 +307,7 @@ const Model& planter() {
 }
 
 const Model& stripedBarrier() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Plain);
         for (int i = 0; i < 6; ++i)
             b.color(i % 2 ? paint::yellow : paint::black).box({-1.25f + 0.5f * float(i), 0.35f, 0}, {0.5f, 0.7f, 0.4f});
@@ -341,7 +350,7 @@ MeshPtr rampMesh(float width, float length, float height) {
 }
 
 const Model& cone() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Plain).color(paint::orange).box({0, 0.02f, 0}, {0.45f, 0.04f, 0.45f});
         b.cone({0, 0.04f, 0}, {0, 0.75f, 0}, 0.18f, 0.03f, 8);
         b.color(colors::white).cylinder({0, 0.4f, 0}, {0, 0.5f, 0}, 0.11f, 8, Caps::None);
@@ -350,7 +359,7 @@ const Model& cone() {
 }
 
 const Model& tyreStack() {
-    static const Model made = model([](MeshBuilder& b, bool) {
+    static const Model made = smallModel([](MeshBuilder& b, bool) {
         b.section(Plain);
         for (int i = 0; i < 4; ++i)
             b.color(i % 2 ? palette::rubber : paint::red)
