@@ -63,8 +63,7 @@ void roofClutter(MeshBuilder& b, const Frame& f, float top, int look) {
 /// A flat roof over a cornice: the roof line.
 void flatRoof(MeshBuilder& b, const Frame& f, float top, Color trim, Color roof, bool detailed) {
     b.section(Plain).color(trim);
-    if (detailed)
-        b.bevelledBox(f.middle(top - 0.3f, top + 0.1f), f.size(top - 0.3f, top + 0.1f, 0.4f), 0.12f);
+    if (detailed) b.bevelledBox(f.middle(top - 0.3f, top + 0.1f), f.size(top - 0.3f, top + 0.1f, 0.4f), 0.12f);
     b.color(roof).box(f.middle(top + 0.1f, top + 0.5f), f.size(top + 0.1f, top + 0.5f, 0.2f));
 }
 
@@ -105,10 +104,14 @@ void shop(MeshBuilder& b, const Frame& f, bool detailed) {
     const float h = f.plan.height, upper = shopFloor + fascia;
     b.section(ShopFront)
         .uvTiled({6, shopFloor})
-        .color(sign.shaded(1.1f))
+        .color(lerp(sign, colors::white, 0.45f))
         .box(f.middle(0, shopFloor), f.size(0, shopFloor));
-    if (detailed) b.section(Plain).color(palette::trim).box(f.middle(shopFloor, upper), f.size(shopFloor, upper, 0.15f));
-    b.section(Windows).uvTiled({windowTile, windowTile}).color(wall).box(f.middle(detailed ? upper : shopFloor, h), f.size(detailed ? upper : shopFloor, h));
+    if (detailed)
+        b.section(Plain).color(palette::trim).box(f.middle(shopFloor, upper), f.size(shopFloor, upper, 0.15f));
+    b.section(Windows)
+        .uvTiled({windowTile, windowTile})
+        .color(wall)
+        .box(f.middle(detailed ? upper : shopFloor, h), f.size(detailed ? upper : shopFloor, h));
     b.uvRect({{0, 0}, {1, 1}});
     flatRoof(b, f, h, palette::trim, look % 3 ? palette::concreteDark : palette::roofs[look % 5], detailed);
     if (!detailed) return;
