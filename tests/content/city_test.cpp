@@ -4,6 +4,7 @@
 #include "content/tables/street_plan.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/terrain.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
@@ -22,6 +23,7 @@ using namespace city;
 const StreetPlan& plan = cityPlan();
 
 Vec2 flat(Vec3 point) { return {point.x, point.z}; }
+Vec3 at(Vec2 point) { return {point.x, 0, point.y}; }
 
 TEST(StreetPlan, IsOneNetworkOfJoinedStreets) {
     EXPECT_GE(plan.bounds.size().x, 800);
@@ -72,7 +74,14 @@ TEST(StreetPlan, LanesStartPointsAndMarkersLieWhereTheyShould) {
         const bool driven = marker.kind == MissionKind::Stunt || marker.kind == MissionKind::Race ||
                             marker.kind == MissionKind::TimeChallenge;
         EXPECT_EQ(under == Surface::Road, driven) << marker.spot.name;
-        EXPECT_NE(under, Surface::Building) << marker.spot.name;
+        // On the ground, or on a roof.
+        const bool high = marker.spot.position.y > 1;
+        EXPECT_EQ(under == Surface::Building, high) << marker.spot.name;
+        const bool onItsRoof = std::ranges::any_of(plan.buildings, [&](const Building& b) {
+            return b.footprint.contains(flat(marker.spot.position)) &&
+                   std::abs(b.height + roofThickness - marker.spot.position.y) < 0.01f;
+        });
+        EXPECT_EQ(onItsRoof, high) << marker.spot.name;
     }
     for (const MissionKind kind :
          {MissionKind::Stunt, MissionKind::Race, MissionKind::TimeChallenge, MissionKind::Spider, MissionKind::Archery})
@@ -182,8 +191,16 @@ TEST_F(CityTest, TheGroundHasNoHolesAndTheEdgesHoldWhatHitsThem) {
     for (const Object* thing : {&atWall, &atRailing, &walker}) EXPECT_GT(thing->position().y, 0) << thing->name();
 }
 
-TEST_F(CityTest, TheStyleSetsAndTheNightPropsStartAsAFreshInstallSeesThem) {
+TEST_F(CityTest, TheGroundSaysWhatItIsAndTheSwitchedPartsStartAsAFreshInstallSeesThem) {
     load();
+    const Ref<Terrain> terrain = world.findByName(cityNames::ground)->get<Terrain>();
+    ASSERT_TRUE(terrain);
+    EXPECT_EQ(terrain->strongestLayerAt(plan.startPoints[0].position), cityGround::asphalt);
+    const auto park = std::ranges::find(plan.blocks, Use::Park, &Block::use);
+    EXPECT_EQ(terrain->strongestLayerAt(at(park->lot.center() + Vec2{40, 40})), cityGround::grass);
+    EXPECT_EQ(terrain->strongestLayerAt(at({300, plan.bounds.min.y + 5})), cityGround::concrete);
+    EXPECT_EQ(terrain->strongestLayerAt(at(plan.blocks[0].kerb.min + Vec2{1})), cityGround::paving);
+
     EXPECT_TRUE(world.findByName(cityNames::pakistaniStyle));
     const Ref<Object> city = world.findByName(cityNames::city);
     ASSERT_TRUE(city);

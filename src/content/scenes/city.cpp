@@ -96,15 +96,22 @@ private:
         auto& terrain = ground.add<Terrain>();
         terrain.size = Vec2{2 * (e + margin)};
         terrain.layers = {cityTextures::asphalt(), cityTextures::paving(), cityTextures::grass(),
-                          cityTextures::corrugated()};
+                          cityTextures::concrete()};
         const Vec2 corner{-e - margin};
+        // Each cell is asked once for each layer; the plan is asked once for each cell.
+        Vec2 lastPlace{INFINITY};
+        int lastLayer = 0;
         terrain.paint(Int2{int(terrain.size.x / 4)}, [&](Vec2 place, int layer) {
-            switch (plan.surfaceAt(corner + place)) {
-            case Surface::Road: return layer == 0 ? 1.f : 0.f;
-            case Surface::Grass: return layer == 2 ? 1.f : 0.f;
-            case Surface::Quay: return layer == 3 ? 1.f : 0.f;
-            default: return layer == 1 ? 1.f : 0.f;
+            if (place != lastPlace) {
+                lastPlace = place;
+                switch (plan.surfaceAt(corner + place)) {
+                case Surface::Road: lastLayer = cityGround::asphalt; break;
+                case Surface::Grass: lastLayer = cityGround::grass; break;
+                case Surface::Quay: lastLayer = cityGround::concrete; break;
+                default: lastLayer = cityGround::paving; break;
+                }
             }
+            return layer == lastLayer ? 1.f : 0.f;
         });
         // Asphalt in tiles, so that the far ones can be left out.
         const float ring = 440 + specOf(RoadKind::Ring).width() / 2, tile = 2 * ring / 7;
@@ -140,7 +147,7 @@ private:
             const char* names[] = {"Tower", "Shop", "House", "Shed"};
             Object& made = scenery.addChild(names[int(building.kind)]);
             draw(made, meshes.near, Reach::Far, meshes.far);
-            const float top = building.kind == BuildingKind::House ? building.height : building.height + 0.5f;
+            const float top = building.kind == BuildingKind::House ? building.height : building.height + roofThickness;
             solid<BoxCollider>(made, cityLayers::buildings, Vec3{foot.size().x, top, foot.size().y},
                                at(foot.center(), top / 2));
         }

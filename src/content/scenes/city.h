@@ -13,6 +13,11 @@ inline constexpr int props = 11; ///< Lamps, trees, signs, benches and the like.
 inline constexpr int edges = 12; ///< The walls and railings round the city.
 } // namespace cityLayers
 
+/// The layers of the ground's terrain map, by which a wheel knows what it rolls on.
+namespace cityGround {
+inline constexpr int asphalt = 0, paving = 1, grass = 2, concrete = 3;
+} // namespace cityGround
+
 /// Object names that the open world looks for in the city's scenes.
 namespace cityNames {
 inline constexpr std::string_view city = "City";

@@ -305,6 +305,14 @@ private:
                 marker(MissionKind::Archery, {"Archery: park", ground(middle + Vec2{-30, -30}, plan.kerbHeight), 45});
             }
         }
+        // And the roofs of the three tallest towers, for those who climb.
+        std::vector<const Building*> towers;
+        for (const Building& building : plan.buildings)
+            if (building.kind == BuildingKind::Tower) towers.push_back(&building);
+        std::ranges::sort(towers, std::greater{}, &Building::height);
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, towers.size()); ++i)
+            marker(MissionKind::Spider,
+                   {"Spider: roof", ground(towers[i]->footprint.center(), towers[i]->height + roofThickness), 0});
     }
 
     void addRaceRoutes() {

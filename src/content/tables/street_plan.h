@@ -74,11 +74,14 @@ struct Block {
 
 enum class BuildingKind { Tower, Shop, House, Shed };
 
+/// A flat roof, which one can stand on, lies this much above the top of its building's walls.
+inline constexpr float roofThickness = 0.5f;
+
 /// A building's footprint and height, laid out once so that roofs and walls are known to every reader.
 struct Building {
     BuildingKind kind;
     Rect footprint;
-    float height; ///< To the roof, which is flat except on houses.
+    float height; ///< To the top of the walls. Houses have pitched roofs, the others flat ones.
     int facing;   ///< The heading of its front, towards the street.
     int look;     ///< Chooses colours and details.
 };

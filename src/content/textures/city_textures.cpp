@@ -137,6 +137,11 @@ const TexturePtr& grass() {
     return texture;
 }
 
+const TexturePtr& concrete() {
+    static const TexturePtr texture = paintGround(palette::concrete, 3, 0.1f, 7);
+    return texture;
+}
+
 const TexturePtr& water() {
     static const TexturePtr texture = [] {
         Painter p({128, 128}, colors::white);

@@ -19,6 +19,7 @@ const TexturePtr& shopFrontLit();
 const TexturePtr& paving();
 const TexturePtr& asphalt();
 const TexturePtr& grass();
+const TexturePtr& concrete();
 const TexturePtr& water();
 /// Upright ribs of sheet metal, for sheds and containers.
 const TexturePtr& corrugated();

@@ -64,7 +64,7 @@ void roofClutter(MeshBuilder& b, const Frame& f, float top, int look) {
 void flatRoof(MeshBuilder& b, const Frame& f, float top, Color trim, Color roof, bool detailed) {
     b.section(Plain).color(trim);
     if (detailed) b.bevelledBox(f.middle(top - 0.3f, top + 0.1f), f.size(top - 0.3f, top + 0.1f, 0.4f), 0.12f);
-    b.color(roof).box(f.middle(top + 0.1f, top + 0.5f), f.size(top + 0.1f, top + 0.5f, 0.2f));
+    b.color(roof).box(f.middle(top + 0.1f, top + roofThickness), f.size(top + 0.1f, top + roofThickness, 0.2f));
 }
 
 void house(MeshBuilder& b, const Frame& f, bool detailed) {
@@ -121,7 +121,7 @@ void shop(MeshBuilder& b, const Frame& f, bool detailed) {
     b.section(Plain).color(sign).at(lip, {0, 0, 0}).box({}, f.frontBox(width, 0.12f, 1.8f)).at({});
     for (float x = -width / 2 + 0.5f; x < width / 2; x += 4)
         b.color(colors::white).box(lip + f.along() * (x + 0.5f) + Vec3{0, 0.07f, 0}, f.frontBox(0.9f, 0.03f, 1.8f));
-    roofClutter(b, f, h + 0.5f, look);
+    roofClutter(b, f, h + roofThickness, look);
 }
 
 void tower(MeshBuilder& b, const Frame& f, bool detailed) {
@@ -151,7 +151,7 @@ void tower(MeshBuilder& b, const Frame& f, bool detailed) {
     if (setback) top.low += Vec3{3, 0, 3}, top.high -= Vec3{3, 0, 3};
     flatRoof(b, top, h, palette::trim, palette::concreteDark, detailed);
     if (!detailed) return;
-    const Vec3 middle = top.middle(h + 0.5f, h + 0.5f);
+    const Vec3 middle = top.middle(h + roofThickness, h + roofThickness);
     if (look % 3 == 0) {
         // A helipad.
         b.color(palette::iron).cylinder(middle, middle + Vec3{0, 0.1f, 0}, 6, 16);
