@@ -250,8 +250,12 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     std::ranges::sort(drawMs);
     saveShot(world, "city-street");
 
-    applySky(world, nightSky(), sun);
+    applySky(world, eveningSky(), sun);
+    runFrames(2);
     drawFrame(world);
+    saveShot(world, "city-evening");
+
+    applySky(world, nightSky(), sun);
     world.findByName(cityNames::city)->find(cityNames::lampPools)->setActive(true);
     runFrames(2);
     drawFrame(world); // Lit windows take shaders of their own, made at their first drawing.

@@ -437,13 +437,6 @@ std::vector<Vec2> StreetPlan::routePoints(const RaceRoute& route, float spacing)
     return points;
 }
 
-std::vector<Rect> StreetPlan::roofs() const {
-    std::vector<Rect> flat;
-    for (const Building& building : buildings)
-        if (building.kind != BuildingKind::House) flat.push_back(building.footprint);
-    return flat;
-}
-
 const StreetPlan& cityPlan() {
     static const StreetPlan plan = Builder().build();
     return plan;

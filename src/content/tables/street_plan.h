@@ -153,8 +153,6 @@ struct StreetPlan {
     std::vector<Vec2> routePoints(const RaceRoute& route, float spacing) const;
     /// The segment that joins two junctions, if any.
     std::optional<int> segmentBetween(int first, int second) const;
-    /// The flat roofs that a climber can stand on.
-    std::vector<Rect> roofs() const;
 };
 
 const StreetPlan& cityPlan();

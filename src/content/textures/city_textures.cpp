@@ -78,6 +78,12 @@ TexturePtr paintShopFront(bool lit) {
     return p.texture();
 }
 
+/// Paints on first use and keeps the texture: each caller's own painting is a type of its own.
+template <class Paint> const TexturePtr& kept(Paint paint) {
+    static const TexturePtr texture = paint();
+    return texture;
+}
+
 TexturePtr paintGround(Color base, float grain, float strength, std::uint64_t seed) {
     return Painter({128, 128}, base).noise(strength, grain, seed).texture();
 }
@@ -85,37 +91,31 @@ TexturePtr paintGround(Color base, float grain, float strength, std::uint64_t se
 } // namespace
 
 const TexturePtr& windows() {
-    static const TexturePtr texture = paintWindows(false);
-    return texture;
+    return kept([] { return paintWindows(false); });
 }
 
 const TexturePtr& windowsLit() {
-    static const TexturePtr texture = paintWindows(true);
-    return texture;
+    return kept([] { return paintWindows(true); });
 }
 
 const TexturePtr& curtainWall() {
-    static const TexturePtr texture = paintCurtainWall(false);
-    return texture;
+    return kept([] { return paintCurtainWall(false); });
 }
 
 const TexturePtr& curtainWallLit() {
-    static const TexturePtr texture = paintCurtainWall(true);
-    return texture;
+    return kept([] { return paintCurtainWall(true); });
 }
 
 const TexturePtr& shopFront() {
-    static const TexturePtr texture = paintShopFront(false);
-    return texture;
+    return kept([] { return paintShopFront(false); });
 }
 
 const TexturePtr& shopFrontLit() {
-    static const TexturePtr texture = paintShopFront(true);
-    return texture;
+    return kept([] { return paintShopFront(true); });
 }
 
 const TexturePtr& paving() {
-    static const TexturePtr texture = [] {
+    return kept([] {
         Painter p({128, 128}, colors::white);
         p.noise(0.06f, 2, 3);
         for (int i = 0; i <= 4; ++i) {
@@ -123,27 +123,23 @@ const TexturePtr& paving() {
             p.line({{at, 0}, {at, 128}}).line({{0, at}, {128, at}}).stroke(colors::white.shaded(0.82f), 2);
         }
         return p.texture();
-    }();
-    return texture;
+    });
 }
 
 const TexturePtr& asphalt() {
-    static const TexturePtr texture = paintGround(colors::white, 1.5f, 0.12f, 5);
-    return texture;
+    return kept([] { return paintGround(colors::white, 1.5f, 0.12f, 5); });
 }
 
 const TexturePtr& grass() {
-    static const TexturePtr texture = paintGround(colors::white, 6, 0.18f, 6);
-    return texture;
+    return kept([] { return paintGround(colors::white, 6, 0.18f, 6); });
 }
 
 const TexturePtr& concrete() {
-    static const TexturePtr texture = paintGround(palette::concrete, 3, 0.1f, 7);
-    return texture;
+    return kept([] { return paintGround(palette::concrete, 3, 0.1f, 7); });
 }
 
 const TexturePtr& water() {
-    static const TexturePtr texture = [] {
+    return kept([] {
         Painter p({128, 128}, colors::white);
         Random random(8);
         for (int i = 0; i < 24; ++i) {
@@ -151,17 +147,15 @@ const TexturePtr& water() {
             p.line({at, at + Vec2{random.range(8.f, 22.f), 0}}).stroke(colors::white.shaded(1.2f).withAlpha(0.6f), 2);
         }
         return p.noise(0.08f, 8, 9).texture();
-    }();
-    return texture;
+    });
 }
 
 const TexturePtr& corrugated() {
-    static const TexturePtr texture = [] {
+    return kept([] {
         Painter p({64, 64}, colors::white);
         for (int i = 0; i < 8; ++i) p.rect({float(i) * 8 + 5, 0}, {3, 64}).fill(colors::white.shaded(0.78f));
         return p.texture();
-    }();
-    return texture;
+    });
 }
 
 } // namespace korvanta::content::cityTextures

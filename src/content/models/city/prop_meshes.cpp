@@ -21,6 +21,13 @@ template <class Parts> Model model(Parts parts) {
     return {near.build(), far.build()};
 }
 
+/// The model made for one value, made on first use.
+template <class Key, class Make> const Model& keptFor(std::map<Key, Model>& made, Key key, Make make) {
+    auto [found, isNew] = made.try_emplace(key);
+    if (isNew) found->second = model([&](MeshBuilder& b, bool near) { make(b, near, key); });
+    return found->second;
+}
+
 /// For things too small to see from afar.
 template <class Parts> Model smallModel(Parts parts) {
     return model([&](MeshBuilder& b, bool near) {
@@ -96,21 +103,18 @@ const Model& bin() {
 
 const Model& speedSign(int limit) {
     static std::map<int, Model> signs;
-    auto [found, isNew] = signs.try_emplace(limit);
-    if (isNew)
-        found->second = model([limit](MeshBuilder& b, bool) {
-            post(b, 2.6f);
-            if (limit > 0) {
-                roundSign(b, 2.4f, paint::red, colors::white);
-                // The figures, as bold bars: a plain band reads as a number from the road.
-                const float width = 0.08f * float(std::to_string(limit).size());
-                b.section(Plain).color(paint::black).box({0, 2.4f, 0.065f}, {width * 2.4f, 0.2f, 0.01f});
-            } else {
-                roundSign(b, 2.4f, colors::white, paint::blue);
-                b.section(Plain).color(colors::white).box({0, 2.4f, 0.065f}, {0.36f, 0.1f, 0.01f});
-            }
-        });
-    return found->second;
+    return keptFor(signs, limit, [](MeshBuilder& b, bool, int limit) {
+        post(b, 2.6f);
+        if (limit > 0) {
+            roundSign(b, 2.4f, paint::red, colors::white);
+            // The figures, as bold bars: a plain band reads as a number from the road.
+            const float width = 0.08f * float(std::to_string(limit).size());
+            b.section(Plain).color(paint::black).box({0, 2.4f, 0.065f}, {width * 2.4f, 0.2f, 0.01f});
+        } else {
+            roundSign(b, 2.4f, colors::white, paint::blue);
+            b.section(Plain).color(colors::white).box({0, 2.4f, 0.065f}, {0.36f, 0.1f, 0.01f});
+        }
+    });
 }
 
 const Model& streetNameSign() {
@@ -211,19 +215,6 @@ const Model& bollard() {
     return made;
 }
 
-const Model& railing(float length) {
-    static std::map<float, Model> made;
-    auto [found, isNew] = made.try_emplace(length);
-    if (isNew)
-        found->second = model([length](MeshBuilder& b, bool near) {
-            b.section(Gloss).color(paint::white);
-            b.box({0, 1.1f, 0}, {0.08f, 0.08f, length}).box({0, 0.6f, 0}, {0.05f, 0.05f, length});
-            if (!near) return;
-            for (float z = -length / 2; z <= length / 2 + 0.01f; z += 2.5f) b.box({0, 0.55f, z}, {0.07f, 1.1f, 0.07f});
-        });
-    return found->second;
-}
-
 const Model& crane() {
     static const Model made = model([](MeshBuilder& b, bool near) {
         const Color body = paint::orange;
@@ -317,22 +308,18 @@ const Model& stripedBarrier() {
 
 const Model& container(int colour) {
     static std::map<int, Model> made;
-    auto [found, isNew] = made.try_emplace(colour);
-    if (isNew)
-        found->second = model([colour](MeshBuilder& b, bool near) {
-            const Color paint = palette::paints[colour % 9];
-            const Vec3 size = containerSize;
-            b.section(Sheet).uvTiled({1.2f, 1.2f}).color(paint).box({0, size.y / 2, 0}, size);
-            b.uvRect({{0, 0}, {1, 1}});
-            if (!near) return;
-            b.section(Gloss).color(paint.shaded(0.8f));
-            for (const float z : {-size.z / 2, size.z / 2})
-                b.box({0, size.y / 2, z}, {size.x + 0.04f, size.y + 0.04f, 0.12f});
-            b.section(Plain).color(palette::iron);
-            for (const float x : {-0.3f, 0.3f})
-                b.box({x, size.y / 2, size.z / 2 + 0.07f}, {0.05f, size.y - 0.3f, 0.03f});
-        });
-    return found->second;
+    return keptFor(made, colour, [](MeshBuilder& b, bool near, int colour) {
+        const Color paint = palette::paints[colour % 9];
+        const Vec3 size = containerSize;
+        b.section(Sheet).uvTiled({1.2f, 1.2f}).color(paint).box({0, size.y / 2, 0}, size);
+        b.uvRect({{0, 0}, {1, 1}});
+        if (!near) return;
+        b.section(Gloss).color(paint.shaded(0.8f));
+        for (const float z : {-size.z / 2, size.z / 2})
+            b.box({0, size.y / 2, z}, {size.x + 0.04f, size.y + 0.04f, 0.12f});
+        b.section(Plain).color(palette::iron);
+        for (const float x : {-0.3f, 0.3f}) b.box({x, size.y / 2, size.z / 2 + 0.07f}, {0.05f, size.y - 0.3f, 0.03f});
+    });
 }
 
 MeshPtr rampMesh(float width, float length, float height) {

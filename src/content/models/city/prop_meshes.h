@@ -35,7 +35,6 @@ const Model& flagpole();
 MeshPtr flagCloth(Color first, Color second, Color third);
 const Model& fountain();
 const Model& bollard();
-const Model& railing(float length);
 const Model& crane();
 
 // The two sets of roadside things of the road styles.
