@@ -2,6 +2,7 @@
 #include "content/scenes/city.h"
 #include "content/scenes/city_sky.h"
 #include "content/tables/street_plan.h"
+#include "content/textures/city_map.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/terrain.h"
@@ -110,6 +111,21 @@ TEST(StreetPlan, BuildingsStandOnTheirLotsApart) {
     }
     EXPECT_GT(std::ranges::count(plan.buildings, BuildingKind::Tower, &Building::kind), 30);
     EXPECT_GT(std::ranges::count_if(plan.buildings, [](const Building& b) { return b.height > 100; }), 3);
+}
+
+TEST(StreetPlan, DrawsAMapOfItself) {
+    const TexturePtr& map = cityMap();
+    saveShot(map->bitmap, "city-map");
+    // North is up: the sea lies along the bottom, the park's green in the upper left.
+    const auto colorAt = [&](Vec2 ground) {
+        const Rect area = cityMapArea();
+        const Vec2 share = (ground - area.min) / area.size(); // The bitmap's first row is its bottom.
+        return toColor(map->bitmap.at(int(share.x * float(map->size().x)), int(share.y * float(map->size().y))));
+    };
+    const auto park = std::ranges::find(plan.blocks, Use::Park, &Block::use);
+    EXPECT_GT(colorAt(park->lot.center() + Vec2{30}).g, colorAt(park->lot.center() + Vec2{30}).r + 0.1f);
+    EXPECT_GT(colorAt({0, plan.bounds.min.y - 20}).b, 0.7f);
+    EXPECT_LT(colorAt(flat(plan.startPoints[0].position)).b, 0.5f) << "asphalt";
 }
 
 TEST(StreetPlan, RaceRoutesCloseAlongTheStreets) {
