@@ -251,6 +251,16 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     runFrames(2);
     saveShot(world, "city-harbour");
 
+    // A street corner in each road style.
+    const Ref<Object> city = world.findByName(cityNames::city);
+    camera.object().setPosition({-114, 2.2f, 214}).lookAt({-100, 1, 232});
+    for (const bool american : {true, false}) { // Ending in the style of a fresh install.
+        city->find(cityNames::americanStyle)->setActive(american);
+        city->find(cityNames::pakistaniStyle)->setActive(!american);
+        runFrames(2);
+        saveShot(world, american ? "city-american-style" : "city-pakistani-style");
+    }
+
     // From a car on Grand Avenue, looking east into downtown.
     const Spot& start = plan.startPoints[0];
     camera.object().setPosition(start.position + Vec3{0, 1.3f, 0}).setRotation(fromEuler(2, start.yaw, 0));
@@ -272,7 +282,7 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     saveShot(world, "city-evening");
 
     applySky(world, nightSky(), sun);
-    world.findByName(cityNames::city)->find(cityNames::lampPools)->setActive(true);
+    city->find(cityNames::lampPools)->setActive(true);
     runFrames(2);
     drawFrame(world); // Lit windows take shaders of their own, made at their first drawing.
     saveShot(world, "city-night");

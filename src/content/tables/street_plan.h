@@ -9,6 +9,15 @@
 
 /// The one street plan of the city, which its meshes, colliders, traffic, pedestrians, races and maps all read.
 /// The ground lies at y = 0; plan points are (x, z) in metres. Streets run along a grid; the ring road closes it.
+///
+/// How its readers use it:
+/// - Traffic: each segment is a two-way path whose points come from `lanePoints` (its lanes are `widthDistance`
+///   apart); each junction is an intersection whose ways, by heading, are the segments in `Junction::ways`, and
+///   whose lights run where `Junction::lights` is set.
+/// - Pedestrians walk `pavementLoop` of a block and cross at `crossings`.
+/// - Races follow `routePoints` of a route, and start on its first segment.
+/// - Maps draw `blocks`, `buildings` and the roads between; the car starts at `startPoints`; markers go at
+///   `markerSpots`.
 namespace korvanta::content::city {
 
 enum class RoadKind { Ring, Avenue, Street };
