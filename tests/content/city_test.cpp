@@ -182,6 +182,10 @@ TEST_F(CityTest, TheGroundHasNoHolesAndTheEdgesHoldWhatHitsThem) {
             ASSERT_TRUE(hit) << x << ", " << z;
             ASSERT_GE(hit->point.y, -0.01f) << x << ", " << z;
             ASSERT_NE(hit->object().layer(), cityLayers::water) << x << ", " << z;
+            // What stands higher than the ground is a building that can be climbed, or a prop.
+            const bool climbable = hit->object().hasTag(cityTags::climbable);
+            ASSERT_TRUE(hit->point.y < 3 || climbable || hit->object().layer() == cityLayers::props)
+                << x << ", " << z << " " << hit->object().name();
         }
 
     // Along Grand Avenue from ring to ring, over every junction and crossing, the car-sized box stays on the road.

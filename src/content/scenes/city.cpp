@@ -121,7 +121,7 @@ private:
                 draw(scenery.addChild("Asphalt"), asphaltMesh({low, low + Vec2{tile}}), Reach::Far);
             }
         // Below the sea, so that nothing falls for ever; and the water that the open world tells swimmers by.
-        Object& sea = city.addChild("Sea", at(plan.water.center(), plan.waterLevel - 6)).setTag("Water");
+        Object& sea = city.addChild("Sea", at(plan.water.center(), plan.waterLevel - 6)).setTag(cityTags::water);
         sea.setLayer(cityLayers::water);
         sea.add<BoxCollider>(Vec3{plan.water.size().x, 12, plan.water.size().y}).setTrigger();
         city.addChild("Sea bed", at(plan.water.center(), plan.waterLevel - 12.5f))
@@ -149,7 +149,9 @@ private:
             draw(made, meshes.near, Reach::Far, meshes.far);
             const float top = building.kind == BuildingKind::House ? building.height : building.height + roofThickness;
             solid<BoxCollider>(made, cityLayers::buildings, Vec3{foot.size().x, top, foot.size().y},
-                               at(foot.center(), top / 2));
+                               at(foot.center(), top / 2))
+                .object()
+                .setTag(cityTags::climbable);
         }
     }
 

@@ -13,6 +13,12 @@ inline constexpr int props = 11; ///< Lamps, trees, signs, benches and the like.
 inline constexpr int edges = 12; ///< The walls and railings round the city.
 } // namespace cityLayers
 
+/// Tags of the city's solids that the rules know them by.
+namespace cityTags {
+inline constexpr std::string_view water = "Water";        ///< The sea, below the quay.
+inline constexpr std::string_view climbable = "Hookable"; ///< Walls that the hero can climb and hook onto.
+} // namespace cityTags
+
 /// The layers of the ground's terrain map, by which a wheel knows what it rolls on.
 namespace cityGround {
 inline constexpr int asphalt = 0, paving = 1, grass = 2, concrete = 3;
