@@ -180,12 +180,13 @@ private:
             for (const float side : {-1.f, 1.f}) {
                 const Vec2 out = r * side;
                 const float kerb = spec.width() / 2;
-                for (float t = 14; t < length - 10; t += 34) {
+                // The ring's outer side is furnished with the rim.
+                const bool outside = segment.kind == RoadKind::Ring && dot(out, segment.start + segment.end) > 0;
+                for (float t = 14; t < length - 10 && !outside; t += 34) {
                     const Vec2 spot = segment.start + u * t + out * (kerb + 0.6f);
                     addLamp(spot, -out);
                 }
-                if (segment.kind == RoadKind::Ring && side > 0) continue;
-                for (float t = 30; t < length - 12; t += 34) {
+                for (float t = 30; t < length - 12 && !outside; t += 34) {
                     const Vec2 spot = segment.start + u * t + out * (kerb + spec.pavement - 1.3f);
                     const int variant = random.range(0, 2);
                     place(scenery, "Tree", at(spot, plan.kerbHeight), random.range(0.f, 360.f), props::tree(variant),
