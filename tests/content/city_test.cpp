@@ -279,6 +279,21 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     }
     std::ranges::sort(drawMs);
     saveShot(world, "city-street");
+    // Eight seconds of downtown at 90 km/h, a frame every 0.42 m; the figures are those that the probe reports, the
+    // 95th percentile of the frames'.
+    const auto tour = plan.routePoints(plan.raceRoutes[1], 25.f / 60);
+    std::vector<int> calls, triangles;
+    for (std::size_t i = 0; i < 8 * 60; ++i) {
+        const Vec2 ahead = tour[(i + 12) % tour.size()];
+        camera.object().setPosition(at(tour[i]) + Vec3{0, 1.3f, 0}).lookAt(at(ahead) + Vec3{0, 1.2f, 0});
+        runFrames(1, Drawing::On);
+        calls.push_back(world.system<Graphics>().stats().drawCalls);
+        triangles.push_back(world.system<Graphics>().stats().triangles);
+    }
+    std::ranges::sort(calls);
+    std::ranges::sort(triangles);
+    const DrawStats worst{calls[calls.size() * 95 / 100], triangles[triangles.size() * 95 / 100]};
+    camera.object().setPosition(start.position + Vec3{0, 1.3f, 0}).setRotation(fromEuler(2, start.yaw, 0));
 
     applySky(world, eveningSky(), sun);
     runFrames(2);
@@ -295,11 +310,12 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
 
     const double peak = peakMegabytes();
     std::cout << "city street at 1280x720: " << cost.drawCalls << " draw calls, " << cost.triangles
-              << " triangles, median draw " << drawMs[drawMs.size() / 2] << " ms; at night " << night.drawCalls
+              << " triangles, median draw " << drawMs[drawMs.size() / 2] << " ms; round downtown " << worst.drawCalls
+              << " draw calls, " << worst.triangles << " triangles (95th percentile); at night " << night.drawCalls
               << " draw calls, " << night.triangles << " triangles; built in " << loadMs << " ms; peak " << peak
               << " MB\n";
-    EXPECT_LE(cost.drawCalls, 300);
-    EXPECT_LE(cost.triangles, 120000);
+    EXPECT_LE(worst.drawCalls, 300);
+    EXPECT_LE(worst.triangles, 120000);
     EXPECT_LE(night.drawCalls, 300);
     EXPECT_LT(loadMs, 2000);
     EXPECT_LT(peak, 400);

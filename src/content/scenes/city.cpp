@@ -28,9 +28,9 @@ enum class Reach { Far, Near };
 struct ReachSpec {
     float drawDistance, detailFrom;
 };
-constexpr ReachSpec reaches[] = {{1100, 160}, {190, 60}};
+constexpr ReachSpec reaches[] = {{1100, 110}, {190, 60}};
 
-constexpr float mergeBlock = 128;
+constexpr float mergeBlock = 128, farMergeBlock = 192;
 
 Vec3 at(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
 float yawOf(Vec2 direction) { return toDegrees(std::atan2(direction.x, direction.y)); }
@@ -80,6 +80,13 @@ public:
         addFlags();
         addRoadStyles();
         city.addChild("Wind", {}, fromEuler(0, 70, 0)).add<WindZone>().strength = 3;
+        // What is seen from afar is merged in larger blocks: it is drawn more often, and near details matter less.
+        Object& skyline = city.addChild("Skyline");
+        for (Object* part : std::vector<Object*>(scenery.children()))
+            if (const Ref<MeshRenderer> look = part->get<MeshRenderer>();
+                look && look->drawDistance == reaches[int(Reach::Far)].drawDistance)
+                part->setParent(skyline);
+        mergeScenery(skyline, farMergeBlock);
         mergeScenery(scenery, mergeBlock);
         for (Object* apart : {&american, &pakistani, &pools}) mergeScenery(*apart, mergeBlock);
         // A fresh install drives in the Pakistani style until the menu says otherwise.
@@ -118,7 +125,7 @@ private:
         for (int x = 0; x < 7; ++x)
             for (int z = 0; z < 7; ++z) {
                 const Vec2 low{-ring + tile * float(x), -ring + tile * float(z)};
-                draw(scenery.addChild("Asphalt"), asphaltMesh({low, low + Vec2{tile}}), Reach::Far);
+                draw(scenery.addChild("Asphalt"), asphaltMesh({low, low + Vec2{tile}}), Reach::Far).castsShadow = false;
             }
         // Below the sea, so that nothing falls for ever; and the water that the open world tells swimmers by.
         Object& sea = city.addChild("Sea", at(plan.water.center(), plan.waterLevel - 6)).setTag(cityTags::water);
@@ -136,7 +143,7 @@ private:
             const Vec2 size = block.kerb.size();
             slab.add<BoxCollider>(Vec3{size.x, plan.kerbHeight, size.y}, Vec3{0, plan.kerbHeight / 2, 0});
             Object& look = scenery.addChild("Block surface");
-            draw(look, blockMesh(plan, block), Reach::Far);
+            draw(look, blockMesh(plan, block), Reach::Far).castsShadow = false;
         }
     }
 
@@ -158,7 +165,7 @@ private:
     void addMarkings() {
         for (int s = 0; s < int(plan.segments.size()); ++s) {
             Object& paint = scenery.addChild("Markings");
-            draw(paint, markingsMesh(plan, s), Reach::Near);
+            draw(paint, markingsMesh(plan, s), Reach::Near).castsShadow = false;
             if (plan.segments[s].kind == RoadKind::Ring) {
                 // The median's kerb holds a car that strays across it.
                 const Segment& segment = plan.segments[s];
@@ -168,7 +175,7 @@ private:
             }
         }
         for (const Crossing& crossing : plan.crossings)
-            draw(scenery.addChild("Crossing"), crossingMesh(crossing), Reach::Near);
+            draw(scenery.addChild("Crossing"), crossingMesh(crossing), Reach::Near).castsShadow = false;
     }
 
     /// Lamps near the kerb and trees further in, along both sides of every segment.
@@ -237,7 +244,7 @@ private:
 
     void addPark(const Block& park) {
         Object& holder = scenery.addChild("Park");
-        draw(holder, parkPathsMesh(park), Reach::Near);
+        draw(holder, parkPathsMesh(park), Reach::Near).castsShadow = false;
         const Vec2 middle = park.lot.center();
         const float y = plan.kerbHeight;
         solid<MeshCollider>(place(scenery, "Fountain", at(middle, y), 0, props::fountain(), Reach::Near),
@@ -295,7 +302,8 @@ private:
             constexpr int pieces = 8;
             for (int p = 0; p < pieces; ++p)
                 draw(scenery.addChild(edge.railing ? "Quay" : "Verge"),
-                     rimMesh(plan, edge, float(p) / pieces, float(p + 1) / pieces), Reach::Far);
+                     rimMesh(plan, edge, float(p) / pieces, float(p + 1) / pieces), Reach::Far)
+                    .castsShadow = false;
             // Taller than it looks, so that no jump clears it.
             const Vec2 middle = (edge.from + edge.to) / 2.f, along = glm::abs(normalize(edge.to - edge.from));
             const Vec2 out = normalize(middle) * 0.5f;

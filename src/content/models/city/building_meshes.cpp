@@ -63,7 +63,7 @@ void roofClutter(MeshBuilder& b, const Frame& f, float top, int look) {
 /// A flat roof over a cornice: the roof line.
 void flatRoof(MeshBuilder& b, const Frame& f, float top, Color trim, Color roof, bool detailed) {
     b.section(Plain).color(trim);
-    if (detailed) b.bevelledBox(f.middle(top - 0.3f, top + 0.1f), f.size(top - 0.3f, top + 0.1f, 0.4f), 0.12f);
+    if (detailed) b.box(f.middle(top - 0.3f, top + 0.1f), f.size(top - 0.3f, top + 0.1f, 0.4f));
     b.color(roof).box(f.middle(top + 0.1f, top + roofThickness), f.size(top + 0.1f, top + roofThickness, 0.2f));
 }
 
@@ -115,12 +115,11 @@ void shop(MeshBuilder& b, const Frame& f, bool detailed) {
     b.uvRect({{0, 0}, {1, 1}});
     flatRoof(b, f, h, palette::trim, look % 3 ? palette::concreteDark : palette::roofs[look % 5], detailed);
     if (!detailed) return;
-    // A striped awning over the front.
+    // An awning over the front, with a white edge.
     const float width = f.frontWidth() - 1;
     const Vec3 lip = f.front(shopFloor - 0.4f) + f.out() * 0.9f;
-    b.section(Plain).color(sign).at(lip, {0, 0, 0}).box({}, f.frontBox(width, 0.12f, 1.8f)).at({});
-    for (float x = -width / 2 + 0.5f; x < width / 2; x += 4)
-        b.color(colors::white).box(lip + f.along() * (x + 0.5f) + Vec3{0, 0.07f, 0}, f.frontBox(0.9f, 0.03f, 1.8f));
+    b.section(Plain).color(sign).box(lip, f.frontBox(width, 0.12f, 1.8f));
+    b.color(colors::white).box(lip + f.out() * 0.9f + Vec3{0, -0.1f, 0}, f.frontBox(width, 0.3f, 0.06f));
     roofClutter(b, f, h + roofThickness, look);
 }
 
@@ -154,7 +153,7 @@ void tower(MeshBuilder& b, const Frame& f, bool detailed) {
     const Vec3 middle = top.middle(h + roofThickness, h + roofThickness);
     if (look % 3 == 0) {
         // A helipad.
-        b.color(palette::iron).cylinder(middle, middle + Vec3{0, 0.1f, 0}, 6, 16);
+        b.color(palette::iron).cylinder(middle, middle + Vec3{0, 0.1f, 0}, 6, 10, Caps::End);
         b.section(Markings).color(paint::yellow).panel(middle + Vec3{0, 0.12f, 0}, {1, 5}, axis::up);
         b.panel(middle + Vec3{-1.5f, 0.12f, 0}, {1, 5}, axis::up)
             .panel(middle + Vec3{1.5f, 0.12f, 0}, {1, 5}, axis::up);
@@ -162,7 +161,7 @@ void tower(MeshBuilder& b, const Frame& f, bool detailed) {
     } else {
         b.section(Plain).color(palette::steel).box(middle + Vec3{0, 1.6f, 0}, {5, 3.2f, 4});
         b.color(palette::chrome).cylinder(middle + Vec3{0, 3.2f, 0}, middle + Vec3{0, 12, 0}, 0.15f, 6);
-        b.section(Lamp).color(palette::tailLamp).sphere(middle + Vec3{0, 12.2f, 0}, 0.35f, 6);
+        b.section(Lamp).color(palette::tailLamp).box(middle + Vec3{0, 12.2f, 0}, Vec3{0.5f});
     }
     // A lobby canopy over the entrance.
     b.section(Plain).color(palette::iron).box(f.front(4.2f) + f.out() * 2.2f, f.frontBox(8, 0.3f, 3.6f));

@@ -52,7 +52,7 @@ const Model& streetLamp() {
         if (near) b.cylinder({}, {0, 0.6f, 0}, 0.16f, 6);
         b.cylinder({0, 0.6f, 0}, {0, lampHeight + 0.3f, 0}, 0.08f, near ? 6 : 3, near ? Caps::Both : Caps::None);
         b.box({0, lampHeight + 0.3f, lampReach / 2}, {0.1f, 0.1f, lampReach});
-        if (near) b.bevelledBox({0, lampHeight + 0.2f, lampReach}, {0.45f, 0.18f, 0.8f}, 0.05f);
+        if (near) b.box({0, lampHeight + 0.2f, lampReach}, {0.45f, 0.18f, 0.8f});
         b.section(Lamp).color(palette::lamplight).box({0, lampHeight + 0.08f, lampReach}, {0.35f, 0.06f, 0.65f});
     });
     return lamp;
@@ -71,7 +71,7 @@ const Model& tree(int variant) {
                     b.color(leaf.shaded(0.85f)).cone({0, 1.2f, 0}, {0, height + 3.5f, 0}, 1.9f, 0, near ? 8 : 5);
                     return;
                 }
-                const int sides = near ? 7 : 5;
+                const int sides = near ? 6 : 4;
                 b.color(leaf).ellipsoid({0, height + 1, 0}, {1.9f, 1.6f, 1.9f}, sides);
                 if (near) {
                     b.color(leaf.shaded(0.9f)).ellipsoid({0.8f, height + 0.4f, 0.5f}, {1.2f, 1, 1.2f}, sides);
@@ -131,14 +131,13 @@ const Model& trafficLight() {
         post(b, 5.6f, 0.11f, near ? 8 : 4);
         b.section(Plain).color(palette::iron).box({1.6f, 5.5f, 0}, {3.2f, 0.14f, 0.14f});
         for (const float x : {0.f, 2.8f}) {
-            b.color(paint::black).bevelledBox({x, x > 0 ? 4.9f : 3.2f, 0.12f}, {0.38f, 1.05f, 0.26f}, 0.05f);
-            if (!near) continue;
             const float base = x > 0 ? 4.9f : 3.2f;
+            b.color(paint::black).box({x, base, 0.12f}, {0.38f, 1.05f, 0.26f});
+            if (!near) continue;
             const Color lenses[] = {paint::red, paint::yellow, paint::green};
             for (int i = 0; i < 3; ++i)
                 b.color(lenses[i].shaded(0.75f))
-                    .cylinder({x, base + 0.32f - 0.32f * float(i), 0.25f}, {x, base + 0.32f - 0.32f * float(i), 0.27f},
-                              0.12f, 8);
+                    .panel({x, base + 0.32f - 0.32f * float(i), 0.26f}, Vec2{0.22f}, axis::forward);
         }
     });
     return made;

@@ -45,12 +45,13 @@ MeshPtr blockMesh(const StreetPlan& plan, const Block& block) {
     MeshBuilder b;
     const float h = plan.kerbHeight;
     const Rect& k = block.kerb;
-    b.section(Plain).color(palette::kerb);
+    // Kerb stones show the joints of the paving too.
+    b.section(Paving).uvTiled({4, 4}).color(palette::kerb);
     slab(b, k.min, {k.max.x, k.min.y + kerbWidth}, 0, h);
     slab(b, {k.min.x, k.max.y - kerbWidth}, k.max, 0, h);
     slab(b, {k.min.x, k.min.y + kerbWidth}, {k.min.x + kerbWidth, k.max.y - kerbWidth}, 0, h);
     slab(b, {k.max.x - kerbWidth, k.min.y + kerbWidth}, {k.max.x, k.max.y - kerbWidth}, 0, h);
-    b.section(Paving).uvTiled({4, 4}).color(palette::pavement);
+    b.color(palette::pavement);
     slab(b, k.min + Vec2{kerbWidth}, k.max - Vec2{kerbWidth}, 0, h - 0.005f);
     const Rect& lot = block.lot;
     switch (block.use) {
@@ -60,7 +61,7 @@ MeshPtr blockMesh(const StreetPlan& plan, const Block& block) {
         b.panel(at(lot.center(), h + 0.01f), lot.size(), axis::up);
         // Low hedges round the lawns of the houses.
         if (block.use == Use::Houses) {
-            b.section(Plain).color(palette::leaves[2]);
+            b.color(palette::leaves[2]);
             slab(b, lot.min, {lot.max.x, lot.min.y + 0.6f}, h, h + 0.8f);
             slab(b, {lot.min.x, lot.max.y - 0.6f}, lot.max, h, h + 0.8f);
             slab(b, lot.min, {lot.min.x + 0.6f, lot.max.y}, h, h + 0.8f);
@@ -68,7 +69,10 @@ MeshPtr blockMesh(const StreetPlan& plan, const Block& block) {
         }
         break;
     case Use::Harbour:
-        b.section(Plain).color(palette::concrete).panel(at(lot.center(), h + 0.01f), lot.size(), axis::up);
+        b.section(Paving)
+            .uvTiled({4, 4})
+            .color(palette::concrete)
+            .panel(at(lot.center(), h + 0.01f), lot.size(), axis::up);
         b.section(Markings).color(paint::yellow);
         for (float x = lot.min.x + 10; x < lot.max.x - 10; x += 14)
             stroke(b, {x, lot.min.y + 45}, {0, 1}, 70, 0.2f, h + 0.02f);
