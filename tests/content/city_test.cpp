@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "support/shots.h"
 #include "support/world_test.h"
 
@@ -187,6 +188,15 @@ TEST_F(CityTest, TheGroundHasNoHolesAndTheEdgesHoldWhatHitsThem) {
             ASSERT_TRUE(hit->point.y < 3 || climbable || hit->object().layer() == cityLayers::props)
                 << x << ", " << z << " " << hit->object().name();
         }
+
+    // A ramp beside the road carries what drives up it.
+    const Ref<Object> ramp = world.findByName("Ramp");
+    ASSERT_TRUE(ramp);
+    const Bounds shape = ramp->get<MeshCollider>()->mesh()->computeBounds();
+    const std::optional<Hit> onRamp =
+        physics.castRay({ramp->pointToWorld({0, 20, shape.max.z - 1}), {0, -1, 0}}, 40, {layerBit(cityLayers::props)});
+    ASSERT_TRUE(onRamp);
+    EXPECT_GT(onRamp->point.y, shape.max.y * 0.8f);
 
     // Along Grand Avenue from ring to ring, over every junction and crossing, the car-sized box stays on the road.
     const Spot& start = plan.startPoints[0];

@@ -120,13 +120,11 @@ private:
             }
             return layer == lastLayer ? 1.f : 0.f;
         });
-        // Asphalt in tiles, so that the far ones can be left out.
-        const float ring = 440 + specOf(RoadKind::Ring).width() / 2, tile = 2 * ring / 7;
-        for (int x = 0; x < 7; ++x)
-            for (int z = 0; z < 7; ++z) {
-                const Vec2 low{-ring + tile * float(x), -ring + tile * float(z)};
-                draw(scenery.addChild("Asphalt"), asphaltMesh({low, low + Vec2{tile}}), Reach::Far).castsShadow = false;
-            }
+        // The asphalt is two triangles under the whole city: one draw, whatever is in view.
+        const float ring = 440 + specOf(RoadKind::Ring).width() / 2;
+        city.addChild("Asphalt")
+            .add<MeshRenderer>(asphaltMesh({Vec2{-ring}, Vec2{ring}}), cityMaterials())
+            .castsShadow = false;
         // Below the sea, so that nothing falls for ever; and the water that the open world tells swimmers by.
         Object& sea = city.addChild("Sea", at(plan.water.center(), plan.waterLevel - 6)).setTag(cityTags::water);
         sea.setLayer(cityLayers::water);

@@ -145,7 +145,7 @@ const Model& trafficLight() {
 
 const Model& billboardFrame() {
     static const Model made = model([](MeshBuilder& b, bool near) {
-        b.section(Gloss).color(palette::steel);
+        b.section(Plain).color(palette::steel);
         for (const float x : {-3.5f, 3.5f}) b.cylinder({x, 0, -0.3f}, {x, billboardLift, -0.3f}, 0.22f, near ? 8 : 4);
         b.section(Plain)
             .color(palette::iron)
@@ -217,7 +217,7 @@ const Model& bollard() {
 const Model& crane() {
     static const Model made = model([](MeshBuilder& b, bool near) {
         const Color body = paint::orange;
-        b.section(Gloss).color(body);
+        b.section(Plain).color(body);
         for (const float x : {-7.f, 7.f})
             for (const float z : {-5.f, 5.f}) b.box({x, 15, z}, {1, 30, 1});
         b.box({0, 30.5f, 0}, {16, 1.4f, 1.4f})
