@@ -289,13 +289,14 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     }
     std::ranges::sort(drawMs);
     saveShot(world, "city-street");
+
     // Eight seconds of downtown at 90 km/h, a frame every 0.42 m; the figures are those that the probe reports, the
     // 95th percentile of the frames'.
     const auto tour = plan.routePoints(plan.raceRoutes[1], 25.f / 60);
     std::vector<int> calls, triangles;
     for (std::size_t i = 0; i < 8 * 60; ++i) {
         const Vec2 ahead = tour[(i + 12) % tour.size()];
-        camera.object().setPosition(at(tour[i]) + Vec3{0, 1.3f, 0}).lookAt(at(ahead) + Vec3{0, 1.2f, 0});
+        camera.object().setPosition(at(tour[i % tour.size()]) + Vec3{0, 1.3f, 0}).lookAt(at(ahead) + Vec3{0, 1.2f, 0});
         runFrames(1, Drawing::On);
         calls.push_back(world.system<Graphics>().stats().drawCalls);
         triangles.push_back(world.system<Graphics>().stats().triangles);
@@ -311,12 +312,13 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     saveShot(world, "city-evening");
 
     applySky(world, nightSky(), sun);
-    city->find(cityNames::lampPools)->setActive(true);
+    EXPECT_TRUE(city->find(cityNames::lampPools)->isActive());
     runFrames(2);
     drawFrame(world); // Lit windows take shaders of their own, made at their first drawing.
     saveShot(world, "city-night");
     const DrawStats night = world.system<Graphics>().stats();
     applySky(world, daySky(), sun);
+    EXPECT_FALSE(city->find(cityNames::lampPools)->isActive());
 
     const double peak = peakMegabytes();
     std::cout << "city street at 1280x720: " << cost.drawCalls << " draw calls, " << cost.triangles
@@ -324,6 +326,8 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
               << " draw calls, " << worst.triangles << " triangles (95th percentile); at night " << night.drawCalls
               << " draw calls, " << night.triangles << " triangles; built in " << loadMs << " ms; peak " << peak
               << " MB\n";
+    EXPECT_LE(cost.drawCalls, 300);
+    EXPECT_LE(cost.triangles, 120000);
     EXPECT_LE(worst.drawCalls, 300);
     EXPECT_LE(worst.triangles, 120000);
     EXPECT_LE(night.drawCalls, 300);

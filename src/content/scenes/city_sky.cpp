@@ -2,8 +2,10 @@
 
 #include "content/models/city/city_materials.h"
 #include "content/palette.h"
+#include "content/scenes/city.h"
 #include "platform/render/light.h"
 #include "platform/render/sky.h"
+#include "platform/scene/world.h"
 
 namespace korvanta::content {
 
@@ -42,6 +44,9 @@ void applySky(World& world, const CitySky& sky, Ref<Object> sun) {
     lighting.ambient = sky.ambient;
     lighting.fog = sky.fog;
     city::lightCity(sky.glow);
+    // The pools of lamp light on the ground are drawn only once the lamps are bright.
+    if (const Ref<Object> city = world.findByName(cityNames::city))
+        if (const Ref<Object> pools = city->find(cityNames::lampPools)) pools->setActive(sky.glow > 0.5f);
     if (!sun) return;
     sun->setRotation(fromEuler(sky.sunAngles.x, sky.sunAngles.y, sky.sunAngles.z));
     if (const Ref<Light> light = sun->get<Light>()) {

@@ -19,7 +19,7 @@ const CitySky& daySky();
 const CitySky& eveningSky();
 const CitySky& nightSky();
 
-/// Gives the world that sky and the city its glow. `sun` may be empty.
+/// Gives the world that sky, and the city its glow and its pools of lamp light. `sun` may be empty.
 void applySky(World& world, const CitySky& sky, Ref<Object> sun = {});
 
 } // namespace korvanta::content

@@ -40,7 +40,7 @@ TexturePtr paintWindows(bool lit) {
 }
 
 TexturePtr paintCurtainWall(bool lit) {
-    Painter p({cell * cells, cell * cells}, lit ? colors::black : palette::concreteDark);
+    Painter p({cell * cells, cell * cells}, lit ? colors::black : palette::steel.shaded(1.1f));
     for (int y = 0; y < cells; ++y)
         for (int x = 0; x < cells; ++x) {
             const Vec2 corner{float(x * cell) + 3, float(y * cell) + 12};
@@ -51,8 +51,8 @@ TexturePtr paintCurtainWall(bool lit) {
             }
             p.rect(corner, size)
                 .fill(Brush::linear(corner, corner + Vec2{size.x * 0.6f, size.y},
-                                    lerp(palette::glass, colors::white, 0.35f), palette::glass.shaded(0.6f)));
-            p.line({corner + Vec2{size.x / 2, 0}, corner + Vec2{size.x / 2, size.y}}).stroke(palette::steel, 2);
+                                    lerp(palette::glass, colors::white, 0.45f), palette::glass.shaded(0.75f)));
+            p.line({corner + Vec2{size.x / 2, 0}, corner + Vec2{size.x / 2, size.y}}).stroke(palette::chrome, 2);
         }
     return p.texture();
 }
