@@ -121,7 +121,7 @@ private:
             return layer == lastLayer ? 1.f : 0.f;
         });
         // The asphalt is two triangles under the whole city: one draw, whatever is in view.
-        const float ring = 440 + specOf(RoadKind::Ring).width() / 2;
+        const float ring = plan.ringKerb();
         city.addChild("Asphalt")
             .add<MeshRenderer>(asphaltMesh({Vec2{-ring}, Vec2{ring}}), cityMaterials())
             .castsShadow = false;
@@ -315,7 +315,7 @@ private:
         for (float t = -e + 30; t < e - 20; t += 34)
             for (const Heading side : {North, East, South, West}) {
                 const Vec2 out = headingVectors[side], along{out.y, -out.x};
-                const float kerb = 440 + specOf(RoadKind::Ring).width() / 2;
+                const float kerb = plan.ringKerb();
                 addLamp(out * (kerb + 0.6f) + along * t, -out);
                 if (side == South) continue;
                 place(scenery, "Tree", at(out * (kerb + 10) + along * (t + 17)), random.range(0.f, 360.f),
@@ -327,7 +327,7 @@ private:
         Object& faces = city.addChild(cityNames::billboards);
         std::vector<MaterialPtr> posters;
         for (int n = 0; n < 4; ++n) posters.push_back(litMaterial(colors::white, artwork::poster(n).texture));
-        const float kerb = 440 + specOf(RoadKind::Ring).width() / 2;
+        const float kerb = plan.ringKerb();
         int n = 0;
         const auto billboard = [&](Vec2 spot, Vec2 facing) {
             place(scenery, "Billboard frame", at(spot), yawOf(facing), props::billboardFrame(), Reach::Far,

@@ -88,6 +88,7 @@ class Builder {
 public:
     StreetPlan build() {
         plan.bounds = {{-edgeLine, -edgeLine}, {edgeLine, edgeLine}};
+        plan.ring = gridLines.back();
         plan.water = {{-1500, -1500}, {1500, -edgeLine}};
         addJunctions();
         addSegments();
@@ -380,7 +381,7 @@ Surface StreetPlan::surfaceAt(Vec2 point) const {
         if (road.contains(point)) return Surface::Road;
     }
     // Beyond the ring: its outer pavement, then the verge, or the quay in the south.
-    const float ring = gridLines.back() + specOf(RoadKind::Ring).reach();
+    const float ring = this->ring + specOf(RoadKind::Ring).reach();
     if (std::max(std::abs(point.x), std::abs(point.y)) < ring) return Surface::Pavement;
     return point.y < -ring ? Surface::Quay : Surface::Grass;
 }

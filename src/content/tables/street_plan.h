@@ -135,7 +135,10 @@ enum class Surface { Road, Pavement, Grass, Quay, Water, Building, Outside };
 
 /// The whole plan. Indices into its lists are stable: the same build gives the same plan.
 struct StreetPlan {
-    Rect bounds; ///< Inside the edges.
+    Rect bounds;    ///< Inside the edges.
+    float ring = 0; ///< The ring road's centre lines lie at x and z = ±ring.
+    /// From the middle of the city to the outer kerb of the ring road, along x or z.
+    float ringKerb() const { return ring + specOf(RoadKind::Ring).width() / 2; }
     std::vector<Junction> junctions;
     std::vector<Segment> segments;
     std::vector<Lane> lanes;

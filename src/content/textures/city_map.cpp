@@ -19,7 +19,7 @@ public:
         p.rect({}, p.size()).fill(palette::grass.shaded(0.9f));
         area(plan.water, palette::water);
         // The ring road's outer pavement, and the quay between it and the sea.
-        const float e = plan.bounds.max.x, ring = 440 + specOf(RoadKind::Ring).width() / 2;
+        const float e = plan.bounds.max.x, ring = plan.ringKerb();
         const float pavement = ring + specOf(RoadKind::Ring).pavement;
         area({Vec2{-pavement}, Vec2{pavement}}, palette::pavement);
         area({Vec2{-e}, {e, -pavement}}, palette::concrete);

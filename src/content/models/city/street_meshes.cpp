@@ -176,7 +176,7 @@ MeshPtr rimMesh(const StreetPlan& plan, const Edge& edge, float from, float to) 
     const float total = distance(edge.from, edge.to);
     // Strips along the north and south edges run their whole length; those along the sides stop short of them.
     const bool side = std::abs(u.x) < 0.5f;
-    const float ring = 440 + specOf(RoadKind::Ring).width() / 2, edgeLine = plan.bounds.max.x;
+    const float ring = plan.ringKerb(), edgeLine = plan.bounds.max.x;
     const float pavementFrom = edgeLine - ring - specOf(RoadKind::Ring).pavement, pavementTo = edgeLine - ring;
     const float inset = side ? pavementTo : 0;
     const float t0 = std::max(from * total, inset), t1 = std::min(to * total, total - inset);
