@@ -96,19 +96,19 @@ public:
 
 private:
     void addGround() {
+        // The land reaches a little beyond the walls, and in the south to the quay's edge; beyond it lies the sea.
         const float e = plan.bounds.max.x, margin = 40;
-        Object& ground =
-            scenery.addChild(cityNames::ground, {-e - margin, 0, -e - margin}).setLayer(cityLayers::ground);
-        ground.add<BoxCollider>(Vec3{2 * (e + margin), 1, 2 * (e + margin)}, Vec3{e + margin, -0.5f, e + margin});
+        const Vec2 corner{-e - margin, plan.water.max.y}, size = Vec2{e + margin} - corner;
+        Object& ground = scenery.addChild(cityNames::ground, at(corner)).setLayer(cityLayers::ground);
+        ground.add<BoxCollider>(Vec3{size.x, 1, size.y}, Vec3{size.x / 2, -0.5f, size.y / 2});
         auto& terrain = ground.add<Terrain>();
-        terrain.size = Vec2{2 * (e + margin)};
+        terrain.size = size;
         terrain.layers = {cityTextures::asphalt(), cityTextures::paving(), cityTextures::grass(),
                           cityTextures::concrete()};
-        const Vec2 corner{-e - margin};
         // Each cell is asked once for each layer; the plan is asked once for each cell.
         Vec2 lastPlace{INFINITY};
         int lastLayer = 0;
-        terrain.paint(Int2{int(terrain.size.x / 4)}, [&](Vec2 place, int layer) {
+        terrain.paint(Int2(size / 4.f), [&](Vec2 place, int layer) {
             if (place != lastPlace) {
                 lastPlace = place;
                 switch (plan.surfaceAt(corner + place)) {
