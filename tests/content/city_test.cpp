@@ -65,7 +65,12 @@ TEST(StreetPlan, LanesStartPointsAndMarkersLieWhereTheyShould) {
             ASSERT_EQ(plan.laneAt(point), l);
         }
     ASSERT_EQ(plan.startPoints.size(), 6u);
-    for (const Spot& start : plan.startPoints) {
+    ASSERT_EQ(plan.bikeStartPoints.size(), 6u);
+    std::vector<Spot> starts = plan.startPoints;
+    starts.insert(starts.end(), plan.bikeStartPoints.begin(), plan.bikeStartPoints.end());
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_GT(distance(plan.startPoints[i].position, plan.bikeStartPoints[i].position), 6) << "room for both";
+    for (const Spot& start : starts) {
         const std::optional<int> lane = plan.laneAt(flat(start.position));
         ASSERT_TRUE(lane) << start.name;
         const Vec2 heading{std::sin(toRadians(start.yaw)), std::cos(toRadians(start.yaw))};

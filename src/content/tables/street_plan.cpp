@@ -287,6 +287,10 @@ private:
             onLane("North Ring", {5, 8}, {4, 8}, 0.5f),   onLane("Market Street", {5, 2}, {6, 2}, 0.5f),
             onLane("East Ring", {8, 3}, {8, 4}, 0.5f),    onLane("Harbour Road", {3, 1}, {4, 1}, 0.5f),
         };
+        for (const Spot& car : plan.startPoints) {
+            const Vec3 ahead{std::sin(toRadians(car.yaw)), 0, std::cos(toRadians(car.yaw))};
+            plan.bikeStartPoints.push_back({car.name, car.position + ahead * 9.f, car.yaw});
+        }
         const auto marker = [&](MissionKind kind, Spot spot) { plan.markerSpots.push_back({kind, std::move(spot)}); };
         marker(MissionKind::Stunt, onLane("Stunt: West Ring", {0, 2}, {0, 3}, 0.5f, true));
         marker(MissionKind::Stunt, onLane("Stunt: North Ring", {7, 8}, {6, 8}, 0.5f, true));

@@ -145,7 +145,8 @@ struct StreetPlan {
     std::vector<Block> blocks;
     std::vector<Building> buildings;
     std::vector<Crossing> crossings;
-    std::vector<Spot> startPoints; ///< For the player's car, on the right-hand lane.
+    std::vector<Spot> startPoints;     ///< For the player's car, on the right-hand lane.
+    std::vector<Spot> bikeStartPoints; ///< For the motorbike, one beside each of the car's: ahead in its lane.
     std::vector<MarkerSpot> markerSpots;
     std::vector<RaceRoute> raceRoutes;
     std::vector<Edge> edges;
