@@ -2,6 +2,7 @@
 
 #include "common/scene_numbers.h"
 #include "content/models/cars/car_effects.h"
+#include "content/scenes/city.h"
 #include "content/scenes/creator/creator.h"
 #include "content/scenes/creator/creator_wardrobe.h"
 #include "content/scenes/menu.h"
@@ -15,6 +16,10 @@ const std::vector<SceneRecipe>& allScenes() {
         {"splash", sceneNumbers::splash, buildSplash},
         {"menu", sceneNumbers::menu, buildMenu},
         {"creator", sceneNumbers::creator, buildCreator},
+        // Laid into the open world additively.
+        {"citytest", SceneRecipe::unnumbered, buildCity},
+        {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
+        {"container_level", SceneRecipe::unnumbered, buildContainers},
     };
     return scenes;
 }
