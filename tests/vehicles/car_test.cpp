@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(CarTest, RebuildsItsGearTableWhenTheTopSpeedChanges) {
+    car.totalGears = 6; // the controller's own gearbox, whatever the fleet gives the car
     car.maxspeed = 180;
     runFrames(2);
     const float maxima[] = {33, 66, 99, 132, 165, 198}, shifts[] = {25.5f, 51, 76.5f, 102, 127.5f};

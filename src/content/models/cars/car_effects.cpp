@@ -149,7 +149,7 @@ void defineCarAssets(Resources& resources) {
     resources.define<vehicles::Zelt_GroundMaterials>(vehicles::Zelt_GroundMaterials::path, [] {
         auto table = std::make_shared<vehicles::Zelt_GroundMaterials>();
         table->frictions = {
-            {grounds::asphalt(), 1, 1, 0.3f, 0.25f, wheelPuffs("Tyre Smoke", rgb(0xe4e6ea, 0.55f), 0.7f, 0.03f),
+            {grounds::asphalt(), 1.2f, 1, 0.3f, 0.25f, wheelPuffs("Tyre Smoke", rgb(0xe4e6ea, 0.55f), 0.7f, 0.03f),
              sounds::skid()},
             {grounds::grass(), 0.85f, 0.8f, 0.4f, 1.5f, wheelPuffs("Grass Dust", rgb(0x8fae5a, 0.45f), 0.5f, 0),
              sounds::grassSkid()},

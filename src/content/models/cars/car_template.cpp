@@ -220,6 +220,12 @@ void setUpController(Zelt_CarControllerV3& controller, const CarSpec& spec) {
     controller.brakeTorque = spec.brakeTorque;
     controller.steerAngle = spec.steerAngle;
     controller.useNOS = spec.nitro;
+    // A lively launch: the clutch bites from the first moment rather than holding off while the revs rise, five gears
+    // rather than six need one shift fewer on the way to 100 km/h, and each shift is quick.
+    controller.useClutchMarginAtFirstGear = false;
+    controller.totalGears = 5;
+    controller.gearShiftingDelay = 0.2f;
+    controller.TCSStrength = 2;
     controller._wheelTypeChoise = spec.drive == CarSpec::Drive::Front ? Zelt_CarControllerV3::WheelType::FWD
                                   : spec.drive == CarSpec::Drive::All ? Zelt_CarControllerV3::WheelType::AWD
                                                                       : Zelt_CarControllerV3::WheelType::RWD;
