@@ -204,7 +204,8 @@ void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, 
         if (band == Band::LowerFlank) b.color(palette::paint::red);
         break;
     case Livery::Stripe:
-        if (topFace && !windshield && !rearWindow) b.color(palette::paint::white);
+        // A colour in the paint only tints it, so the white stripe is laid on as trim.
+        if (topFace && !windshield && !rearWindow) b.section(trimSection).color(palette::paint::white);
         break;
     case Livery::Plain: break;
     }
