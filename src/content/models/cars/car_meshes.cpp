@@ -89,6 +89,10 @@ struct Profile {
             at.push_back(s);
         const DoorSpan door = doorSpan(c);
         for (const float edge : {door.hinge, door.hinge - door.length}) at.push_back(share(edge));
+        // The bed's end walls stand upright.
+        if (c.kind == Kind::PickUp)
+            for (const float edge : {bedBack() - 0.004f, bedBack(), bedFront(), bedFront() + 0.004f})
+                at.push_back(edge);
         for (const float s : pillars()) {
             at.push_back(s - 0.008f);
             at.push_back(s + 0.008f);
@@ -126,6 +130,11 @@ struct Profile {
         const float w = halfWidth(s), low = bottom(s), beltY = belt(s), roofY = top(s), in = inset(s);
         const float side = std::min(low + 0.1f, beltY - 0.02f), rise = roofY - beltY;
         if (far) return {{w * 0.93f, low}, {w, side}, {w, beltY}, {w - in, roofY - 0.03f}, {0, roofY}};
+        // A pick-up's bed is open: the sides stand as walls round a floor.
+        if (inBed(s))
+            return {{w * 0.9f, low},    {w * 0.985f, side}, {w, lerp(side, beltY, 0.55f)},
+                    {w - 0.04f, beltY}, {w - 0.1f, beltY},  {w - 0.1f, bedFloor()},
+                    {0, bedFloor()}};
         // The roof and the bonnet crown a little, and their edges round over into the sides.
         const float crown = 0.035f * shape.width / 1.8f, rail = w - 0.09f - in;
         return {{w * 0.9f, low},
@@ -136,6 +145,12 @@ struct Profile {
                 {rail, roofY - std::min(0.012f, rise * 0.2f)},
                 {0, roofY + crown}};
     }
+
+    /// The stretch of a pick-up's length that its open bed takes, as shares from the back.
+    float bedBack() const { return 0.035f; }
+    float bedFront() const { return shape.rearWindowBase - 0.025f; }
+    bool inBed(float s) const { return shape.kind == Kind::PickUp && s >= bedBack() && s <= bedFront(); }
+    float bedFloor() const { return shape.sill + 0.35f; }
 
     Path ring(float s, bool far) const {
         const Outline half = halfRing(s, far);
