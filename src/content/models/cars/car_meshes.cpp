@@ -479,7 +479,7 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     for (const float side : {-1.f, 1.f})
         b.cylinder({side * pillarFoot, c.belt, profile.z(c.windshieldBase) - 0.04f},
                    {side * pillarHead, c.roof - 0.05f, roofFront - 0.02f}, 0.045f, 4);
-    b.color(rgb(0xb4b8c0))
+    b.color(rgb(0xe8e4dc))
         .panel({0, c.roof - 0.05f, (roofBack + roofFront) / 2}, {pillarHead * 2 + 0.05f, roofFront - roofBack},
                {0, -1, 0});
     // The instruments glow behind the wheel.
