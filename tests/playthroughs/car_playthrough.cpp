@@ -51,11 +51,18 @@ TEST_F(CarPlaythrough, TheDefaultCarAcceleratesTracksStopsReversesAndTurns) {
 
     hold("Gas");
     const float start = now();
+    float afterOneSecond = -1;
     driveUntil(
-        car, "100 km/h", [&] { return car.speed >= 100; }, 12);
+        car, "100 km/h",
+        [&] {
+            if (afterOneSecond < 0 && now() - start >= 1) afterOneSecond = car.speed;
+            return car.speed >= 100;
+        },
+        12);
     const float toHundred = now() - start;
     EXPECT_GE(toHundred, 3);
     EXPECT_LE(toHundred, 9);
+    EXPECT_GE(afterOneSecond, 12) << "a launch that bites at once";
     EXPECT_NEAR(car.object().position().x, ProvingGround::rightLane, 0.5f) << "hands off, it keeps straight";
     shot("drive-chase");
 
@@ -65,7 +72,7 @@ TEST_F(CarPlaythrough, TheDefaultCarAcceleratesTracksStopsReversesAndTurns) {
     driveUntil(car, "a stop", [&] { return car.speed < 0.5f; });
     const float stoppedIn = car.object().position().z - brakedAt;
     EXPECT_LT(stoppedIn, 70);
-    std::printf("0-100 km/h in %.2f s, 100-0 in %.1f m\n", toHundred, stoppedIn);
+    std::printf("0-100 km/h in %.2f s (%.0f km/h after 1 s), 100-0 in %.1f m\n", toHundred, afterOneSecond, stoppedIn);
 
     driveUntil(
         car, "reverse", [&] { return forwardSpeed(car) < -8; }, 10);

@@ -2,6 +2,7 @@
 #include "content/models/cars/car_effects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
+#include "platform/physics/joints.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -9,12 +10,14 @@
 #include "support/proving_ground.h"
 #include "support/world_test.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/companions/chassis.h"
 #include "vehicles/companions/lamps.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/companions/skidmarks.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/scene/scene_manager.h"
+#include "vehicles/settings/vehicle_settings.h"
 #include "vehicles/wheels/wheel.h"
 
 namespace korvanta::vehicles {
@@ -48,6 +51,7 @@ protected:
 };
 
 TEST_F(CarTest, RebuildsItsGearTableWhenTheTopSpeedChanges) {
+    car.totalGears = 6; // the controller's own gearbox, whatever the fleet gives the car
     car.maxspeed = 180;
     runFrames(2);
     const float maxima[] = {33, 66, 99, 132, 165, 198}, shifts[] = {25.5f, 51, 76.5f, 102, 127.5f};
@@ -337,6 +341,44 @@ TEST(Skidmarks, JoinCloseMarksAndOverwriteTheOldest) {
     EXPECT_LT(marks.quadCount(), marks.maxMarks) << "a section whose predecessor has gone draws nothing";
     test.runFrames(1);
     EXPECT_EQ(marks.object().get<MeshRenderer>()->mesh->triangleCount(), 2 * marks.quadCount());
+}
+
+/// The default car with its body hung on the sprung joint rather than leaned by hand.
+class JointedChassisTest : public WorldTest {
+protected:
+    JointedChassisTest() { Zelt_Settings::Instance(world.resources()).dontUseChassisJoint = false; }
+
+    /// The body's pitch and roll on the car, in degrees.
+    Vec2 lean() const {
+        const Vec3 turn = toEuler(inverse(car.object().rotation()) * body->rotation());
+        return {deltaAngle(0, turn.x), deltaAngle(0, turn.z)};
+    }
+
+    ProvingGround ground{world, ProvingGround::Screen::None};
+    Zelt_CarControllerV3& car = ground.spawn(0, {ProvingGround::rightLane, 0, -300});
+    Ref<Object> body = car.object().find("Body Kits");
+};
+
+TEST_F(JointedChassisTest, HangsTheBodyOnAJointThatStandsLevelAndLeansInABend) {
+    runFrames(60);
+    const Ref<Object> hanger = body->parent();
+    ASSERT_TRUE(hanger && hanger->get<Joint>());
+    EXPECT_EQ(hanger->parent().get(), &car.object());
+    EXPECT_EQ(hanger->get<Joint>()->connectedBody().get(), car.rigid.get());
+    EXPECT_TRUE(car.object().find("Colliders")->get<BoxCollider>()) << "the colliders stay on the car";
+    Vec2 low{90}, high{-90};
+    for (int i = 0; i < 60; ++i, runFrames(1)) low = glm::min(low, lean()), high = glm::max(high, lean());
+    EXPECT_LT(std::max(std::abs(low.x), std::abs(low.y)), 0.1f) << "level at rest";
+    EXPECT_LT(std::max(high.x - low.x, high.y - low.y), 0.02f) << "and still";
+
+    car.gasInput = 1;
+    for (int i = 0; i < 600 && car.speed < 70; ++i) runFrames(1);
+    car.gasInput = 0;
+    car.steerInput = 0.5f;
+    float most = 0;
+    for (int i = 0; i < 90; ++i, runFrames(1)) most = std::max(most, std::abs(lean().y));
+    EXPECT_GT(most, 0.5f) << "it leans in the bend";
+    EXPECT_LE(most, 3.01f) << "within the joint's limits";
 }
 
 } // namespace

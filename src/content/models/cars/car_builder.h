@@ -4,6 +4,8 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/template.h"
 
+#include <algorithm>
+
 namespace korvanta::content {
 
 /// What a car's body looks like, in metres, its origin on the ground below the middle of the wheelbase.
@@ -65,6 +67,17 @@ inline float rearEnd(const CarShape& shape) {
 }
 /// The z of the driver's seat: a little behind the foot of the windscreen.
 inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 1.15f; }
+
+/// Where the doors are cut out of the sides: their hinge at the front edge and their length, both in metres along Z.
+/// The door stays clear of the front wheel's arch.
+struct DoorSpan {
+    float hinge, length;
+};
+inline DoorSpan doorSpan(const CarShape& shape) {
+    const float hinge = std::min(rearEnd(shape) + shape.length * shape.windshieldBase - 0.12f,
+                                 shape.wheelbase / 2 - shape.wheelRadius - 0.12f);
+    return {hinge, std::clamp((shape.windshieldBase - shape.roofBack) * shape.length * 0.55f, 0.8f, 1.2f)};
+}
 
 /// Builds the meshes of a car, once for each shape and paint.
 CarMeshes buildCarMeshes(const CarSpec& spec);

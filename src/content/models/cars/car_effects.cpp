@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "content/sounds/car_sounds.h"
+#include "platform/physics/joints.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
@@ -70,6 +71,21 @@ Template skidmarkLayer() {
             }};
 }
 
+/// The light body that a car's looks hang on, sprung to lean a few degrees in bends and under braking.
+Template chassisJoint() {
+    return {"Chassis Joint", [](Object& root) {
+                auto& body = root.add<Body>();
+                body.mass = 60;
+                body.angularDrag = 0.5f;
+                auto& joint = root.add<Joint>();
+                joint.highLimit = {3, 0, 3};
+                joint.lowLimit = -joint.highLimit;
+                // About 1.2 swings a second, a little short of critically damped, for a 60 kg body leaning on it.
+                joint.spring = 4000;
+                joint.damper = 800;
+            }};
+}
+
 } // namespace
 
 void addExhaustEffects(Object& exhaust) {
@@ -131,7 +147,10 @@ void defineCarAssets(Resources& resources) {
         auto settings = std::make_shared<vehicles::Zelt_Settings>();
         // A phone game: the on-screen controls drive, and the keyboard presses them.
         settings->controllerType = vehicles::Zelt_Settings::ControllerType::Mobile;
+        // The body is leaned by hand: hanging it on the joint would take "Body Kits" out from under the car, where
+        // the garage, the doors and the seat look for it.
         settings->dontUseChassisJoint = true;
+        settings->chassisJoint = chassisJoint();
         settings->contactParticles = sparks();
         settings->skidmarksManager = skidmarkLayer();
         settings->crashClips = sounds::crashes();
@@ -149,7 +168,7 @@ void defineCarAssets(Resources& resources) {
     resources.define<vehicles::Zelt_GroundMaterials>(vehicles::Zelt_GroundMaterials::path, [] {
         auto table = std::make_shared<vehicles::Zelt_GroundMaterials>();
         table->frictions = {
-            {grounds::asphalt(), 1, 1, 0.3f, 0.25f, wheelPuffs("Tyre Smoke", rgb(0xe4e6ea, 0.55f), 0.7f, 0.03f),
+            {grounds::asphalt(), 1.2f, 1, 0.3f, 0.25f, wheelPuffs("Tyre Smoke", rgb(0xe4e6ea, 0.55f), 0.7f, 0.03f),
              sounds::skid()},
             {grounds::grass(), 0.85f, 0.8f, 0.4f, 1.5f, wheelPuffs("Grass Dust", rgb(0x8fae5a, 0.45f), 0.5f, 0),
              sounds::grassSkid()},

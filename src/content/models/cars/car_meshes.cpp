@@ -68,8 +68,9 @@ struct Profile {
     float belt(float s) const { return std::min(shape.belt, top(s) - 0.03f); }
 
     float halfWidth(float s) const {
-        const float end = clamp01(1 - std::min(s, 1 - s) / 0.09f);
-        return shape.width / 2 * (1 - 0.1f * square(end));
+        // The corners round off in plan over the last eighth of the length.
+        const float end = clamp01(1 - std::min(s, 1 - s) / 0.12f);
+        return shape.width / 2 * (1 - 0.12f * end * end * end);
     }
 
     float inset(float s) const {
@@ -80,19 +81,27 @@ struct Profile {
     List<float> stations() const {
         List<float> at;
         // Long vehicles have flat sides that need fewer cuts.
-        const float fill = shape.length > 6 ? 0.06f : 0.04f;
+        const float fill = shape.length > 6 ? 0.07f : 0.05f;
         for (float s = 0; s <= 1.0001f; s += fill) at.push_back(std::min(s, 1.f));
         const CarShape& c = shape;
         for (const float s :
              {0.012f, 0.025f, c.rearWindowBase, c.roofBack, c.roofFront, c.windshieldBase, 0.955f, 0.985f, 0.995f})
             at.push_back(s);
+        const DoorSpan door = doorSpan(c);
+        for (const float edge : {door.hinge, door.hinge - door.length}) at.push_back(share(edge));
+        // The bed's end walls stand upright.
+        if (c.kind == Kind::PickUp)
+            for (const float edge : {bedBack() - 0.004f, bedBack(), bedFront(), bedFront() + 0.004f})
+                at.push_back(edge);
         for (const float s : pillars()) {
             at.push_back(s - 0.008f);
             at.push_back(s + 0.008f);
         }
+        // Each arch is cut round its curve; a lorry's many arches are cut more coarsely, to keep to its budget.
+        const List<float> round{-1.f, -0.999f, -0.8f, -0.45f, 0.f, 0.45f, 0.8f, 0.999f, 1.f};
+        const List<float> coarse{-1.f, -0.999f, -0.7f, 0.f, 0.7f, 0.999f, 1.f};
         for (const float axle : axles)
-            for (const float k : {-1.f, -0.999f, -0.8f, -0.45f, 0.f, 0.45f, 0.8f, 0.999f, 1.f})
-                at.push_back(share(axle + k * archRadius()));
+            for (const float k : axles.size() > 2 ? coarse : round) at.push_back(share(axle + k * archRadius()));
         std::ranges::sort(at);
         List<float> kept;
         for (const float s : at)
@@ -115,29 +124,75 @@ struct Profile {
         return std::ranges::any_of(pillars(), [s](float p) { return std::abs(s - p) < 0.009f; });
     }
 
-    Path ring(float s) const {
+    /// The side of the body in cross-section, from the sill round the shoulder and the window to the middle of the
+    /// roof, as distances out from the middle. The far body keeps only the points that make its outline.
+    Outline halfRing(float s, bool far) const {
         const float w = halfWidth(s), low = bottom(s), beltY = belt(s), roofY = top(s), in = inset(s);
-        const float side = std::min(low + 0.1f, beltY - 0.02f), at = z(s);
-        const Outline half{{w * 0.93f, low}, {w, side}, {w, beltY}, {w - in, roofY - 0.03f}};
+        const float side = std::min(low + 0.1f, beltY - 0.02f), rise = roofY - beltY;
+        if (far) return {{w * 0.93f, low}, {w, side}, {w, beltY}, {w - in, roofY - 0.03f}, {0, roofY}};
+        // A pick-up's bed is open: the sides stand as walls round a floor.
+        if (inBed(s))
+            return {{w * 0.9f, low},    {w * 0.985f, side}, {w, lerp(side, beltY, 0.55f)},
+                    {w - 0.04f, beltY}, {w - 0.1f, beltY},  {w - 0.1f, bedFloor()},
+                    {0, bedFloor()}};
+        // The roof and the bonnet crown a little, and their edges round over into the sides.
+        const float crown = 0.035f * shape.width / 1.8f, rail = w - 0.09f - in;
+        return {{w * 0.9f, low},
+                {w * 0.985f, side},
+                {w, lerp(side, beltY, 0.55f)},
+                {w - 0.04f, beltY},
+                {w - 0.04f - in, beltY + rise * 0.7f},
+                {rail, roofY - std::min(0.012f, rise * 0.2f)},
+                {0, roofY + crown}};
+    }
+
+    /// The stretch of a pick-up's length that its open bed takes, as shares from the back.
+    float bedBack() const { return 0.035f; }
+    float bedFront() const { return shape.rearWindowBase - 0.025f; }
+    bool inBed(float s) const { return shape.kind == Kind::PickUp && s >= bedBack() && s <= bedFront(); }
+    float bedFloor() const { return shape.sill + 0.35f; }
+
+    Path ring(float s, bool far) const {
+        const Outline half = halfRing(s, far);
+        const float at = z(s);
         Path points;
         for (const Vec2& p : half) points.push_back({-p.x, p.y, at});
-        points.push_back({0, roofY, at});
-        for (auto p = half.rbegin(); p != half.rend(); ++p) points.push_back({p->x, p->y, at});
+        for (auto p = half.rbegin() + 1; p != half.rend(); ++p) points.push_back({p->x, p->y, at});
         return points; // From the bottom left, round over the roof, to the bottom right.
     }
 };
 
-/// The paint of one face of the body: glass in the windows, liner in a pick-up's bed, and the livery.
-void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, float from, float to, int point) {
+/// What a face of the body's cross-section is, whichever side it is on.
+enum class Band { Sill, LowerFlank, UpperFlank, Window, RoofRail, Roof, Underside };
+
+/// The band of face `point` of a ring, counted from the bottom left; the last face closes the ring underneath.
+Band bandOf(int point, bool far) {
+    static constexpr Band nearBands[] = {Band::Sill,   Band::LowerFlank, Band::UpperFlank,
+                                         Band::Window, Band::RoofRail,   Band::Roof};
+    static constexpr Band farBands[] = {Band::Sill, Band::UpperFlank, Band::Window, Band::Roof};
+    const int perSide = far ? 4 : 6;
+    if (point >= 2 * perSide) return Band::Underside;
+    const int fromOutside = point < perSide ? point : 2 * perSide - 1 - point;
+    return far ? farBands[fromOutside] : nearBands[fromOutside];
+}
+
+/// The faces of the sides that the doors take away from the body.
+constexpr int cutAwaySection = 4;
+
+/// The paint of one face of the body: glass in the windows, liner in a pick-up's bed, and the livery. Faces where a
+/// door sits go to the section that is cut away.
+void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, float from, float to, Band band,
+                   bool cutDoors) {
     const CarShape& c = spec.shape;
     const float mid = (from + to) / 2;
-    const bool sideGlass = (point == 2 || point == 5) && mid > c.rearWindowBase + 0.015f &&
-                           mid < c.windshieldBase - 0.012f && profile.top(mid) > profile.belt(mid) + 0.1f &&
-                           !profile.nearPillar(mid);
-    const bool topFace = point == 3 || point == 4;
+    const bool sideGlass = band == Band::Window && mid > c.rearWindowBase + 0.015f && mid < c.windshieldBase - 0.012f &&
+                           profile.top(mid) > profile.belt(mid) + 0.1f && !profile.nearPillar(mid);
+    const bool topFace = band == Band::Roof;
     const bool windshield = topFace && mid > c.roofFront && mid < c.windshieldBase;
     const bool rearWindow = topFace && mid > c.rearWindowBase && mid < c.roofBack && c.rearGlass;
-    const bool bed = c.kind == Kind::PickUp && topFace && mid < c.rearWindowBase - 0.02f && mid > 0.03f;
+    const bool bed =
+        c.kind == Kind::PickUp && (topFace || band == Band::RoofRail) && mid < c.rearWindowBase - 0.02f && mid > 0.03f;
+    const bool flank = band == Band::LowerFlank || band == Band::UpperFlank;
     b.color(colors::white).section(paintSection);
     if (sideGlass || windshield || rearWindow) {
         b.section(glassSection);
@@ -147,32 +202,37 @@ void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, 
         b.section(trimSection).color(bedColor);
         return;
     }
-    if (point == 8 || point == 0 || point == 7) b.section(trimSection).color(trimColor);
+    if (band == Band::Sill || band == Band::Underside) b.section(trimSection).color(trimColor);
+    const DoorSpan door = doorSpan(c);
+    if (cutDoors && flank && profile.z(from) >= door.hinge - door.length - 1e-3f && profile.z(to) <= door.hinge + 1e-3f)
+        b.section(cutAwaySection);
     using Livery = CarSpec::Livery;
-    const bool doors = mid > 0.3f && mid < 0.7f, flank = point == 1 || point == 6;
+    const bool doors = mid > 0.3f && mid < 0.7f;
     switch (spec.livery) {
     case Livery::Taxi:
-        if (flank && doors) b.color(int(mid * 60) % 2 ? colors::white : palette::paint::black);
+        if (band == Band::UpperFlank && doors) b.color(int(mid * 60) % 2 ? colors::white : palette::paint::black);
         break;
     case Livery::Police:
-        if ((flank || point == 2 || point == 5) && doors && !sideGlass) b.color(rgb(0x1f3f8f));
+        if (flank && doors) b.color(rgb(0x1f3f8f));
         break;
     case Livery::Ambulance:
-        if (flank) b.color(palette::paint::red);
+        if (band == Band::LowerFlank) b.color(palette::paint::red);
         break;
     case Livery::Stripe:
-        if (topFace && !windshield && !rearWindow) b.color(palette::paint::white);
+        // A colour in the paint only tints it, so the white stripe is laid on as trim.
+        if (topFace && !windshield && !rearWindow) b.section(trimSection).color(palette::paint::white);
         break;
     case Livery::Plain: break;
     }
 }
 
-void addBodyShell(MeshBuilder& b, const CarSpec& spec, const Profile& profile, const List<float>& stations) {
+void addBodyShell(MeshBuilder& b, const CarSpec& spec, const Profile& profile, const List<float>& stations, bool far) {
     std::vector<Path> rings;
-    for (const float s : stations) rings.push_back(profile.ring(s));
+    for (const float s : stations) rings.push_back(profile.ring(s, far));
     b.smooth(38).loft(rings, Caps::Both, [&](int row, int point) {
         const int next = std::min(row + 1, int(stations.size()) - 1);
-        paintBodyFace(b, spec, profile, stations[std::size_t(row)], stations[std::size_t(next)], point);
+        paintBodyFace(b, spec, profile, stations[std::size_t(row)], stations[std::size_t(next)], bandOf(point, far),
+                      !far);
     });
     b.flat();
 }
@@ -194,11 +254,14 @@ void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
         b.color(plate).box({0, y, z}, {0.5f, 0.12f, 0.02f});
         b.color(rgb(0x20232a)).box({0, y, z + (z > 0 ? 0.011f : -0.011f)}, {0.38f, 0.05f, 0.003f});
     }
-    const float mirrorZ = profile.z(c.windshieldBase) - 0.08f, mirrorY = profile.belt(c.windshieldBase) + 0.06f;
+    // The mirrors stand on the door's front corner, at the foot of the windscreen pillar, on a short arm.
+    const float mirrorZ = profile.z(c.windshieldBase) - 0.1f, mirrorY = profile.belt(profile.share(mirrorZ)) + 0.06f;
+    const float sideAt = profile.halfWidth(profile.share(mirrorZ)) - 0.05f;
     b.mirrored([&] {
-        b.section(trimSection).color(spec.paint);
-        b.bevelledBox({w / 2 + 0.09f, mirrorY, mirrorZ}, {0.16f, 0.11f, 0.08f}, 0.03f);
-        b.section(glassSection).box({w / 2 + 0.1f, mirrorY, mirrorZ - 0.041f}, {0.12f, 0.08f, 0.005f});
+        b.section(trimSection).color(trimColor);
+        b.box({sideAt + 0.03f, mirrorY - 0.035f, mirrorZ + 0.01f}, {0.1f, 0.05f, 0.09f});
+        b.color(spec.paint).smooth().bevelledBox({sideAt + 0.11f, mirrorY, mirrorZ}, {0.12f, 0.085f, 0.065f}, 0.03f);
+        b.flat().section(glassSection).box({sideAt + 0.11f, mirrorY, mirrorZ - 0.034f}, {0.09f, 0.06f, 0.004f});
         b.section(trimSection).color(trimColor);
         const float sillFrom = profile.axles.front() - profile.archRadius() - 0.02f;
         const float sillTo = profile.axles[1] + profile.archRadius() + 0.02f;
@@ -275,6 +338,13 @@ void unwrapPaint(Mesh& mesh) {
     }
 }
 
+/// Drops the faces that the doors stand in for, leaving the openings that they close.
+void cutAway(Mesh& mesh) {
+    if (mesh.sectionStarts.size() < cutAwaySection) return;
+    mesh.indices.resize(mesh.sectionStarts[cutAwaySection - 1]);
+    mesh.sectionStarts.resize(cutAwaySection - 1);
+}
+
 MeshPtr bodyMesh(const CarSpec& spec, bool far) {
     MeshBuilder b;
     const Profile profile(spec.shape);
@@ -285,30 +355,36 @@ MeshPtr bodyMesh(const CarSpec& spec, bool far) {
         if (fewer.back() != stations.back()) fewer.push_back(stations.back());
         stations = fewer;
     }
-    addBodyShell(b, spec, profile, stations);
+    addBodyShell(b, spec, profile, stations, far);
     if (!far) {
         addTrim(b, spec, profile);
         addRoofItems(b, spec, profile);
     }
     b.section(chromeSection); // Every body has the four sections.
+    if (!far) b.section(cutAwaySection);
     MeshPtr mesh = b.build();
+    cutAway(*mesh);
     unwrapPaint(*mesh);
     return mesh;
 }
 
-/// A tyre and its rim, the outer face towards -X.
+/// A tyre and its rim, the outer face towards -X: a bright lip and five spokes over a dark dish.
 MeshPtr wheelMesh(const CarShape& shape, bool right) {
-    const float r = shape.wheelRadius, w = shape.wheelWidth;
+    const float r = shape.wheelRadius, w = shape.wheelWidth, rim = r * 0.72f;
     MeshBuilder b;
     b.group({{}, {0, 0, 90}, {right ? -1.f : 1.f, 1, 1}}, [&] {
         b.section(0).color(tyreColor).smooth(50);
-        b.lathe({{r * 0.66f, w / 2}, {r, w / 2 - 0.04f}, {r, -w / 2 + 0.04f}, {r * 0.66f, -w / 2}}, 16);
-        b.flat().section(1).color(colors::white);
-        b.cylinder({0, w / 2 - 0.02f, 0}, {0, -w / 2 + 0.04f, 0}, r * 0.68f, 16, Caps::Start);
-        b.color(rgb(0x9aa3ae)).cylinder({0, w / 2 + 0.005f, 0}, {0, w / 2 - 0.03f, 0}, r * 0.18f, 8, Caps::Start);
+        b.lathe({{rim, w / 2}, {r, w / 2 - 0.04f}, {r, -w / 2 + 0.04f}, {rim, -w / 2}}, 14);
+        b.section(1).color(colors::white);
+        b.lathe({{rim * 0.88f, w / 2 - 0.005f}, {rim, w / 2 - 0.005f}}, 14);
+        b.flat().color(rgb(0x2a2e35));
+        Path dish;
+        for (const Vec2& p : ellipseOutline(Vec2{rim * 0.9f}, 14)) dish.push_back({p.x, w / 2 - 0.035f, p.y});
+        b.polygon(dish);
+        b.color(rgb(0xc9ced6)).cylinder({0, w / 2 + 0.005f, 0}, {0, w / 2 - 0.04f, 0}, r * 0.17f, 8, Caps::Start);
         for (int spoke = 0; spoke < 5; ++spoke)
-            b.group({{0, w / 2 - 0.005f, 0}, {0, float(spoke) * 72, 0}}, [&] {
-                b.color(colors::white).box({0, 0, r * 0.4f}, {0.055f, 0.025f, r * 0.5f});
+            b.group({{0, w / 2 - 0.015f, 0}, {0, float(spoke) * 72, 0}}, [&] {
+                b.color(colors::white).box({0, 0, rim * 0.52f}, {0.06f, 0.03f, rim * 0.78f});
             });
     });
     return b.build();
@@ -322,20 +398,47 @@ MeshPtr farWheelMesh(const CarShape& shape) {
     return b.build();
 }
 
-/// A door panel, hinged at its front edge; the outside faces -X on the left.
-MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, float doorLength, bool right) {
-    const CarShape& c = spec.shape;
-    const float bottom = c.sill + 0.07f, top = std::min(c.belt, c.hood) - 0.03f;
+/// A door: the part of the side that the body leaves open, hinged at its front edge, at the origin, and a little
+/// smaller than its opening so that a shut line shows round it. The outside faces -X on the left. Sections: paint,
+/// handle, the trim inside.
+MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
+    const DoorSpan door = doorSpan(spec.shape);
+    const float gap = 0.012f, thickness = 0.05f;
+    List<float> at{door.hinge - door.length + gap};
+    for (const float s : profile.stations())
+        if (const float z = profile.z(s); z > at.front() + 0.02f && z < door.hinge - gap - 0.02f) at.push_back(z);
+    at.push_back(door.hinge - gap);
+    const Vec3 origin{-spec.shape.width / 2, 0, door.hinge};
+    std::vector<Path> rings;
+    for (const float z : at) {
+        const Outline side = profile.halfRing(profile.share(z), false);
+        const Vec2 low = lerp(side[1], side[2], 0.06f), high = lerp(side[3], side[2], 0.1f);
+        const Vec2 outside[] = {low, side[2], high};
+        Path ring;
+        for (const Vec2& p : outside) ring.push_back(Vec3{-p.x, p.y, z} - origin);
+        for (auto p = std::rbegin(outside); p != std::rend(outside); ++p)
+            ring.push_back(Vec3{-p->x + thickness, p->y, z} - origin);
+        rings.push_back(ring);
+    }
     MeshBuilder b;
     b.group({{}, {}, {right ? -1.f : 1.f, 1, 1}}, [&] {
-        b.section(0)
-            .color(colors::white)
-            .bevelledBox({0, (bottom + top) / 2, -doorLength / 2}, {0.035f, top - bottom, doorLength - 0.02f}, 0.015f);
-        b.section(1)
-            .color(palette::chrome)
-            .bevelledBox({-0.03f, top - 0.1f, -doorLength + 0.17f}, {0.03f, 0.04f, 0.16f}, 0.01f);
+        b.smooth(38).loft(rings, Caps::Both, [&](int row, int point) {
+            const float mid =
+                profile.share((at[std::size_t(row)] + at[std::size_t(std::min(row + 1, int(at.size()) - 1))]) / 2);
+            if (point < 2) {
+                b.section(0).color(colors::white);
+                const Band band = point == 0 ? Band::LowerFlank : Band::UpperFlank;
+                paintBodyFace(b, spec, profile, mid, mid, band, false);
+            } else {
+                b.section(2).color(rgb(0x3b3f49));
+            }
+        });
+        const Vec2 handleAt = lerp(profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[2],
+                                   profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[3], 0.4f);
+        b.flat().section(1).color(palette::chrome);
+        b.bevelledBox(Vec3{-handleAt.x - 0.008f, handleAt.y, door.hinge - door.length * 0.8f} - origin,
+                      {0.03f, 0.035f, 0.16f}, 0.01f);
     });
-    (void)profile;
     return b.build();
 }
 
@@ -352,7 +455,7 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
         b.at({x, floor + 0.28f, seatZ - 0.25f}, {-12, 0, 0})
             .bevelledBox({0, back / 2, 0}, {0.46f, back, 0.12f}, 0.05f)
             .at({});
-        b.bevelledBox({x, floor + std::min(0.98f, headroom - 0.2f), seatZ - 0.33f}, {0.26f, 0.16f, 0.1f}, 0.04f);
+        b.box({x, floor + std::min(0.98f, headroom - 0.2f), seatZ - 0.33f}, {0.26f, 0.16f, 0.1f});
     }
     if (c.kind != Kind::Coupe && c.kind != Kind::Supercar && c.kind != Kind::PickUp)
         b.bevelledBox({0, floor + 0.24f, seatZ - 0.85f}, {inner * 1.8f, 0.16f, 0.5f}, 0.05f);
@@ -360,6 +463,31 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     b.bevelledBox({0, c.belt - 0.12f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
     b.color(rgb(0x2c3038)).bevelledBox({-0.38f, c.belt - 0.01f, dashZ + 0.08f}, {0.42f, 0.06f, 0.2f}, 0.03f);
     b.box({0, floor + 0.12f, seatZ + 0.05f}, {0.2f, 0.22f, 0.7f});
+    // The cabin's floor and its inner sides, which show when a door stands open.
+    const DoorSpan door = doorSpan(c);
+    const float cabinBack = std::min(door.hinge - door.length, seatZ - 0.9f), cabinFront = dashZ + 0.2f;
+    const float wall = c.width / 2 - 0.06f, wallLow = c.sill + 0.05f, wallHigh = c.belt - 0.02f;
+    b.color(rgb(0x30343c));
+    b.panel({0, floor, (cabinBack + cabinFront) / 2}, {wall * 2, cabinFront - cabinBack}, {0, 1, 0});
+    for (const float side : {-1.f, 1.f})
+        b.panel({side * wall, (wallLow + wallHigh) / 2, (cabinBack + cabinFront) / 2},
+                {cabinFront - cabinBack, wallHigh - wallLow}, {-side, 0, 0});
+    // Seen from the driver's seat: the windscreen pillars and the lining of the roof.
+    const float roofBack = profile.z(c.roofBack), roofFront = profile.z(c.roofFront);
+    const float pillarFoot = c.width / 2 - 0.08f, pillarHead = c.width / 2 - c.tumblehome - 0.1f;
+    b.color(rgb(0x3b3f49));
+    for (const float side : {-1.f, 1.f})
+        b.cylinder({side * pillarFoot, c.belt, profile.z(c.windshieldBase) - 0.04f},
+                   {side * pillarHead, c.roof - 0.05f, roofFront - 0.02f}, 0.045f, 4);
+    b.color(rgb(0xe8e4dc))
+        .panel({0, c.roof - 0.05f, (roofBack + roofFront) / 2}, {pillarHead * 2 + 0.05f, roofFront - roofBack},
+               {0, -1, 0});
+    // The instruments glow behind the wheel.
+    b.section(2);
+    for (const float x : {-0.47f, -0.29f})
+        b.color(rgb(0x9fe3ff))
+            .cylinder({x, c.belt - 0.06f, dashZ - 0.125f}, {x, c.belt - 0.06f, dashZ - 0.135f}, 0.065f, 12, Caps::End);
+    b.color(rgb(0x5fd0c0)).box({0.02f, c.belt - 0.1f, dashZ - 0.13f}, {0.14f, 0.05f, 0.01f});
     return b.build();
 }
 
@@ -367,11 +495,11 @@ MeshPtr steeringWheelMesh() {
     MeshBuilder b;
     b.section(0).color(rgb(0x33373f)).smooth();
     Path ring;
-    for (int i = 0; i <= 12; ++i) {
-        const float a = float(i) / 12 * 2 * pi;
+    for (int i = 0; i <= 10; ++i) {
+        const float a = float(i) / 10 * 2 * pi;
         ring.push_back({0.18f * std::cos(a), 0.18f * std::sin(a), 0});
     }
-    b.tube(ring, 0.022f, 5);
+    b.tube(ring, 0.022f, 4);
     b.flat().cylinder({0, 0, 0.01f}, {0, 0, -0.04f}, 0.05f, 10);
     for (const float a : {0.f, 180.f, 270.f})
         b.group({{}, {0, 0, a}}, [&] { b.box({0.09f, 0, 0}, {0.16f, 0.03f, 0.02f}); });
@@ -393,15 +521,14 @@ MeshPtr lampMesh(Vec3 size, Color glass, bool bevelled) {
 CarMeshes buildCarMeshes(const CarSpec& spec) {
     const CarShape& c = spec.shape;
     const Profile profile(c);
-    const float doorLength = std::clamp((c.windshieldBase - c.roofBack) * c.length * 0.55f, 0.8f, 1.2f);
     return {
         .body = bodyMesh(spec, false),
         .farBody = bodyMesh(spec, true),
         .wheelLeft = wheelMesh(c, false),
         .wheelRight = wheelMesh(c, true),
         .farWheel = farWheelMesh(c),
-        .doorLeft = doorMesh(spec, profile, doorLength, false),
-        .doorRight = doorMesh(spec, profile, doorLength, true),
+        .doorLeft = doorMesh(spec, profile, false),
+        .doorRight = doorMesh(spec, profile, true),
         .interior = interiorMesh(spec, profile),
         .steeringWheel = steeringWheelMesh(),
         .headlamp = lampMesh({0.34f, 0.12f, 0.08f}, rgb(0xf4f6f8), true),

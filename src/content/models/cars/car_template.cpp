@@ -39,7 +39,8 @@ struct CarMaterials {
 
 const MaterialPtr& glassMaterial() {
     static const MaterialPtr glass = [] {
-        MaterialPtr made = glossyMaterial(rgb(0x1f3144, 0.62f), 1, 0.2f);
+        // Dark tint: the cabin shows only faintly through it.
+        MaterialPtr made = glossyMaterial(rgb(0x0f151d, 0.86f), 1, 0.3f);
         made->name = "Car glass";
         return made;
     }();
@@ -59,6 +60,11 @@ const MaterialPtr& chromeMaterial() {
 const MaterialPtr& cabinMaterial() {
     static const MaterialPtr cabin = litMaterial();
     return cabin;
+}
+
+const MaterialPtr& instrumentMaterial() {
+    static const MaterialPtr lit = unlitMaterial();
+    return lit;
 }
 
 /// Each car keeps its own body, rim and tyre materials for the whole run, so that a repaint shows everywhere.
@@ -110,13 +116,13 @@ void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
         addLamp(lamps, "Headlight" + suffix, LightType::HeadLight,
                 {side * (w / 2 - 0.28f), c.nose - 0.07f, front - 0.05f}, false, meshes.headlamp, palette::headlamp);
         addLamp(lamps, "Brake Light" + suffix, LightType::BrakeLight,
-                {side * (w / 2 - 0.22f), c.tail - 0.1f, back + 0.03f}, true, meshes.taillamp, palette::tailLamp);
+                {side * (w / 2 - 0.27f), c.tail - 0.1f, back + 0.02f}, true, meshes.taillamp, palette::tailLamp);
         addLamp(lamps, "Reverse Light" + suffix, LightType::ReverseLight,
-                {side * (w / 2 - 0.46f), c.tail - 0.12f, back + 0.025f}, true, meshes.indicator, rgb(0xf4f4ff));
+                {side * (w / 2 - 0.5f), c.tail - 0.12f, back + 0.02f}, true, meshes.indicator, rgb(0xf4f4ff));
         addLamp(lamps, "Front Indicator" + suffix, LightType::Indicator,
-                {side * (w / 2 - 0.07f), c.nose - 0.1f, front - 0.1f}, false, meshes.indicator, palette::indicator);
+                {side * (w / 2 - 0.15f), c.nose - 0.1f, front - 0.07f}, false, meshes.indicator, palette::indicator);
         addLamp(lamps, "Rear Indicator" + suffix, LightType::Indicator,
-                {side * (w / 2 - 0.08f), c.tail - 0.22f, back + 0.04f}, true, meshes.indicator, palette::indicator);
+                {side * (w / 2 - 0.15f), c.tail - 0.22f, back + 0.025f}, true, meshes.indicator, palette::indicator);
     }
     for (Object* reverse : {lamps.find("Reverse Light Left").get(), lamps.find("Reverse Light Right").get()})
         if (const auto glass = reverse->find("Glass"))
@@ -126,29 +132,30 @@ void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
 void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_CarControllerV3& controller) {
     const CarShape& c = spec.shape;
     const float seatZ = driverSeatZ(c), dashZ = rearEnd(c) + c.length * c.windshieldBase - 0.25f;
-    addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial()}, farDistance);
+    addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial(), cabinMaterial(), instrumentMaterial()},
+            farDistance);
     Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt - 0.04f, dashZ - 0.14f}, fromEuler(25, 0, 0));
     addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
     controller.SteeringWheel = wheel;
     controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
     const float floor = c.sill + 0.08f;
     body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
-    const float eye = std::min(c.roof - 0.2f, floor + 0.95f);
-    body.addChild("Hood Camera", {-0.38f, eye, seatZ - 0.32f}).add<vehicles::Zelt_HoodCamera>();
+    // The driver's eyes: over the seat, high enough to see the bonnet over the dash.
+    const float eye = std::min(c.roof - 0.16f, floor + 1.0f);
+    body.addChild("Hood Camera", {-0.38f, eye, seatZ - 0.18f}).add<vehicles::Zelt_HoodCamera>();
 }
 
 void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {
     const CarShape& c = spec.shape;
-    const float back = rearEnd(c);
-    const float hinge = back + c.length * c.windshieldBase - 0.12f;
-    const float doorLength = std::clamp((c.windshieldBase - c.roofBack) * c.length * 0.55f, 0.8f, 1.2f);
+    const DoorSpan door = doorSpan(c);
     Object& handles = root.addChild("Handles");
     for (const float side : {-1.f, 1.f}) {
         const bool right = side > 0;
-        Object& door = body.addChild(right ? "Door Right" : "Door Left", {side * (c.width / 2 + 0.008f), 0, hinge});
-        addMesh(door, right ? meshes.doorRight : meshes.doorLeft, {looks.paint, chromeMaterial()}, farDistance);
+        Object& panel = body.addChild(right ? "Door Right" : "Door Left", {side * c.width / 2, 0, door.hinge});
+        addMesh(panel, right ? meshes.doorRight : meshes.doorLeft, {looks.paint, chromeMaterial(), trimMaterial()},
+                farDistance);
         Object& handle = handles.addChild(right ? "Handle Right" : "Handle Left",
-                                          {side * (c.width / 2 + 0.45f), 0.9f, hinge - doorLength * 0.8f});
+                                          {side * (c.width / 2 + 0.45f), 0.9f, door.hinge - door.length * 0.8f});
         handle.setTag(right ? tags::handleTriggerRight : tags::handleTriggerLeft);
         handle.add<BoxCollider>(Vec3{0.8f, 1.6f, 1.0f}).setTrigger();
     }
@@ -220,6 +227,12 @@ void setUpController(Zelt_CarControllerV3& controller, const CarSpec& spec) {
     controller.brakeTorque = spec.brakeTorque;
     controller.steerAngle = spec.steerAngle;
     controller.useNOS = spec.nitro;
+    // A lively launch: the clutch bites from the first moment rather than holding off while the revs rise, five gears
+    // rather than six need one shift fewer on the way to 100 km/h, and each shift is quick.
+    controller.useClutchMarginAtFirstGear = false;
+    controller.totalGears = 5;
+    controller.gearShiftingDelay = 0.2f;
+    controller.TCSStrength = 2;
     controller._wheelTypeChoise = spec.drive == CarSpec::Drive::Front ? Zelt_CarControllerV3::WheelType::FWD
                                   : spec.drive == CarSpec::Drive::All ? Zelt_CarControllerV3::WheelType::AWD
                                                                       : Zelt_CarControllerV3::WheelType::RWD;
