@@ -32,6 +32,19 @@ protected:
         return characterCustomizationManager::instance->SelectedCharacter->StoredCharacterData;
     }
 
+    /// The texture path that the worn record holds for a property of one kind of mesh, "" without one.
+    std::string paintOn(std::string_view tag, int material = 0) {
+        for (const avatar::Vestara_Property& p : worn().TextureProperties)
+            if (p.meshTag == tag && p.materialIndex == material) return p.stringValue;
+        return "";
+    }
+
+    /// Whether the tile of that name shows the mark of the one chosen.
+    bool marked(std::string_view tile) {
+        const Ref<Object> chosen = control(tile).findBelow("Chosen");
+        return chosen && chosen->isActive();
+    }
+
     void openTab(std::string_view tab) {
         tap(tab);
         wait(1.2f);
@@ -49,12 +62,25 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     wait(0.5f);
     EXPECT_EQ(worn().HairNames[0], "Bob");
     shot("creator/first-woman");
+    EXPECT_TRUE(marked("Look 5"));
     tap("Look 3");
     wait(0.5f);
+    EXPECT_TRUE(marked("Look 3") && !marked("Look 5")) << "the look chosen is marked";
     type("Name", "Mira");
     tap("Customise");
     wait(1.2f);
-    EXPECT_TRUE(sees("Body and face")) << "customising begins with the body";
+    EXPECT_TRUE(sees("Skin tone")) << "customising begins with the body";
+    EXPECT_FALSE(world().findByName("Looks tab")) << "the first run offers the way back instead of the saved looks";
+    tap("Back to looks");
+    step(2);
+    EXPECT_TRUE(sees("Choose your look"));
+    EXPECT_TRUE(marked("Look 3"));
+    tap("Customise");
+    wait(1.2f);
+    tap("Details on");
+    step(2);
+    EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Freckles") << "the face takes freckles";
+    shot("creator/freckles");
     const std::string skin = worn().ColorProperties.at(0).stringValue;
     const float before = world().findByName("Turntable")->localEuler().y;
     drag("Skin pad", {70, 0});
@@ -64,12 +90,30 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     tap("Style 5");
     step(5);
     EXPECT_EQ(worn().HairNames[0], "Curls");
+    EXPECT_TRUE(marked("Style 5") && !marked("Style 1")) << "the hairstyle worn is marked";
+    tap("Hair back");
+    step(2);
+    EXPECT_TRUE(marked("Style 4") && !marked("Style 5")) << "the arrows move the mark";
+    tap("Hair on");
     shot("creator-hair");
     openTab("Tops");
     scrollTo("Mustard Hoodie");
     tap("Mustard Hoodie");
     step(5);
     EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    EXPECT_TRUE(marked("Mustard Hoodie") && !marked("Gray Hoodie")) << "the garment worn is marked";
+    tap("Print on");
+    tap("Print on");
+    step(2);
+    EXPECT_EQ(paintOn("AvatarTop"), "T_Print_Checks");
+    EXPECT_EQ(paintOn("AvatarTop", 1), "T_Print_Checks_Fine") << "with its trim";
+    scrollTo("Navy Hoodie");
+    tap("Navy Hoodie");
+    step(5);
+    EXPECT_TRUE(marked("Navy Hoodie") && !marked("Mustard Hoodie"));
+    scrollTo("Mustard Hoodie");
+    tap("Mustard Hoodie");
+    step(5);
     shot("creator-clothes");
     tap("Save");
     tap("Done");
@@ -83,6 +127,8 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     openCreatorFromMenu();
     EXPECT_EQ(worn().HairNames[0], "Curls");
     EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Freckles") << "the face details were saved";
+    EXPECT_EQ(paintOn("AvatarTop"), "T_Print_Checks") << "and the print";
     EXPECT_TRUE(sees("Mira"));
     tap("Done");
     waitForScene("menu");
