@@ -1,5 +1,6 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "support/playthrough.h"
 
@@ -96,6 +97,11 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     EXPECT_TRUE(marked("Style 4") && !marked("Style 5")) << "the arrows move the mark";
     tap("Hair on");
     shot("creator-hair");
+    slide("Shade slider", 0.9f);
+    step(2);
+    const Ref<SkinnedMeshRenderer> body = world().findByName("Body")->get<SkinnedMeshRenderer>();
+    EXPECT_EQ(toHex(body->ownMaterials()[1]->color("_HairTint"), true), worn().HairColor[0].stringValue)
+        << "the brows take the colour of the hair";
     openTab("Tops");
     scrollTo("Mustard Hoodie");
     tap("Mustard Hoodie");
@@ -181,6 +187,7 @@ TEST_F(CreatorPlaythrough, EveryTabFitsTheSmallestAndTheWidestScreen) {
         tap("Save and play");
         restart();
         openCreatorFromMenu();
+        type("Name", "User_82564781");
         const std::string suffix = "-" + std::to_string(size.x);
         for (const char* tab : {"Looks", "Body", "Hair", "Tops", "Trousers", "Shoes", "Beard"}) {
             openTab(tab);
