@@ -79,9 +79,17 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     tap("Customise");
     wait(1.2f);
     tap("Details on");
-    step(2);
+    wait(1.2f);
     EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Freckles") << "the face takes freckles";
     shot("creator/freckles");
+    tap("Details back");
+    tap("Details back");
+    wait(0.5f);
+    EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Paint") << "the arrows wrap round";
+    shot("creator/face-paint");
+    tap("Details on");
+    tap("Details on");
+    step(2);
     const std::string skin = worn().ColorProperties.at(0).stringValue;
     const float before = world().findByName("Turntable")->localEuler().y;
     drag("Skin pad", {70, 0});

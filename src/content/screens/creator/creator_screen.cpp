@@ -29,6 +29,8 @@ constexpr Vec2 tabSize{92, 76};
 /// The room under the tab bar for a tab's panel, on the smallest screen.
 constexpr float panelsHeight = 586;
 constexpr Color chosenFace = rgb(0xffe6cf);
+/// The camera's place for the hair, close to the face.
+constexpr int faceCameraSpot = 2;
 constexpr const char* lookNames[]{"Leo", "Kenji", "Malik", "Anna", "Mei", "Amara"};
 
 struct Tab {
@@ -131,22 +133,29 @@ void addSlider(ui::Parent parent, std::string_view name, float min, float max, f
     slider.onChanged(widget, &Option_Slider::setProperty);
 }
 
-/// Arrows, a counter and the picker's own buttons.
-template <class Picker> ui::Widget<Layout> pickerBar(ui::Parent parent, Picker& picker, std::string_view name) {
+/// Arrows, a counter and the picker's own buttons, each of which may also do `also`.
+template <class Picker>
+ui::Widget<Layout> pickerBar(ui::Parent parent, Picker& picker, std::string_view name,
+                             const std::function<void()>& also = {}) {
     const auto bar = ui::row(parent, name).spacing(12);
-    ui::iconButton(bar, icons::previous, std::string(name) + " back").onClick(picker, &Picker::navLeft);
+    const auto button = [&](ui::Icon glyph, std::string_view what, void (Picker::*step)()) {
+        const auto made = ui::iconButton(bar, glyph, std::string(name) + " " + std::string(what)).onClick(picker, step);
+        if (also) made.onClick(also);
+    };
+    button(icons::previous, "back", &Picker::navLeft);
     picker.OptionText = ui::heading(bar, "1/1").width(96);
-    ui::iconButton(bar, icons::next, std::string(name) + " on").onClick(picker, &Picker::navRight);
-    ui::iconButton(bar, icons::shuffle, std::string(name) + " random").onClick(picker, &Picker::randomize);
+    button(icons::next, "on", &Picker::navRight);
+    button(icons::shuffle, "random", &Picker::randomize);
     return bar;
 }
 
 /// A picker's line: its name, then its bar.
-template <class Picker> Picker& pickerLine(ui::Parent parent, std::string_view name) {
+template <class Picker>
+Picker& pickerLine(ui::Parent parent, std::string_view name, const std::function<void()>& also = {}) {
     const auto line = ui::row(parent, std::string(name) + " picker").spacing(12);
     auto& picker = line.template add<Picker>();
     ui::label(line, name).width(150);
-    pickerBar(line, picker, name);
+    pickerBar(line, picker, name, also);
     return picker;
 }
 
@@ -215,7 +224,7 @@ void looksTab(const Build& b, Object& panel, bool firstRun) {
     }
 }
 
-void bodyTab(Object& panel) {
+void bodyTab(const Build& b, Object& panel) {
     const auto split = ui::row(panel, "Body row").spacing(16).stretching();
     const auto sliders = ui::column(split, "Body sliders").grow().spacing(4).stretching();
     auto& build = sliders.add<Option_Proportional_Sliders>();
@@ -251,12 +260,14 @@ void bodyTab(Object& panel) {
     shape.ShapesYPos = {"BrowHeight"};
     shape.ShapesYNeg = {"ChinLength"};
 
-    auto& face = pickerLine<Option_Picker>(panel, "Face");
+    // What changes the face brings the camera close to it.
+    const auto closer = [&manager = b.manager] { manager.moveCamera(faceCameraSpot); };
+    auto& face = pickerLine<Option_Picker>(panel, "Face", closer);
     face.CustomizationType = Option_Picker::Kind::Blendshape;
     face.Options = {{"Cheeks"}, {"ChinLength"}, {"EyeSize"}, {"EarSize"}};
 
     // Freckles, blush or face paint, on the layer over the face.
-    auto& details = pickerLine<Option_Picker>(panel, "Details");
+    auto& details = pickerLine<Option_Picker>(panel, "Details", closer);
     details.CustomizationType = Option_Picker::Kind::Texture;
     details.Property = {std::string(property::texture), "", 0, 0, std::string(creator::tags::face)};
     for (const std::string_view path : creator::paints::faceDetails)
@@ -490,7 +501,7 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
         panels.push_back(tabPanel(window, std::string(tab.name) + " panel").at(ui::at::topLeft));
     tabBar(b, bar.content(), page.object(), panels, folding);
     looksTab(b, *panels[0], false);
-    bodyTab(*panels[1]);
+    bodyTab(b, *panels[1]);
     hairTab(b, *panels[2], creator::hairSlot);
     clothesTab(b, *panels[3], "Tops", creator::topSlot);
     clothesTab(b, *panels[4], "Trousers", creator::trousersSlot);
