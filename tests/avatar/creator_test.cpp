@@ -291,5 +291,16 @@ TEST_F(Creator, APrintStaysOnEverydayTopsButNotOnTheUniform) {
     EXPECT_EQ(male().StoredCharacterData.TextureProperties.size(), 1u);
 }
 
+TEST_F(Creator, MipBiasesReachOnlyTheTexturesThatHaveOne) {
+    const auto sharp = std::make_shared<Texture>(), plain = std::make_shared<Texture>();
+    plain->mipBias = 0.25f;
+    auto& adjust = world.create("Model").add<MipBiasAdjust>();
+    adjust.Textures = {sharp, plain};
+    adjust.MipBias = {-0.6f};
+    runFrames(1);
+    EXPECT_FLOAT_EQ(sharp->mipBias, -0.6f);
+    EXPECT_FLOAT_EQ(plain->mipBias, 0.25f);
+}
+
 } // namespace
 } // namespace korvanta::avatar

@@ -33,6 +33,8 @@ namespace {
 constexpr float cameraDistance = 3.1f;
 /// The body's brows are painted over by this, in the colour of the hair.
 constexpr std::string_view browShadeProperty = "_BrowShade";
+/// Mip levels by which the painted prints and face details are shown sharper than their size on the screen asks.
+constexpr float printSharpening = -0.6f;
 const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.15f, 0.4f},
                              {0.5f, 0.62f, -0.3f}, {0.4f, 0.45f, -0.7f}, {0.3f, 1.56f, -1.75f}, {0.6f, 1.05f, 0.5f}};
 
@@ -103,6 +105,18 @@ void buildCreator(Scene& scene) {
     CharacterCustomization& female = buildModel(turntable, Sex::Female, machine);
     CharacterCustomization& male = buildModel(turntable, Sex::Male, machine);
     male.object().setActive(true);
+    // The weave of a print and the spots of freckles would blur into a flat colour at the distance of the whole body.
+    auto& sharpen = turntable.add<MipBiasAdjust>();
+    const auto sharper = [&](std::span<const std::string_view> paths) {
+        for (const std::string_view path : paths)
+            if (const TexturePtr painted = path.empty() ? nullptr : scene.world().resources().find<Texture>(path)) {
+                sharpen.Textures.push_back(painted);
+                sharpen.MipBias.push_back(printSharpening);
+            }
+    };
+    sharper(paints::prints);
+    sharper(paints::printTrims);
+    sharper(paints::faceDetails);
 
     Object& rig = scene.create("Camera rig", cameraSpots[0], fromEuler(0, 180, 0));
     Object& eye = rig.addChild("Camera", {0, 0, -cameraDistance});
