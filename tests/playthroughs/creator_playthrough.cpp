@@ -105,7 +105,10 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     EXPECT_TRUE(marked("Style 4") && !marked("Style 5")) << "the arrows move the mark";
     tap("Hair on");
     shot("creator-hair");
-    slide("Shade slider", 0.9f);
+    // Auburn.
+    slide("Hue slider", 0.04f);
+    slide("Colour slider", 0.75f);
+    slide("Shade slider", 0.55f);
     step(2);
     const Ref<SkinnedMeshRenderer> body = world().findByName("Body")->get<SkinnedMeshRenderer>();
     EXPECT_EQ(toHex(body->ownMaterials()[1]->color("_HairTint"), true), worn().HairColor[0].stringValue)
