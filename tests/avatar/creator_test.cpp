@@ -291,6 +291,18 @@ TEST_F(Creator, APrintStaysOnEverydayTopsButNotOnTheUniform) {
     EXPECT_EQ(male().StoredCharacterData.TextureProperties.size(), 1u);
 }
 
+TEST_F(Creator, ATabShowsEitherItsButtonOrItsChosenLook) {
+    open();
+    openTab(6);
+    EXPECT_FALSE(manager().CustomizationIcon[6]->object().isActiveSelf()) << "the beard's tab is chosen";
+    EXPECT_TRUE(manager().CustomizationIconS[6]->object().isActiveSelf());
+    openTab(2);
+    EXPECT_TRUE(manager().CustomizationIcon[6]->object().isActiveSelf());
+    manager().SelectGender(false);
+    openTab(2);
+    EXPECT_FALSE(manager().CustomizationIcon[6]->object().isActiveSelf()) << "a woman has no beard";
+}
+
 TEST_F(Creator, MipBiasesReachOnlyTheTexturesThatHaveOne) {
     const auto sharp = std::make_shared<Texture>(), plain = std::make_shared<Texture>();
     plain->mipBias = 0.25f;
