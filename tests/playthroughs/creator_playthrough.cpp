@@ -132,6 +132,13 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     tap("Mustard Hoodie");
     step(5);
     shot("creator-clothes");
+    tap("Fold");
+    wait(1.5f);
+    EXPECT_TRUE(sees("Show")) << "the panels fold away to show the whole model";
+    EXPECT_FALSE(canTap("Print on"));
+    tap("Fold");
+    wait(1.5f);
+    EXPECT_TRUE(canTap("Print on"));
     tap("Save");
     tap("Done");
     waitForScene("menu");
