@@ -136,9 +136,10 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     wait(1.5f);
     EXPECT_TRUE(sees("Show")) << "the panels fold away to show the whole model";
     EXPECT_FALSE(canTap("Print on"));
-    tap("Fold");
-    wait(1.5f);
-    EXPECT_TRUE(canTap("Print on"));
+    openTab("Trousers");
+    wait(0.5f);
+    EXPECT_TRUE(sees("Hide")) << "a tab opens the panels again";
+    EXPECT_TRUE(canTap("Regular Jeans"));
     tap("Save");
     tap("Done");
     waitForScene("menu");

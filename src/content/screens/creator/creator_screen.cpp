@@ -413,10 +413,17 @@ ui::Widget<ui::Button> tabButton(ui::Parent parent, ui::Icon glyph, std::string_
 void tabBar(const Build& b, Object& bar, Object& page, const List<Ref<Object>>& panels, ExpandableWindow& folding) {
     Manager& manager = b.manager;
     auto bound = std::make_shared<Ref<CharacterCustomization>>();
+    const auto fold = tabButton(bar, icons::collapse, "Hide", ui::Tone::Plain).named("Fold");
+    const Ref<Text> foldWords = fold.label();
+    fold.onClick([&folding, foldWords] {
+        folding.setExpandedState();
+        foldWords->text = folding.Expanded ? "Hide" : "Show";
+    });
     const Ref<Object> looks = ui::area(bar, "Looks tab").size(tabSize.x, tabSize.y).object();
     for (int i = 0; i < 8; ++i) {
-        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), marks = b.savedLooks] {
-            if (fold && !fold->Expanded) fold->setExpandedState();
+        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), foldWords,
+                           marks = b.savedLooks] {
+            if (fold && !fold->Expanded) fold->setExpandedState(), foldWords->text = "Hide";
             // The widgets are bound to the model shown, once; after that they only show its values.
             if (manager.SelectedCharacter && *bound != manager.SelectedCharacter) {
                 binder.Initialize(*manager.SelectedCharacter);
@@ -446,11 +453,7 @@ void tabBar(const Build& b, Object& bar, Object& page, const List<Ref<Object>>& 
         page->setActive(false);
         manager.FirstTimePanel->setActive(true);
     });
-    const auto fold = tabButton(bar, icons::collapse, "Hide", ui::Tone::Plain).named("Fold");
-    fold.onClick([&folding, words = Ref<Text>(fold.label())] {
-        folding.setExpandedState();
-        words->text = folding.Expanded ? "Hide" : "Show";
-    });
+    fold.object().setSiblingIndex(bar.childCount() - 1);
     b.firstRun->looks = looks;
     b.firstRun->back = back;
 }
