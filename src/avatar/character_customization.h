@@ -120,4 +120,17 @@ public:
     Ref<Object> DefaultCloths;
 };
 
+/// Gives textures a mip-map bias when it starts: below 0 keeps a fine pattern crisp when it is seen small.
+class MipBiasAdjust final : public Behaviour {
+public:
+    List<TexturePtr> Textures;
+    List<float> MipBias; ///< One a texture; a texture without one keeps its bias.
+
+private:
+    void start() override {
+        for (int i = 0; i < Textures.count() && i < MipBias.count(); ++i)
+            if (Textures[i]) Textures[i]->mipBias = MipBias[i];
+    }
+};
+
 } // namespace korvanta::avatar

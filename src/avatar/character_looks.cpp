@@ -162,6 +162,9 @@ void CharacterCustomization::setApparel(int selection, int slot, int materialSel
         Object& worn = wearIn(ApparelObjects, slot, item.Mesh);
         addBlendshapeManagers(worn);
         applyShapes(worn, StoredCharacterData.Blendshapes);
+        // A print picked for a kind of garment stays on when the garment is changed, as the body's shape does.
+        for (const Vestara_Property& p : std::vector(StoredCharacterData.TextureProperties))
+            if (!p.meshTag.empty() && worn.hasTag(p.meshTag)) setTextureProperty(p, false);
         if (!item.Materials.empty()) {
             const auto& chosen = item.Materials[materialSelection].MaterialDefinitions;
             const std::size_t defined = item.Materials.front().MaterialDefinitions.size();

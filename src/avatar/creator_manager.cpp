@@ -176,7 +176,8 @@ void characterCustomizationManager::EnableDisableCustomizationsButtons(int value
         if (CustomizationIconS.hasIndex(i)) show(CustomizationIconS[i], i == value);
         show(CustomizationPanels[i], i == value);
     }
-    showTab6(maleSelected);
+    // Hidden for the woman; for the man the loop above has shown it unless it is the tab chosen.
+    if (!maleSelected) showTab6(false);
     if (CustomizationIcon.hasIndex(hiddenTab)) show(CustomizationIcon[hiddenTab], false);
 }
 

@@ -4,6 +4,7 @@
 #include "avatar/creator_manager.h"
 #include "avatar/keys.h"
 #include "avatar/locks.h"
+#include "avatar/option_widgets.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
@@ -42,6 +43,7 @@ void Apparel_Menu::list(int table, bool uniforms) {
     for (Object* child : std::vector(Container->children())) child->destroy();
     // Destroyed children linger to the end of the frame; they must not be counted as this list's buttons.
     for (Object* child : std::vector(Container->children())) child->setParent({}), child->setActive(false);
+    offered.clear();
 
     const auto manager = characterCustomizationManager::instance;
     const int gender = prefs().getInt(keys::gender);
@@ -71,13 +73,27 @@ void Apparel_Menu::list(int table, bool uniforms) {
             press->onClick.connect(*this, [wearer, name = item.Name, table, m] {
                 if (wearer) wearer->setApparelByName(name, table, m);
             });
-            if (!checks) continue;
-            press->onClick.connect(*this, [wearer, name = item.Name, table, m, word] {
-                if (wearer) wearer->checkifLocked(name, table, m, word);
-            });
-            customizer->CheckCost(item.Name, table, m, press->object(), word);
+            if (checks) {
+                press->onClick.connect(*this, [wearer, name = item.Name, table, m, word] {
+                    if (wearer) wearer->checkifLocked(name, table, m, word);
+                });
+                customizer->CheckCost(item.Name, table, m, press->object(), word);
+            }
+            offered.push_back({made.getInChildren<Grid_Icon>(Search::IncludeInactive), item.Name, m});
+            press->onClick.connect(*this, [this] { markWorn(); });
         }
     }
+    markWorn();
+}
+
+void Apparel_Menu::markWorn() {
+    if (!customizer) return;
+    const Vestara_CharacterData& worn = customizer->StoredCharacterData;
+    const auto slot = std::size_t(navIndex);
+    const std::string name = slot < worn.ApparelNames.size() ? worn.ApparelNames[slot] : std::string();
+    const int colourway = slot < worn.ApparelMaterials.size() ? worn.ApparelMaterials[slot] : 0;
+    for (const Offered& button : offered)
+        if (button.mark) button.mark->setSelected(button.name == name && button.colourway == colourway);
 }
 
 void Apparel_Menu::navLeft() { setOption(navIndex <= 0 ? optionsCount - 1 : navIndex - 1); }

@@ -18,6 +18,8 @@ class Text;
 
 namespace korvanta::avatar {
 
+class Grid_Icon;
+
 /// The buttons of one apparel table: one for each colourway of each garment, with price badges and lock checks.
 class Apparel_Menu final : public Behaviour, public ICustomizerUI {
 public:
@@ -40,9 +42,20 @@ public:
     void navRight();
 
 private:
+    /// A button of the list, and what it puts on.
+    struct Offered {
+        Ref<Grid_Icon> mark;
+        std::string name;
+        int colourway = 0;
+    };
+
     void awake() override { instance = *this; }
     void onEnable() override;
     void list(int table, bool uniforms);
+    /// Marks the buttons of what the model wears as chosen.
+    void markWorn();
+
+    std::vector<Offered> offered;
 };
 
 /// The colours of a tab's button in each of its states.

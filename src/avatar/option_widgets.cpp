@@ -48,6 +48,8 @@ void Option_Picker::InitializeUIElement(CharacterCustomization& customizerScript
 
 void Option_Picker::showCounter() {
     if (OptionText) OptionText->text = optionCounter(navIndex, optionsCount);
+    for (int i = 0; i < Tiles.count(); ++i)
+        if (Tiles[i]) Tiles[i]->setSelected(i == navIndex);
 }
 
 void Option_Picker::RefreshUIElement() {

@@ -33,6 +33,8 @@ public:
     Ref<ui::Text> OptionText;
     int navIndex = 0, optionsCount = 0;
     Ref<CharacterCustomization> customizer;
+    /// The panel's tiles, one an option, if it has them: the one of the option shown is marked as chosen.
+    List<Ref<class Grid_Icon>> Tiles;
 
     void InitializeUIElement(CharacterCustomization& customizerScript, Vestara_UI_Util& parentUI) override;
     void RefreshUIElement() override;

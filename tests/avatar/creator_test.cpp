@@ -6,6 +6,7 @@
 #include "common/scene_numbers.h"
 #include "content/catalogue.h"
 #include "content/scenes/creator/creator.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/controls.h"
 #include "support/world_test.h"
 
@@ -225,6 +226,7 @@ TEST_F(Creator, TheColourPickerDyesEveryHairSlot) {
         EXPECT_EQ(slot.stringValue, toHex(blue, true));
     const Ref<SkinnedMeshRenderer> hair = male().HairObjects[0]->get<SkinnedMeshRenderer>();
     EXPECT_EQ(toHex(hair->ownMaterial(0).color("_Tint")), toHex(blue));
+    EXPECT_EQ(toHex(male().MainMesh->ownMaterial(1).color("_HairTint")), toHex(blue)) << "the brows follow";
 }
 
 TEST_F(Creator, PickersWrapAndTheBodyScales) {
@@ -235,6 +237,11 @@ TEST_F(Creator, PickersWrapAndTheBodyScales) {
     EXPECT_EQ(picker.OptionText->text, "10/10");
     picker.navRight();
     EXPECT_EQ(picker.OptionText->text, "1/10");
+    picker.setOption(3);
+    ASSERT_EQ(picker.Tiles.count(), 10);
+    for (int i = 0; i < picker.Tiles.count(); ++i)
+        EXPECT_EQ(picker.Tiles[i]->SelectedIcon->isActiveSelf(), i == 3)
+            << "only the tile of the style shown is marked";
 
     male().setFloatProperty({"Height", "", 1.2f}, true);
     run(0.05f);
@@ -254,6 +261,57 @@ TEST_F(Creator, TheApparelMenuHasAButtonForEachColourway) {
     const Ref<Apparel_Menu> shown = world.findByName("Tops list")->get<Apparel_Menu>();
     EXPECT_EQ(shown->Container->childCount(), expected);
     EXPECT_TRUE(shown->Container->findBelow("Gray T-shirt"));
+
+    // The button of what is worn is marked, and the mark follows a tap.
+    const auto markedButtons = [&] {
+        std::vector<std::string> marked;
+        for (Object* button : shown->Container->children())
+            if (const Ref<Object> chosen = button->findBelow("Chosen"); chosen && chosen->isActiveSelf())
+                marked.push_back(button->name());
+        return marked;
+    };
+    EXPECT_EQ(markedButtons(), std::vector<std::string>{"Red Jacket"});
+    shown->Container->findBelow("Navy Hoodie")->getInChildren<ui::Button>()->onClick.emit("onClick");
+    EXPECT_EQ(markedButtons(), std::vector<std::string>{"Navy Hoodie"});
+}
+
+TEST_F(Creator, APrintStaysOnEverydayTopsButNotOnTheUniform) {
+    open();
+    const Vestara_Property dots{"_MainTex", "T_Print_Dots", 0, 0, "AvatarTop"};
+    male().setTextureProperty(dots, true);
+    const TexturePtr printed = world.resources().find<Texture>("T_Print_Dots");
+    const auto topPrint = [&] {
+        return male().ApparelObjects[0]->get<SkinnedMeshRenderer>()->ownMaterial(0).texture("_MainTex");
+    };
+    EXPECT_EQ(topPrint(), printed);
+    male().setApparelByName("Hoodie_01", 0, 1);
+    EXPECT_EQ(topPrint(), printed) << "a new top takes the print";
+    male().setApparelByName("Uniform_01", 0, 0);
+    EXPECT_NE(topPrint(), printed) << "a uniform keeps its own cloth";
+    EXPECT_EQ(male().StoredCharacterData.TextureProperties.size(), 1u);
+}
+
+TEST_F(Creator, ATabShowsEitherItsButtonOrItsChosenLook) {
+    open();
+    openTab(6);
+    EXPECT_FALSE(manager().CustomizationIcon[6]->object().isActiveSelf()) << "the beard's tab is chosen";
+    EXPECT_TRUE(manager().CustomizationIconS[6]->object().isActiveSelf());
+    openTab(2);
+    EXPECT_TRUE(manager().CustomizationIcon[6]->object().isActiveSelf());
+    manager().SelectGender(false);
+    openTab(2);
+    EXPECT_FALSE(manager().CustomizationIcon[6]->object().isActiveSelf()) << "a woman has no beard";
+}
+
+TEST_F(Creator, MipBiasesReachOnlyTheTexturesThatHaveOne) {
+    const auto sharp = std::make_shared<Texture>(), plain = std::make_shared<Texture>();
+    plain->mipBias = 0.25f;
+    auto& adjust = world.create("Model").add<MipBiasAdjust>();
+    adjust.Textures = {sharp, plain};
+    adjust.MipBias = {-0.6f};
+    runFrames(1);
+    EXPECT_FLOAT_EQ(sharp->mipBias, -0.6f);
+    EXPECT_FLOAT_EQ(plain->mipBias, 0.25f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "support/playthrough.h"
 
@@ -32,6 +33,19 @@ protected:
         return characterCustomizationManager::instance->SelectedCharacter->StoredCharacterData;
     }
 
+    /// The texture path that the worn record holds for a property of one kind of mesh, "" without one.
+    std::string paintOn(std::string_view tag, int material = 0) {
+        for (const avatar::Vestara_Property& p : worn().TextureProperties)
+            if (p.meshTag == tag && p.materialIndex == material) return p.stringValue;
+        return "";
+    }
+
+    /// Whether the tile of that name shows the mark of the one chosen.
+    bool marked(std::string_view tile) {
+        const Ref<Object> chosen = control(tile).findBelow("Chosen");
+        return chosen && chosen->isActive();
+    }
+
     void openTab(std::string_view tab) {
         tap(tab);
         wait(1.2f);
@@ -49,12 +63,33 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     wait(0.5f);
     EXPECT_EQ(worn().HairNames[0], "Bob");
     shot("creator/first-woman");
+    EXPECT_TRUE(marked("Look 5"));
     tap("Look 3");
     wait(0.5f);
+    EXPECT_TRUE(marked("Look 3") && !marked("Look 5")) << "the look chosen is marked";
     type("Name", "Mira");
     tap("Customise");
     wait(1.2f);
-    EXPECT_TRUE(sees("Body and face")) << "customising begins with the body";
+    EXPECT_TRUE(sees("Skin tone")) << "customising begins with the body";
+    EXPECT_FALSE(world().findByName("Looks tab")) << "the first run offers the way back instead of the saved looks";
+    tap("Back to looks");
+    step(2);
+    EXPECT_TRUE(sees("Choose your look"));
+    EXPECT_TRUE(marked("Look 3"));
+    tap("Customise");
+    wait(1.2f);
+    tap("Details on");
+    wait(1.2f);
+    EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Freckles") << "the face takes freckles";
+    shot("creator/freckles");
+    tap("Details back");
+    tap("Details back");
+    wait(0.5f);
+    EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Paint") << "the arrows wrap round";
+    shot("creator/face-paint");
+    tap("Details on");
+    tap("Details on");
+    step(2);
     const std::string skin = worn().ColorProperties.at(0).stringValue;
     const float before = world().findByName("Turntable")->localEuler().y;
     drag("Skin pad", {70, 0});
@@ -64,13 +99,47 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     tap("Style 5");
     step(5);
     EXPECT_EQ(worn().HairNames[0], "Curls");
+    EXPECT_TRUE(marked("Style 5") && !marked("Style 1")) << "the hairstyle worn is marked";
+    tap("Hair back");
+    step(2);
+    EXPECT_TRUE(marked("Style 4") && !marked("Style 5")) << "the arrows move the mark";
+    tap("Hair on");
     shot("creator-hair");
+    // Auburn.
+    slide("Hue slider", 0.04f);
+    slide("Colour slider", 0.75f);
+    slide("Shade slider", 0.55f);
+    step(2);
+    const Ref<SkinnedMeshRenderer> body = world().findByName("Body")->get<SkinnedMeshRenderer>();
+    EXPECT_EQ(toHex(body->ownMaterials()[1]->color("_HairTint"), true), worn().HairColor[0].stringValue)
+        << "the brows take the colour of the hair";
     openTab("Tops");
     scrollTo("Mustard Hoodie");
     tap("Mustard Hoodie");
     step(5);
     EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    EXPECT_TRUE(marked("Mustard Hoodie") && !marked("Gray Hoodie")) << "the garment worn is marked";
+    tap("Print on");
+    tap("Print on");
+    step(2);
+    EXPECT_EQ(paintOn("AvatarTop"), "T_Print_Checks");
+    EXPECT_EQ(paintOn("AvatarTop", 1), "T_Print_Checks_Fine") << "with its trim";
+    scrollTo("Navy Hoodie");
+    tap("Navy Hoodie");
+    step(5);
+    EXPECT_TRUE(marked("Navy Hoodie") && !marked("Mustard Hoodie"));
+    scrollTo("Mustard Hoodie");
+    tap("Mustard Hoodie");
+    step(5);
     shot("creator-clothes");
+    tap("Fold");
+    wait(1.5f);
+    EXPECT_TRUE(sees("Show")) << "the panels fold away to show the whole model";
+    EXPECT_FALSE(canTap("Print on"));
+    openTab("Trousers");
+    wait(0.5f);
+    EXPECT_TRUE(sees("Hide")) << "a tab opens the panels again";
+    EXPECT_TRUE(canTap("Regular Jeans"));
     tap("Save");
     tap("Done");
     waitForScene("menu");
@@ -83,6 +152,8 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     openCreatorFromMenu();
     EXPECT_EQ(worn().HairNames[0], "Curls");
     EXPECT_EQ(worn().ApparelNames[0], "Hoodie_01");
+    EXPECT_EQ(paintOn("AvatarFace"), "T_Face_Freckles") << "the face details were saved";
+    EXPECT_EQ(paintOn("AvatarTop"), "T_Print_Checks") << "and the print";
     EXPECT_TRUE(sees("Mira"));
     tap("Done");
     waitForScene("menu");
@@ -135,6 +206,7 @@ TEST_F(CreatorPlaythrough, EveryTabFitsTheSmallestAndTheWidestScreen) {
         tap("Save and play");
         restart();
         openCreatorFromMenu();
+        type("Name", "User_82564781");
         const std::string suffix = "-" + std::to_string(size.x);
         for (const char* tab : {"Looks", "Body", "Hair", "Tops", "Trousers", "Shoes", "Beard"}) {
             openTab(tab);

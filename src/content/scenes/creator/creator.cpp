@@ -6,15 +6,19 @@
 #include "avatar/keys.h"
 #include "content/clips/locomotion.h"
 #include "content/models/mesh_builder.h"
+#include "content/models/people/face_paint.h"
 #include "content/models/people/person.h"
 #include "content/scenes/creator/creator_wardrobe.h"
 #include "content/screens/creator/creator_screen.h"
 #include "content/sounds/menu_sounds.h"
+#include "content/textures/painter.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/lighting.h"
+#include "platform/scene/resources.h"
 
 namespace korvanta::content {
 
@@ -27,6 +31,10 @@ namespace {
 /// uniforms. The model stands at the origin; the panels take the left of the screen, so the rig stands to its right.
 /// The camera stands `cameraDistance` in front of the rig, which it orbits.
 constexpr float cameraDistance = 3.1f;
+/// The body's brows are painted over by this, in the colour of the hair.
+constexpr std::string_view browShadeProperty = "_BrowShade";
+/// Mip levels by which the painted prints and face details are shown sharper than their size on the screen asks.
+constexpr float printSharpening = -0.6f;
 const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.15f, 0.4f},
                              {0.5f, 0.62f, -0.3f}, {0.4f, 0.45f, -0.7f}, {0.3f, 1.56f, -1.75f}, {0.6f, 1.05f, 0.5f}};
 
@@ -50,6 +58,17 @@ CharacterCustomization& buildModel(Object& parent, Sex sex, const StateMachinePt
     const Look& first = stockLooks()[sex == Sex::Male ? 0 : 3];
     SkinnedMeshRenderer& body = addPiece(model, "Body", bodyMesh(sex), {first.skin, first.hair, first.eyes});
     body.object().setTag(creator::tags::skin);
+    // The brows take the colour that the hair is given, over the one that the look started with.
+    static PerRun<TexturePtr> browShade(+[] { return Painter({4, 4}, colors::white.shaded(0.85f)).texture(); });
+    Material& brows = *body.ownMaterials()[1];
+    brows.layers.push_back({std::string(browShadeProperty), MaterialLayer::Mode::Over, "_HairTint"});
+    brows.setTexture(browShadeProperty, *browShade);
+    // A layer over the face for freckles and face paint, bare to begin with.
+    SkinnedMeshRenderer& paint = addPiece(model, "Face paint", facePaintLayer(sex), {colors::white});
+    paint.object().setTag(creator::tags::face);
+    Material& paintLayer = *paint.ownMaterials()[0];
+    paintLayer.blend = Blend::Alpha;
+    paintLayer.setTexture(property::texture, model.world().resources().find<Texture>(paints::noFaceDetail));
     // Plain clothes until a look is put on.
     SkinnedMeshRenderer& plain =
         addPiece(model, "Default clothes", wearable(Slot::Trousers, "Underwear_01").mesh(sex), {palette::cloth::grey});
@@ -86,6 +105,18 @@ void buildCreator(Scene& scene) {
     CharacterCustomization& female = buildModel(turntable, Sex::Female, machine);
     CharacterCustomization& male = buildModel(turntable, Sex::Male, machine);
     male.object().setActive(true);
+    // The weave of a print and the spots of freckles would blur into a flat colour at the distance of the whole body.
+    auto& sharpen = turntable.add<MipBiasAdjust>();
+    const auto sharper = [&](std::span<const std::string_view> paths) {
+        for (const std::string_view path : paths)
+            if (const TexturePtr painted = path.empty() ? nullptr : scene.world().resources().find<Texture>(path)) {
+                sharpen.Textures.push_back(painted);
+                sharpen.MipBias.push_back(printSharpening);
+            }
+    };
+    sharper(paints::prints);
+    sharper(paints::printTrims);
+    sharper(paints::faceDetails);
 
     Object& rig = scene.create("Camera rig", cameraSpots[0], fromEuler(0, 180, 0));
     Object& eye = rig.addChild("Camera", {0, 0, -cameraDistance});

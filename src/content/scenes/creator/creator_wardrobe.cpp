@@ -2,6 +2,7 @@
 
 #include "content/models/people/person.h"
 #include "content/scenes/creator/creator_icons.h"
+#include "content/textures/avatar_paints.h"
 #include "platform/render/material.h"
 #include "platform/scene/resources.h"
 
@@ -117,8 +118,10 @@ Apparel apparelOf(ApparelSlot slot, const Garment& garment, Sex sex) {
     Apparel item{
         .Name = garment.name, .DisplayName = garment.display, .Cost = garment.cost, .isUniform = garment.uniform};
     const Slot kind = wardrobeSlots[slot];
+    // Everyday tops take the print that the player picks; a uniform keeps its own cloth.
+    const std::string_view tag = slot == topSlot && !garment.uniform ? tags::top : "Untagged";
     if (std::string_view(garment.name) != "None")
-        item.Mesh = pieceTemplate(kind, garment.name, sex, "Untagged", {cloth::white, cloth::grey});
+        item.Mesh = pieceTemplate(kind, garment.name, sex, tag, {cloth::white, cloth::grey});
     item.Icon = itemIcons::garment(kind, garment.name, {cloth::grey, cloth::white, cloth::charcoal});
     if (kind == Slot::Shoes) item.FootOffset.HeightOffset = 0;
     for (const Colourway& way : garment.colourways)
@@ -242,6 +245,15 @@ void defineCreatorResources(Resources& resources) {
         clear->name = "T_Transparent";
         return clear;
     });
+    using avatarPaints::FaceDetail, avatarPaints::Print;
+    for (const FaceDetail detail : {FaceDetail::Freckles, FaceDetail::Blush, FaceDetail::WarPaint})
+        resources.define<Texture>(paints::faceDetails[std::size_t(detail) + 1],
+                                  [detail] { return avatarPaints::faceDetail(detail); });
+    for (const Print print : {Print::Stripes, Print::Checks, Print::Dots, Print::Camouflage})
+        resources.define<Texture>(paints::prints[std::size_t(print) + 1],
+                                  [print] { return avatarPaints::print(print); });
+    resources.define<Texture>(paints::printTrims[std::size_t(Print::Checks) + 1],
+                              [] { return avatarPaints::printTrim(Print::Checks); });
 }
 
 } // namespace korvanta::content::creator

@@ -4,6 +4,8 @@
 #include "content/models/people/human_skeleton.h"
 #include "platform/core/list.h"
 
+#include <array>
+
 namespace korvanta::inline scene {
 class Resources;
 }
@@ -13,7 +15,21 @@ namespace korvanta::content::creator {
 /// The tags of what a creator model wears, for the looks to pick their meshes by.
 namespace tags {
 inline constexpr std::string_view skin = "AvatarSkin", hair = "AvatarHair";
-}
+/// The layer over the face, and the tops that take a print.
+inline constexpr std::string_view face = "AvatarFace", top = "AvatarTop";
+} // namespace tags
+
+/// The resource paths of what can be painted on: details of the face, and prints of a top with their trims, each in
+/// the order of the creator's options. "" is plain.
+namespace paints {
+inline constexpr std::string_view noFaceDetail = "T_Transparent";
+inline constexpr std::array<std::string_view, 4> faceDetails{noFaceDetail, "T_Face_Freckles", "T_Face_Blush",
+                                                             "T_Face_Paint"};
+inline constexpr std::array<std::string_view, 4> faceDetailNames{"None", "Freckles", "Blush", "Face paint"};
+inline constexpr std::array<std::string_view, 5> prints{"", "T_Print_Stripes", "T_Print_Checks", "T_Print_Dots",
+                                                        "T_Print_Camouflage"};
+inline constexpr std::array<std::string_view, 5> printTrims{"", "", "T_Print_Checks_Fine", "", "T_Print_Camouflage"};
+} // namespace paints
 
 /// The hair slots, then the garment slots, of both bodies.
 enum HairSlot { hairSlot, browSlot, beardSlot, hairSlotCount };

@@ -11,6 +11,7 @@
 #include "content/screens/notices.h"
 #include "content/textures/artwork.h"
 #include "content/textures/painter.h"
+#include "platform/core/per_run.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
 
@@ -22,23 +23,66 @@ using ui::Canvas, ui::Element, ui::Layout, ui::Text;
 
 namespace {
 
-constexpr float panelWidth = 620, tileSize = 110, wideTile = 176;
+constexpr float panelWidth = 620, tileSize = 110, wideTile = 170;
+/// A tab: its icon above its name.
+constexpr Vec2 tabSize{92, 76};
+/// The room under the tab bar for a tab's panel, on the smallest screen.
+constexpr float panelsHeight = 586;
+constexpr Color chosenFace = rgb(0xffe6cf);
+/// The camera's place for the hair, close to the face.
+constexpr int faceCameraSpot = 2;
 constexpr const char* lookNames[]{"Leo", "Kenji", "Malik", "Anna", "Mei", "Amara"};
 
 struct Tab {
     ui::Icon icon;
     const char* name;
 };
-constexpr Tab tabs[]{{icons::people, "Looks"}, {icons::person, "Body"},    {icons::face, "Hair"},
+constexpr ui::Icon scissors = "\ue14e";
+constexpr Tab tabs[]{{icons::people, "Looks"}, {icons::person, "Body"},    {scissors, "Hair"},
                      {icons::clothes, "Tops"}, {icons::walk, "Trousers"},  {icons::run, "Shoes"},
                      {icons::face, "Beard"},   {icons::police, "Uniforms"}};
+
+/// Tiles of which one at a time is marked as chosen.
+using Marks = std::shared_ptr<List<Ref<Grid_Icon>>>;
+
+void markOnly(const List<Ref<Grid_Icon>>& tiles, int chosen) {
+    for (int i = 0; i < tiles.count(); ++i)
+        if (tiles[i]) tiles[i]->setSelected(i == chosen);
+}
 
 /// What the screen is being built with.
 struct Build {
     Manager& manager;
     Vestara_UI_Util& binder;
     ui::Widget<Canvas> canvas;
+    Marks savedLooks = std::make_shared<List<Ref<Grid_Icon>>>();
+    /// During the first run the looks tab gives way to a button back to the first-time panel.
+    struct FirstRunTabs {
+        Ref<Object> looks, back;
+    };
+    std::shared_ptr<FirstRunTabs> firstRun = std::make_shared<FirstRunTabs>();
 };
+
+/// Lets a tile show that it is the one chosen: a warmer face, an orange rim and a tick in its corner.
+Grid_Icon& markable(const ui::Widget<ui::Button>& tile, Ref<ui::Image> picture) {
+    auto& mark = tile.add<Grid_Icon>();
+    mark.Icon = std::move(picture);
+    mark.ColorUnselected = tile.object().get<ui::Image>()->color;
+    mark.ColorSelected = chosenFace;
+    const auto chosen = ui::area(tile, "Chosen").fill(ui::Margins::all(-3));
+    chosen.element().floats = true;
+    static PerRun<Sprite> rim(+[] {
+        return Painter({64, 64}).roundedRect({3, 3}, {58, 58}, 17).stroke(colors::white, 5).sprite({22, 22, 22, 22});
+    });
+    ui::picture(chosen, "Rim", *rim, {0, 0}).color(ui::style::accent).fill()->keepsAspect = false;
+    const auto tick = ui::shape(chosen, "Tick", ui::style::Shape::Disc, ui::style::accent).size(34, 34);
+    tick.element().floats = true;
+    tick.at(ui::at::topLeft, {-4, -4});
+    ui::icon(tick, icons::check, 26).at(ui::at::center);
+    mark.SelectedIcon = chosen;
+    chosen.object().setActive(false);
+    return mark;
+}
 
 /// A square button that shows an item: its picture, then a lock badge, then its name, which is the third child.
 ui::Widget<ui::Button> itemTile(ui::Parent parent, std::string_view name, std::string_view text,
@@ -62,6 +106,7 @@ ui::Widget<ui::Button> itemTile(ui::Parent parent, std::string_view name, std::s
     item.Costparent = badge;
     item.Icon = picture;
     badge.object().setActive(false);
+    markable(tile, picture);
     return tile;
 }
 
@@ -88,14 +133,30 @@ void addSlider(ui::Parent parent, std::string_view name, float min, float max, f
     slider.onChanged(widget, &Option_Slider::setProperty);
 }
 
-/// Arrows, a counter and the picker's own buttons.
-ui::Widget<Layout> pickerBar(ui::Parent parent, Option_Picker& picker, std::string_view name) {
+/// Arrows, a counter and the picker's own buttons, each of which may also do `also`.
+template <class Picker>
+ui::Widget<Layout> pickerBar(ui::Parent parent, Picker& picker, std::string_view name,
+                             const std::function<void()>& also = {}) {
     const auto bar = ui::row(parent, name).spacing(12);
-    ui::iconButton(bar, icons::previous, std::string(name) + " back").onClick(picker, &Option_Picker::navLeft);
+    const auto button = [&](ui::Icon glyph, std::string_view what, void (Picker::*step)()) {
+        const auto made = ui::iconButton(bar, glyph, std::string(name) + " " + std::string(what)).onClick(picker, step);
+        if (also) made.onClick(also);
+    };
+    button(icons::previous, "back", &Picker::navLeft);
     picker.OptionText = ui::heading(bar, "1/1").width(96);
-    ui::iconButton(bar, icons::next, std::string(name) + " on").onClick(picker, &Option_Picker::navRight);
-    ui::iconButton(bar, icons::shuffle, std::string(name) + " random").onClick(picker, &Option_Picker::randomize);
+    button(icons::next, "on", &Picker::navRight);
+    button(icons::shuffle, "random", &Picker::randomize);
     return bar;
+}
+
+/// A picker's line: its name, then its bar.
+template <class Picker>
+Picker& pickerLine(ui::Parent parent, std::string_view name, const std::function<void()>& also = {}) {
+    const auto line = ui::row(parent, std::string(name) + " picker").spacing(12);
+    auto& picker = line.template add<Picker>();
+    ui::label(line, name).width(150);
+    pickerBar(line, picker, name, also);
+    return picker;
 }
 
 Sprite skinPad() {
@@ -137,6 +198,7 @@ void looksTab(const Build& b, Object& panel, bool firstRun) {
     ui::heading(panel, firstRun ? "Choose your look" : "Looks");
     const auto grid = ui::grid(panel, 3, {170, tileSize + 40}, firstRun ? "First looks" : "Looks grid").spacing(12);
     auto* references = firstRun ? nullptr : &panel.add<CustomizationButtonReferences>();
+    const Marks marks = firstRun ? std::make_shared<List<Ref<Grid_Icon>>>() : b.savedLooks;
     for (int i = 0; i < 6; ++i) {
         const std::string key(keys::presetOwned[std::size_t(i)]);
         const auto tile =
@@ -156,12 +218,13 @@ void looksTab(const Build& b, Object& panel, bool firstRun) {
         tile.onClick(manager, &Manager::SelectedPreset, key);
         tile.onClick(manager, &Manager::SelectGender, i < 3);
         tile.onClick(binder, &Vestara_UI_Util::setandLoadCharacterName, key);
+        marks->push_back(tile->object().get<Grid_Icon>());
+        tile.onClick([marks, i] { markOnly(*marks, i); });
         if (firstRun && i == 0) manager.DefaultPreset = tile;
     }
 }
 
-void bodyTab(Object& panel) {
-    ui::heading(panel, "Body and face");
+void bodyTab(const Build& b, Object& panel) {
     const auto split = ui::row(panel, "Body row").spacing(16).stretching();
     const auto sliders = ui::column(split, "Body sliders").grow().spacing(4).stretching();
     auto& build = sliders.add<Option_Proportional_Sliders>();
@@ -197,11 +260,18 @@ void bodyTab(Object& panel) {
     shape.ShapesYPos = {"BrowHeight"};
     shape.ShapesYNeg = {"ChinLength"};
 
-    auto& face = ui::row(panel, "Face").spacing(12).add<Option_Picker>();
+    // What changes the face brings the camera close to it.
+    const auto closer = [&manager = b.manager] { manager.moveCamera(faceCameraSpot); };
+    auto& face = pickerLine<Option_Picker>(panel, "Face", closer);
     face.CustomizationType = Option_Picker::Kind::Blendshape;
     face.Options = {{"Cheeks"}, {"ChinLength"}, {"EyeSize"}, {"EarSize"}};
-    ui::label(face.object(), "Face");
-    pickerBar(face.object(), face, "Face");
+
+    // Freckles, blush or face paint, on the layer over the face.
+    auto& details = pickerLine<Option_Picker>(panel, "Details", closer);
+    details.CustomizationType = Option_Picker::Kind::Texture;
+    details.Property = {std::string(property::texture), "", 0, 0, std::string(creator::tags::face)};
+    for (const std::string_view path : creator::paints::faceDetails)
+        details.Options.push_back({details.Property.propertyName, std::string(path), 0, 0, details.Property.meshTag});
 }
 
 /// The hair or the beard: a picker, a button for each style with its badge, and for the hair its colour.
@@ -220,6 +290,7 @@ void hairTab(const Build& b, Object& panel, int slot) {
         const auto tile = itemTile(grid, std::string(beard ? "Beard " : "Style ") + std::to_string(i + 1),
                                    beard ? male[std::size_t(i)].Name : "Style " + std::to_string(i + 1));
         tile.onClick(picker, &Option_Picker::setOption, i);
+        picker.Tiles.push_back(tile->object().get<Grid_Icon>());
         references.Buttons.push_back(tile);
         references.Cost.push_back(i * 1000);
         (beard ? references.MaleBeardSprites : references.MaleHairSprites).push_back(male[std::size_t(i)].Icon);
@@ -250,7 +321,7 @@ void hairTab(const Build& b, Object& panel, int slot) {
 }
 
 Apparel_Menu& apparelMenu(ui::Parent parent, std::string_view name, int table) {
-    const auto list = ui::gridList(parent, name, {wideTile, tileSize + 20}).height(290);
+    const auto list = ui::gridList(parent, name, {wideTile, tileSize + 20}).height(400);
     auto& menu = list.add<Apparel_Menu>();
     menu.button = itemTemplate();
     menu.Container = Ref<Object>(list->content->object());
@@ -261,6 +332,7 @@ Apparel_Menu& apparelMenu(ui::Parent parent, std::string_view name, int table) {
 void clothesTab(const Build& b, Object& panel, std::string_view title, int table) {
     const auto head = ui::row(panel, std::string(title) + " title").spacing(12);
     auto& menu = apparelMenu(panel, std::string(title) + " list", table);
+    menu.object().get<ui::Element>()->setHeight(table == creator::topSlot ? 340 : 440);
     menu.OptionText = ui::heading(head, title);
     if (table != creator::topSlot) return;
     ui::spacer(head);
@@ -268,6 +340,15 @@ void clothesTab(const Build& b, Object& panel, std::string_view title, int table
         manager.EnableDisableCustomizationsButtons(7);
         manager.moveCamera(7);
     });
+    // A print for the cloth of everyday tops, with a trim to match.
+    auto& print = pickerLine<Option_MultiPicker>(panel, "Print");
+    const auto layer = [](int material, const auto& paths) {
+        Option_MultiPicker::MultiPicker picker{
+            {std::string(property::texture), "", 0, material, std::string(creator::tags::top)}, {}};
+        for (const std::string_view path : paths) picker.Objects.emplace_back(path);
+        return picker;
+    };
+    print.Properties = {layer(0, creator::paints::prints), layer(1, creator::paints::printTrims)};
 }
 
 void shoesTab(const Build& b, Object& panel) {
@@ -317,13 +398,32 @@ void offerCard(const Build& b) {
     card.add<DragHandle>().WindowToDrag = card;
 }
 
-void tabBar(const Build& b, Object& parent, const List<Ref<Object>>& panels, ExpandableWindow& folding) {
+/// A button of the tab bar: its icon, and its name under it.
+ui::Widget<ui::Button> tabButton(ui::Parent parent, ui::Icon glyph, std::string_view name, ui::Tone tone) {
+    const auto tab = ui::tile(parent, glyph, name, tone).size(tabSize.x, tabSize.y).padding({4, 4, 8, 12}).spacing(2);
+    tab.object().child(0).get<Text>()->size = 32;
+    Text& words = tab.label();
+    words.size = 20;
+    words.font = Font::Bold;
+    return tab;
+}
+
+/// The tabs, and a button that folds the panels away to show the whole model. Tab 0, the looks, is a way back to the
+/// first-time panel during the first run, where the looks are chosen.
+void tabBar(const Build& b, Object& bar, Object& page, const List<Ref<Object>>& panels, ExpandableWindow& folding) {
     Manager& manager = b.manager;
-    const auto bar = ui::row(parent, "Tabs").spacing(6);
     auto bound = std::make_shared<Ref<CharacterCustomization>>();
+    const auto fold = tabButton(bar, icons::collapse, "Hide", ui::Tone::Plain).named("Fold");
+    const Ref<Text> foldWords = fold.label();
+    fold.onClick([&folding, foldWords] {
+        folding.setExpandedState();
+        foldWords->text = folding.Expanded ? "Hide" : "Show";
+    });
+    const Ref<Object> looks = ui::area(bar, "Looks tab").size(tabSize.x, tabSize.y).object();
     for (int i = 0; i < 8; ++i) {
-        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding)] {
-            if (fold && !fold->Expanded) fold->setExpandedState();
+        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), foldWords,
+                           marks = b.savedLooks] {
+            if (fold && !fold->Expanded) fold->setExpandedState(), foldWords->text = "Hide";
             // The widgets are bound to the model shown, once; after that they only show its values.
             if (manager.SelectedCharacter && *bound != manager.SelectedCharacter) {
                 binder.Initialize(*manager.SelectedCharacter);
@@ -331,19 +431,31 @@ void tabBar(const Build& b, Object& parent, const List<Ref<Object>>& panels, Exp
             } else {
                 binder.refreshUI();
             }
+            if (i == 0) markOnly(*marks, manager.LoadedCharValue);
             manager.EnableDisableCustomizationsButtons(i);
             manager.moveCamera(i);
             manager.playSound(0);
         };
-        const auto normal = ui::iconButton(bar, tabs[i].icon, tabs[i].name).onClick(open);
-        const auto chosen = ui::iconButton(bar, tabs[i].icon, std::string(tabs[i].name) + " chosen", ui::Tone::Accent)
+        const ui::Parent holder = i == 0 ? ui::Parent(*looks) : ui::Parent(bar);
+        const auto normal = tabButton(holder, tabs[i].icon, tabs[i].name, ui::Tone::Plain).onClick(open);
+        const auto chosen = tabButton(holder, tabs[i].icon, tabs[i].name, ui::Tone::Accent)
+                                .named(std::string(tabs[i].name) + " chosen")
                                 .hidden()
                                 .onClick(open);
+        if (i == 0) normal.fill(), chosen.fill();
         manager.CustomizationIcon.push_back(normal);
         manager.CustomizationIconS.push_back(chosen);
         manager.CustomizationPanels.push_back(panels[i]);
     }
-    ui::iconButton(parent, icons::collapse, "Fold").onClick(folding, &ExpandableWindow::setExpandedState);
+    const auto back = tabButton(bar, icons::back, "Looks", ui::Tone::Plain).named("Back to looks").hidden();
+    back.object().setSiblingIndex(looks->siblingIndex() + 1);
+    back.onClick([&manager, page = Ref<Object>(page)] {
+        page->setActive(false);
+        manager.FirstTimePanel->setActive(true);
+    });
+    fold.object().setSiblingIndex(bar.childCount() - 1);
+    b.firstRun->looks = looks;
+    b.firstRun->back = back;
 }
 
 } // namespace
@@ -365,10 +477,12 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
     const auto first = ui::panel(canvas, "First look", panelWidth).at(ui::at::topLeft, {24, 24});
     looksTab(b, first.object(), true);
     const auto firstWays = ui::row(first).spacing(12);
-    ui::button(firstWays, icons::edit, "Customise", ui::Tone::Plain).grow().onClick([&manager] {
+    ui::button(firstWays, icons::edit, "Customise", ui::Tone::Plain).grow().onClick([&manager, tabs = b.firstRun] {
         manager.FirstTimePanel->setActive(false);
         manager.CharacterCustomizationPanel->setActive(true);
         manager.FirstTimeActivePanels();
+        tabs->looks->setActive(false);
+        tabs->back->setActive(true);
     });
     ui::button(firstWays, icons::play, "Save and play").grow().onClick([&manager] {
         if (manager.SaveCharacter()) manager.LoadMainMenu();
@@ -377,20 +491,20 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
 
     // The tabs
     const auto page = ui::page(canvas, "Customise page").hidden();
-    const auto custom = ui::column(page, "Customise").spacing(10).at(ui::at::topLeft, {24, 24});
+    const auto custom = ui::column(page, "Customise").spacing(10).align(ui::at::topLeft).at(ui::at::topLeft, {24, 24});
     const auto bar = ui::row(custom, "Tab bar").spacing(6);
     // The panels fold away, to show the whole model.
-    const auto window = ui::area(custom, "Panels").size(panelWidth, 600);
+    const auto window = ui::area(custom, "Panels").size(panelWidth, panelsHeight);
     window.add<ui::Clip>();
     auto& folding = window.add<ExpandableWindow>();
-    folding.ExpandedHeight = 600;
+    folding.ExpandedHeight = panelsHeight;
     folding.ClosedHeight = 0;
     List<Ref<Object>> panels;
     for (const Tab& tab : tabs)
         panels.push_back(tabPanel(window, std::string(tab.name) + " panel").at(ui::at::topLeft));
-    tabBar(b, bar.content(), panels, folding);
+    tabBar(b, bar.content(), page.object(), panels, folding);
     looksTab(b, *panels[0], false);
-    bodyTab(*panels[1]);
+    bodyTab(b, *panels[1]);
     hairTab(b, *panels[2], creator::hairSlot);
     clothesTab(b, *panels[3], "Tops", creator::topSlot);
     clothesTab(b, *panels[4], "Trousers", creator::trousersSlot);
