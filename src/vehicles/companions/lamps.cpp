@@ -145,7 +145,7 @@ void Zelt_LightEmission::update() {
     const float strength = sharedLight->intensity * multiplier;
     targetColor = noTexture ? sharedLight->color.shaded(strength) : Color{strength, strength, strength, 1};
     targetColor.a = 1;
-    // Settled: the lamp's glass glows with its target colour.
+    // The lamp's glass glows with its target colour.
     lightRenderer->overrides.setColor(property::emission, targetColor);
     if (applyAlpha) lightRenderer->overrides.setColor(property::color, colors::white.withAlpha(strength));
 }

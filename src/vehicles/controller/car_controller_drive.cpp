@@ -60,7 +60,7 @@ void Zelt_CarControllerV3::fixedUpdate() {
         RearLeftWheelCollider->wheelCollider().isGrounded())
         rigid->addTorque(object().up() * (steerInput * _gasInput() * float(direction)), Push::Acceleration);
     if (COM) rigid->setCenterOfMass(object().pointToLocal(COM->position()));
-    // Settled: the down force grows with the speed, so that a fast car stays on the road.
+    // The down force grows with the speed, so that a fast car stays on the road.
     rigid->addForce(-object().up() * downForce * speed);
     sceneHooks();
 }

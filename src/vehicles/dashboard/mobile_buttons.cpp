@@ -91,7 +91,7 @@ void Zelt_UISteeringWheelController::update() {
             std::abs(steeringWheelAngle) <= back ? 0 : steeringWheelAngle - signOf(steeringWheelAngle) * back;
     }
     if (steeringWheelTexture) steeringWheelTexture->setLocalEuler({0, 0, steeringWheelAngle});
-    // Settled: in hundredths, so that a wheel at rest reads exactly nothing.
+    // In hundredths, so that a wheel at rest reads exactly nothing.
     input = std::round(steeringWheelAngle / steeringWheelMaximumsteerAngle * 100) / 100;
 }
 

@@ -322,7 +322,7 @@ void Zelt_WheelCollider::skid() {
 void Zelt_WheelCollider::skidSound() {
     if (!audioSource) return;
     if (Zelt_Settings::Instance(resources()).useSharedAudioSources) {
-        // Settled: of the wheels that share the sound, the one that slips most drives it.
+        // Of the wheels that share the sound, the one that slips most drives it.
         for (const Ref<Zelt_WheelCollider>& other : allWheelColliders)
             if (other && other.get() != this && other->totalSlip > totalSlip) return;
     }
