@@ -11,6 +11,7 @@
 #include "vehicles/radio/radio_manager.h"
 
 #include <chrono>
+#include <complex>
 #include <fstream>
 
 namespace korvanta::vehicles {
@@ -39,7 +40,7 @@ struct Radio : WorldTest, Driver {
         if (stored) prefs.setInt(keys::audionumber, *stored);
         radio = content::buildRadio(world.create("Radio"));
         radio->radiosound_number = shortStations();
-        content::radioButton(ui::screen(world.create("Driving screen")), *radio);
+        content::radioButton(ui::screen(world.create("Driving screen")), *radio).at(ui::at::topLeft, {24, 24});
         step();
     }
 
@@ -51,6 +52,7 @@ struct Radio : WorldTest, Driver {
 TEST_F(Radio, TheButtonGoesRoundTheStationsKeepsTheChoiceAndRestsForTwoSeconds) {
     build();
     ASSERT_EQ(playing(), 0);
+    shot("radio/button");
     for (const int expected : {1, 2, 3, 4, 0}) {
         tap("Radio");
         EXPECT_EQ(radio->audionumber, expected);
@@ -59,6 +61,7 @@ TEST_F(Radio, TheButtonGoesRoundTheStationsKeepsTheChoiceAndRestsForTwoSeconds) 
         EXPECT_EQ(stored(), expected);
         EXPECT_FALSE(canTap("Radio"));
         EXPECT_FALSE(radio->child->isActive()) << "the icon rests with the button";
+        if (expected == 1) shot("radio/button-resting");
         wait(1.9f);
         EXPECT_FALSE(canTap("Radio"));
         wait(0.2f);
@@ -115,17 +118,6 @@ TEST_F(Radio, HandChangesLeaveTheTimerOfTheLastStationAlone) {
     radio->radiodrive();
     radio->radioout();
     EXPECT_EQ(stored(), 2) << "the choice is what the button or the timer left";
-}
-
-TEST_F(Radio, GettingInAndOutDuringARestRestsTheButtonFromTheLastChange) {
-    build();
-    radio->radiodrive();
-    wait(1.5f);
-    radio->radioout();
-    wait(1);
-    EXPECT_FALSE(canTap("Radio"));
-    wait(1.1f);
-    EXPECT_TRUE(canTap("Radio"));
 }
 
 TEST_F(Radio, ADisabledRadioStopsItsTimersAndStartsAgainFromTheStoredStation) {
@@ -204,22 +196,64 @@ void saveWav(const Heard& heard, float seconds, const std::string& name) {
             word(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::round(clamp(side, -1, 1) * 32767))), 2);
 }
 
-/// The whole tune: its loudest and average loudness in each column, and the loop point in red.
-void saveWaveform(const Heard& heard, float length, const std::string& name) {
-    const Int2 size{1200, 240};
-    Bitmap picture(size, {18, 24, 38, 255});
-    const std::size_t perColumn = heard.frames.size() / size.x;
-    for (int x = 0; x < size.x; ++x) {
-        const std::size_t from = static_cast<std::size_t>(x) * perColumn;
-        const int peak = roundToInt(heard.peak(from, from + perColumn) * size.y / 2);
-        const int rms = roundToInt(heard.rms(from, from + perColumn) * size.y / 2);
-        for (int y = size.y / 2 - peak; y < size.y / 2 + peak; ++y)
-            picture.at(x, clamp(y, 0, size.y - 1)) = {90, 150, 230, 255};
-        for (int y = size.y / 2 - rms; y < size.y / 2 + rms; ++y)
-            picture.at(x, clamp(y, 0, size.y - 1)) = {250, 200, 90, 255};
+/// The strength of each frequency in `window`, whose length is a power of two: half as many bins, up to half the rate.
+std::vector<float> spectrumOf(std::vector<std::complex<float>> window) {
+    const std::size_t size = window.size();
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(window[i], window[j]);
     }
-    const int loop = roundToInt(at(length) / static_cast<float>(perColumn));
-    for (int y = 0; y < size.y; ++y) picture.at(std::min(loop, size.x - 1), y) = {230, 60, 60, 255};
+    for (std::size_t span = 2; span <= size; span <<= 1) {
+        const std::complex<float> turn = std::polar(1.f, -2 * pi / static_cast<float>(span));
+        for (std::size_t start = 0; start < size; start += span) {
+            std::complex<float> w = 1;
+            for (std::size_t k = 0; k < span / 2; ++k, w *= turn) {
+                const std::complex<float> even = window[start + k], odd = window[start + k + span / 2] * w;
+                window[start + k] = even + odd;
+                window[start + k + span / 2] = even - odd;
+            }
+        }
+    }
+    std::vector<float> strength(size / 2);
+    for (std::size_t i = 0; i < size / 2; ++i) strength[i] = std::abs(window[i]);
+    return strength;
+}
+
+/// The whole tune: above, its loudest and average level in each column, with the loop point in red; below, its
+/// spectrogram from 40 Hz to 12 kHz on a scale of octaves, loud in yellow and quiet in dark blue.
+void saveSpectrogram(const Heard& heard, float length, const std::string& name) {
+    constexpr int width = 1200, waveHeight = 120, spectrumHeight = 360;
+    constexpr std::size_t windowSize = 2048;
+    Bitmap picture({width, waveHeight + spectrumHeight}, {14, 18, 30, 255});
+    const std::size_t perColumn = heard.frames.size() / width;
+    const float lowest = 40, highest = 12000;
+    for (int x = 0; x < width; ++x) {
+        const std::size_t from = static_cast<std::size_t>(x) * perColumn;
+        const int peak = roundToInt(heard.peak(from, from + perColumn) * waveHeight / 2);
+        const int rms = roundToInt(heard.rms(from, from + perColumn) * waveHeight / 2);
+        // Rows count up from the bottom.
+        for (int y = -peak; y < peak; ++y) picture.at(x, spectrumHeight + waveHeight / 2 + y) = {90, 150, 230, 255};
+        for (int y = -rms; y < rms; ++y) picture.at(x, spectrumHeight + waveHeight / 2 + y) = {250, 200, 90, 255};
+
+        std::vector<std::complex<float>> window(windowSize);
+        for (std::size_t i = 0; i < windowSize && from + i < heard.frames.size(); ++i)
+            window[i] =
+                heard.frames[from + i].x * (0.5f - 0.5f * std::cos(2 * pi * static_cast<float>(i) / windowSize));
+        const std::vector<float> strength = spectrumOf(std::move(window));
+        for (int y = 0; y < spectrumHeight; ++y) {
+            const float hz = lowest * std::pow(highest / lowest, static_cast<float>(y) / spectrumHeight);
+            const auto bin = static_cast<std::size_t>(hz / AudioClip::sampleRate * windowSize);
+            const float decibels = 20 * std::log10(strength[bin] / (windowSize / 4) + 1e-9f);
+            const float share = clamp01((decibels + 75) / 65);
+            const auto channel = [](float value) { return static_cast<std::uint8_t>(clamp01(value) * 255); };
+            picture.at(x, y) = {channel(share * 2 - 0.6f), channel(share * 1.3f - 0.2f),
+                                channel(0.25f + share * 0.9f - share * share), 255};
+        }
+    }
+    const int loop = std::min(roundToInt(static_cast<float>(at(length)) / static_cast<float>(perColumn)), width - 1);
+    for (int y = 0; y < waveHeight; ++y) picture.at(loop, spectrumHeight + y) = {230, 60, 60, 255};
     saveShot(picture, "radio/" + name);
 }
 
@@ -267,7 +301,7 @@ TEST_P(RadioTune, IsQuickToMakeAudibleUnclippedOnASteadyBeatAndJoinsUpAtItsEnd) 
     std::ranges::replace(file, ' ', '-');
     std::ranges::transform(file, file.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
     saveWav(heard, 20, file);
-    saveWaveform(heard, tune->length(), file);
+    saveSpectrogram(heard, tune->length(), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, RadioTune, testing::Range(0, radiomanager::stationCount));

@@ -66,53 +66,57 @@ private:
         return noteHz(tune.keyNote + shift + step / 7 * 12 + (tune.minor ? minor : major)[step % 7]);
     }
 
-    void playLine(std::string_view written, bool followsChords, int shift, Tone voice) {
+    /// Calls `play(step, sign, seconds)` for each sign of `written` that is neither a hold nor a rest, over the whole
+    /// tune, with the time for which it is held.
+    template <class Play> void eachSign(std::string_view written, Play play) const {
         const std::string line = withoutBlanks(written);
-        for (int i = 0; i < steps() && !line.empty(); ++i) {
-            const std::optional<int> degree = stepOf(line[i % line.size()]);
-            if (!degree) continue;
+        for (int i = 0; i < steps() && !line.empty(); ++i)
+            if (const char sign = line[i % line.size()]; sign != '-' && sign != '.')
+                play(i, sign, static_cast<float>(heldFor(line, i)) * step());
+    }
+
+    void playLine(std::string_view written, bool followsChords, int shift, Tone voice) {
+        eachSign(written, [&](int i, char sign, float seconds) {
+            const std::optional<int> degree = stepOf(sign);
+            if (!degree) return;
             voice.hz = pitchOf(*degree + (followsChords ? chordAt(i) : 0), shift);
             voice.at = timeOf(i);
-            voice.length = static_cast<float>(heldFor(line, i)) * step();
+            voice.length = seconds;
             sound.add(voice);
-        }
+        });
     }
 
     /// Brass: a saw and a square a little apart on each note of the chord, opening fast and dying quickly.
     void playStabs() {
-        const std::string line = withoutBlanks(tune.stabs);
-        for (int i = 0; i < steps() && !line.empty(); ++i) {
-            if (line[i % line.size()] != 'x') continue;
+        eachSign(tune.stabs, [&](int i, char, float seconds) {
             for (const int third : {0, 2, 4, 7})
                 for (const Wave wave : {Wave::Saw, Wave::Square})
                     sound.add({.wave = wave,
                                .hz = pitchOf(chordAt(i) + third, 0) * (wave == Wave::Saw ? 1 : 1.004f),
                                .at = timeOf(i),
-                               .length = static_cast<float>(heldFor(line, i)) * step(),
+                               .length = seconds,
                                .level = 0.035f,
                                .attack = 0.02f,
                                .decay = 0.25f,
                                .release = 0.04f,
                                .lowPass = 2800});
-        }
+        });
     }
 
     /// Pushes what has been played so far down at each kick and lets it swell back within a beat.
     void duckUnderKicks() {
-        const std::string line = withoutBlanks(tune.drums);
         const float recovery = 60 / tune.beatsPerMinute * 0.3f; // Seconds in which it comes back to about a third.
+        const float fade = std::exp(-1 / (recovery * AudioClip::sampleRate));
         std::vector<float> gain(sound.samples.size(), 1);
-        for (int i = 0; i < steps() && !line.empty(); ++i) {
-            const char hit = line[i % line.size()];
-            if (hit != 'K' && hit != 'X') continue;
-            const auto first = static_cast<std::size_t>(timeOf(i) * AudioClip::sampleRate);
-            for (std::size_t n = 0; n < gain.size(); ++n) {
-                const float pushed = tune.duck * std::exp(-static_cast<float>(n) / AudioClip::sampleRate / recovery);
-                if (pushed < 0.01f) break;
-                float& kept = gain[(first + n) % gain.size()];
+        eachSign(tune.drums, [&](int i, char hit, float) {
+            if (hit != 'K' && hit != 'X') return;
+            float pushed = tune.duck;
+            for (auto n = static_cast<std::size_t>(timeOf(i) * AudioClip::sampleRate); pushed > 0.01f; ++n) {
+                float& kept = gain[n % gain.size()];
                 kept = std::min(kept, 1 - pushed);
+                pushed *= fade;
             }
-        }
+        });
         for (std::size_t n = 0; n < gain.size(); ++n) sound.samples[n] *= gain[n];
     }
 
@@ -131,11 +135,7 @@ private:
     }
 
     void playDrums() {
-        const std::string line = withoutBlanks(tune.drums);
-        for (int i = 0; i < steps() && !line.empty(); ++i) {
-            const char hit = line[i % line.size()];
-            if (hit != '.') playHit(hit, timeOf(i));
-        }
+        eachSign(tune.drums, [&](int i, char hit, float) { playHit(hit, timeOf(i)); });
     }
 
     void playHit(char hit, float at) {

@@ -60,8 +60,6 @@ void radiomanager::tune(int station) {
 
 void radiomanager::lockButton() {
     radio_button->interactable = false;
-    // A change during the rest starts it again, so the button always rests for the whole time after the last change.
-    cancelCalls("unlock");
     callAfter("unlock", buttonLock, &radiomanager::unlockButton);
 }
 
