@@ -12,7 +12,7 @@ radiomanager& buildRadio(Object& holder) {
     auto& source = holder.add<AudioSource>();
     // A station runs past its end only in slow motion, whose timer waits longer; it goes on from its start then.
     source.loop = true;
-    source.volume = 0.8f;
+    source.volume = 1;
     auto& radio = holder.add<radiomanager>();
     radio.radio = source;
     radio.radiosound_number = sounds::radioTunes();
