@@ -95,7 +95,7 @@ private:
                                .hz = pitchOf(chordAt(i) + third, 0) * (wave == Wave::Saw ? 1 : 1.004f),
                                .at = timeOf(i),
                                .length = seconds,
-                               .level = 0.035f,
+                               .level = 0.05f,
                                .attack = 0.02f,
                                .decay = 0.25f,
                                .release = 0.04f,
