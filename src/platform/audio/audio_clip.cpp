@@ -10,10 +10,14 @@ AudioClip::AudioClip(std::string name, float seconds, std::function<std::vector<
 
 const std::vector<float>& AudioClip::samples() const {
     if (made.empty()) {
-        made = make();
+        made = making.valid() ? making.get() : make();
         made.resize(count);
     }
     return made;
+}
+
+void AudioClip::prepare() const {
+    if (made.empty() && !making.valid()) making = std::async(std::launch::async, make);
 }
 
 } // namespace korvanta::inline audio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,16 @@ public:
     float length() const { return static_cast<float>(count) / sampleRate; }
     /// In -1..1, cut or padded to the clip's length.
     const std::vector<float>& samples() const;
+    /// Starts making the samples on a thread of its own, so that the first play need not wait for them. Call it from
+    /// the game's thread only, and only for a clip whose making reads nothing that the game changes.
+    void prepare() const;
 
 private:
     std::string label;
     std::size_t count;
     std::function<std::vector<float>()> make;
     mutable std::vector<float> made;
+    mutable std::future<std::vector<float>> making;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
