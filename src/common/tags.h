@@ -9,6 +9,7 @@ inline constexpr std::string_view player = "Player";       ///< The root of the 
 inline constexpr std::string_view playerbot = "Playerbot"; ///< The hero on foot.
 inline constexpr std::string_view car = "Car";             ///< A car that dents and sparks what it hits.
 inline constexpr std::string_view handleTriggerLeft = "HandleTriggerLeft", handleTriggerRight = "HandleTriggerRight";
+inline constexpr std::string_view hudIndicator = "HUDINDICATOR"; ///< The root of the HUD's objective indicators.
 inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
 
 } // namespace korvanta::tags

@@ -6,6 +6,7 @@
 #include "content/scenes/creator/creator.h"
 #include "content/scenes/creator/creator_wardrobe.h"
 #include "content/scenes/menu.h"
+#include "content/scenes/open_world.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
 
@@ -15,6 +16,7 @@ const std::vector<SceneRecipe>& allScenes() {
     static const std::vector<SceneRecipe> scenes = {
         {"splash", sceneNumbers::splash, buildSplash},
         {"menu", sceneNumbers::menu, buildMenu},
+        {"openworld", sceneNumbers::openWorld, buildOpenWorld},
         {"creator", sceneNumbers::creator, buildCreator},
         // Laid into the open world additively.
         {"citytest", SceneRecipe::unnumbered, buildCity},

@@ -1,6 +1,7 @@
 #include "hero/proving_ground.h"
 
 #include "avatar/keys.h"
+#include "content/catalogue.h"
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
 #include "content/templates/hero.h"
@@ -62,6 +63,7 @@ void addTree(World& world, Vec3 at) {
 ProvingGround::ProvingGround(DeviceProfile profile, Sound sound) : WorldTest(std::move(profile)) {
     if (sound == Sound::Heard) speakers = world.addSystem<Mixer>(Speakers::openLoopback()).speakers();
     prefs.setInt(avatar::keys::gender, avatar::maleCode);
+    content::defineResources(world.resources());
     buildYard();
     control = world.create("Game control").add<vehicles::GameControl>();
     control->controlMode = vehicles::ControlMode::touch;

@@ -180,12 +180,6 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     shot("settings-banners");
     tap("Back");
 
-    // Until the city is built, its button says so instead of loading nothing.
-    tap("Open world");
-    waitForText("The city has not opened yet.");
-    tap("OK");
-    EXPECT_FALSE(world().scenes().isBusy());
-
     tap("Levels");
     tap("Driving levels/1");
     waitUntil("an interstitial", [&] { return bool(world().find<services::HouseAdvert>()); });
@@ -194,6 +188,11 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     tap("Close");
     waitForText("Closed for now");
     EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
+    tap("OK");
+
+    tap("Back");
+    tap("Open world");
+    waitForScene("openworld");
 }
 
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {

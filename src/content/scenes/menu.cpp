@@ -82,10 +82,7 @@ void buildMenu(Scene& scene) {
     auto& manager = holder.add<MenuManager>();
     const auto canvas = ui::screen(scene, "Menu screen");
     skylineBackdrop(canvas);
-    Ref<Object> cityClosed;
-    if (!scene.world().scenes().exists(sceneNumbers::openWorld))
-        cityClosed = messageDialog(canvas, icons::map, "Closed for now", "The city has not opened yet.");
-    const MenuScreen menu{manager, canvas, ui::page(canvas, "Home"), cityClosed};
+    const MenuScreen menu{manager, canvas, ui::page(canvas, "Home")};
     manager.menuobj = menu.home;
     addSounds(manager);
     addPlayerCard(menu);
@@ -113,10 +110,7 @@ void buildMenu(Scene& scene) {
     manager.VideoAdNotAvailbleMsg = noVideoDialog(canvas);
     manager.Loading_Panel = loadingPage(canvas);
     leave.shows(manager.quitdialog);
-    if (cityClosed)
-        play.shows(cityClosed);
-    else
-        play.shows(manager.Loading_Panel).onClick(manager, &MenuManager::loadopenmode);
+    play.shows(manager.Loading_Panel).onClick(manager, &MenuManager::loadopenmode);
 }
 
 } // namespace korvanta::content

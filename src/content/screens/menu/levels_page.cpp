@@ -36,12 +36,9 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
         messageDialog(menu.canvas, icons::school, "Closed for now", "The driving school has not opened yet.");
 
     const auto freemode = ui::button(page, icons::map, "Free mode").at(ui::at::topRight, {24, 24});
-    if (menu.cityClosed)
-        freemode.shows(menu.cityClosed);
-    else
-        freemode.onClick(menu.manager, &shell::MenuManager::loadfreemode).onClick([manager = Ref(menu.manager)] {
-            manager->next(manager->Loading_Panel);
-        });
+    freemode.onClick(menu.manager, &shell::MenuManager::loadfreemode).onClick([manager = Ref(menu.manager)] {
+        manager->next(manager->Loading_Panel);
+    });
     page.add<shell::unlockmodes>().freemode = freemode;
 }
 

@@ -10,8 +10,6 @@ struct MenuScreen {
     shell::MenuManager& manager;
     ui::Widget<ui::Canvas> canvas;
     ui::Widget<ui::Element> home;
-    /// Until the city exists, its buttons show this rather than load it.
-    Ref<Object> cityClosed;
 
     /// A hidden page with a title and a way back, which `opener` shows in place of the home page.
     ui::Widget<ui::Element> page(std::string_view title, const ui::Widget<ui::Button>& opener) const;

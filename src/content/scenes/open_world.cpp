@@ -1,0 +1,136 @@
+#include "content/scenes/open_world.h"
+
+#include "content/environment/world_environment.h"
+#include "content/models/cars/fleet.h"
+#include "content/models/city/city_materials.h"
+#include "content/scenes/city.h"
+#include "content/screens/driving/driving_screen.h"
+#include "content/screens/notices.h"
+#include "content/screens/on_foot.h"
+#include "content/screens/pause_panel.h"
+#include "content/sounds/car_radio.h"
+#include "content/tables/street_plan.h"
+#include "content/templates/hero.h"
+#include "hero/camera/player_camera.h"
+#include "hero/locomotion/third_person_character.h"
+#include "openworld/environment/sky_modes.h"
+#include "openworld/open_world_manager.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "shell/display/quality_control.h"
+#include "vehicles/camera/follow_camera.h"
+#include "vehicles/control/game_control.h"
+#include "vehicles/dashboard/dashboard.h"
+#include "vehicles/registry/ai_controller.h"
+#include "vehicles/scene/scene_manager.h"
+
+namespace korvanta::content {
+
+using openworld::openWorldManager;
+using vehicles::AIContoller;
+
+namespace {
+
+/// The frame rates between which the quality level holds, under the cap of 60 a second.
+constexpr float slowestFrameRate = 40, fastestFrameRate = 58;
+/// How far from the kerb the hero waits, on the pavement beside the car.
+constexpr float pavementStep = 1.2f;
+
+Vec3 forwardOf(float yaw) { return {std::sin(toRadians(yaw)), 0, std::cos(toRadians(yaw))}; }
+
+/// Where the hero stands at a start point: on the pavement to the right of the car.
+Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
+    const Vec3 forward = forwardOf(car.yaw), right{forward.z, 0, -forward.x};
+    for (float out = 2; out < 40; out += 0.5f) {
+        const Vec3 at = car.position + right * out;
+        if (plan.surfaceAt({at.x, at.z}) == city::Surface::Pavement)
+            return at + right * pavementStep + Vec3{0, plan.kerbHeight, 0};
+    }
+    return car.position - forward * 6.f;
+}
+
+/// The start points of the car and of the hero beside it.
+void addStartPoints(Scene& scene, AIContoller& registry, openWorldManager& manager) {
+    const city::StreetPlan& plan = city::cityPlan();
+    Object& points = scene.create("Start points");
+    for (const city::Spot& spot : plan.startPoints) {
+        const Quat facing = fromEuler(0, spot.yaw, 0);
+        manager.spawnplayercar.push_back(points.addChild(spot.name + " car", spot.position, facing));
+        registry.Playerspawnpoints.push_back(points.addChild(spot.name + " hero", heroSpot(plan, spot), facing));
+    }
+}
+
+/// The city's parts that the scene wires once they are laid out: the road-style props, the billboards' adverts and
+/// the pools of lamp light, which follow the sky.
+struct CityWiring {
+    Ref<Object> lampPools;
+
+    void wire(Scene& world, Scene& city, const WorldEnvironment& environment) {
+        for (Object* root : city.roots()) {
+            if (root->name() != cityNames::city) continue;
+            lampPools = root->find(cityNames::lampPools);
+            addRoadStyleSwitch(world, root->find(cityNames::americanStyle), root->find(cityNames::pakistaniStyle));
+            if (const Ref<Object> faces = root->find(cityNames::billboards))
+                for (Object* face : faces->children()) face->get<MeshRenderer>()->setMaterial(environment.billboard);
+        }
+    }
+    void light(float glow) const {
+        city::lightCity(glow);
+        if (lampPools) lampPools->setActive(glow > 0.5f);
+    }
+};
+
+} // namespace
+
+void buildOpenWorld(Scene& scene) {
+    World& world = scene.world();
+    scene.create("Quality").addWith<shell::Auto_Quality_FPS>([](shell::Auto_Quality_FPS& quality) {
+        quality.TargetFPS_min = slowestFrameRate;
+        quality.TargetFPS_max = fastestFrameRate;
+    });
+    auto& control = scene.create("Game control").add<vehicles::GameControl>();
+    control.controlMode = vehicles::ControlMode::touch;
+    // Before the cameras, so that it has put the hero and his camera on this visit's start point when they start.
+    auto& registry = scene.create("Registry").add<AIContoller>();
+    registry.showStatus = false;
+    registry.randombool = true;
+
+    const DrivingRig rig = buildDrivingRig(scene);
+    // The car waits parked until the hero takes its wheel.
+    for (Object* root : scene.roots())
+        if (const auto cars = root->get<vehicles::Zelt_SceneManager>()) cars->registerFirstVehicleAsPlayer = false;
+    rig.camera.object().setActive(false);
+    rig.dashboard.object().setActive(false);
+
+    Object& heroCamera = world.instantiate(heroCameraTemplate());
+    auto& orbit = *heroCamera.get<hero::PlayerCamera>();
+    orbit.lineOfSightMask |= layerBit(cityLayers::buildings);
+    Object& hero = world.instantiate(heroTemplate());
+    auto& walker = *hero.get<hero::ThirdPersonCharacter>();
+    const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
+    registry.player = hero;
+    registry.playerCamera = orbit;
+    registry.zeltcamera = rig.camera.object();
+
+    auto wiring = std::make_shared<CityWiring>();
+    const WorldEnvironment environment = addWorldEnvironment(
+        scene, {.rainFollows = heroCamera, .lightWindows = [wiring](float glow) { wiring->light(glow); }});
+
+    auto& manager = scene.create("Open world").add<openWorldManager>();
+    for (int number = 0; number < fleetSize; ++number) manager.playervehicels.push_back(fleetTemplate(number));
+    manager.Directional_Light = environment.sun->object();
+    manager.hudbtns = onFoot.buttons;
+    manager.playercanvas = onFoot.canvas;
+    manager.camer_zelt = rig.camera;
+    addStartPoints(scene, registry, manager);
+    world.scenes().onLoaded.connect(manager, [&scene, wiring, environment](Scene& loaded, LoadMode) {
+        if (loaded.name() == "citytest") wiring->wire(scene, loaded, environment);
+    });
+
+    radioButton(rig.dashboard.object(), buildRadio(scene.create("Radio")))
+        .at(ui::at::topRight, {ui::style::margin, 120});
+    buildPausePanel(scene, manager);
+    addClickSound(scene.create("Clicks"));
+}
+
+} // namespace korvanta::content

@@ -1,0 +1,56 @@
+#include "vehicles/registry/ai_controller.h"
+
+#include "hero/camera/player_camera.h"
+#include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "vehicles/keys.h"
+
+#include <algorithm>
+
+namespace korvanta::vehicles {
+
+void AIContoller::awake() {
+    manager = instance = this;
+    drawStartOrder();
+    // The first visit, before the intro has been passed, always starts at the first point.
+    if (prefs().getInt(keys::startfirsttime) == 0)
+        value = 0;
+    else if (randombool)
+        value = random;
+}
+
+void AIContoller::drawStartOrder() {
+    list.assign(std::size_t(std::max(Lenght, 0)), 0);
+    // After the first, each place takes a point from 1 to 5 that the list does not hold yet. Once all five are taken,
+    // the rest stay 0, so that a longer list ends the draw rather than waiting for a point that cannot come.
+    const int later = startPointCount - 1;
+    for (int i = 1; i < Lenght && i <= later; ++i) {
+        random = world().random().range(0, later + 1);
+        while (std::ranges::find(list, random) != list.end()) random = world().random().range(1, later + 1);
+        list[std::size_t(i)] = random;
+    }
+}
+
+void AIContoller::start() {
+    const Pose spot = Playerspawnpoints.at(std::size_t(value))->pose();
+    player->setPose(spot);
+    playerCamera->object().setPose(spot);
+    if (arrow_direction) arrow_direction->setPose(Arrowspawnpoints.at(std::size_t(value))->pose());
+    if (selectcar_p) selectcar_p->setPose(selectcarpawnpoints.at(std::size_t(value))->pose());
+}
+
+void AIContoller::update() {
+    if (input().wasPressed(Key::R)) scenes().load(scenes().active().number());
+    if (!showStatus) return;
+    ++frameCount;
+    dt += time().delta();
+    if (dt > 1 / updateRate) {
+        fps = float(frameCount) / dt;
+        dt -= 1 / updateRate;
+        frameCount = 0;
+    }
+}
+
+} // namespace korvanta::vehicles
