@@ -1,0 +1,133 @@
+#include "hero/locomotion/third_person_character.h"
+#include "openworld/open_world_manager.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry_ground.h"
+
+namespace korvanta::vehicles {
+namespace {
+
+using Status = DriveVehicle::PlayerCarStatus;
+using openworld::openWorldManager;
+
+/// Getting in and out through the relay's handlers, with the city's mission markers in place.
+class EntryTest : public EntryGround {
+protected:
+    EntryTest() {
+        openWorldManager& hub = *openWorldManager::instance;
+        hub.openworldcheck = world.create("Vehicle missions");
+        hub.skorvel_checkpoints = world.create("On-foot missions");
+        hub.archerycheckpoints = world.create("Archery");
+        Object& panel = world.create("Damage panel");
+        hub.Damage_Bar = panel.addChild("Damage bar");
+        panel.setActive(false);
+    }
+
+    void standAtTheDoor() {
+        const Vec3 door = standPoint(*car);
+        place(door + Vec3{0, 0, -0.6f}, 0);
+        step(3);
+    }
+    void getIn() {
+        standAtTheDoor();
+        control->GetInVehicle();
+        waitUntil(
+            "him seated", [&] { return walker->incarsit && animator->normalizedTime() >= 1; }, 8);
+    }
+    void getOut() {
+        control->GetOutVehicle();
+        waitUntil(
+            "him out", [&] { return !walker->gettingOnCar; }, 8);
+    }
+    bool markersShown(bool vehicleMissions) const {
+        const openWorldManager& hub = *openWorldManager::instance;
+        return hub.openworldcheck->isActive() == vehicleMissions &&
+               hub.skorvel_checkpoints->isActive() != vehicleMissions;
+    }
+};
+
+TEST_F(EntryTest, AGetInPressWithinThreeSecondsOfTheLastRaisesNoSecondRequest) {
+    control->GetInVehicle();
+    EXPECT_TRUE(*GameControl::driving);
+    EXPECT_FLOAT_EQ(control->drivingTimer, GameControl::getInLockout);
+    EXPECT_TRUE(openWorldManager::instance->Damage_Bar->parent()->isActive());
+    *GameControl::driving = false;
+    openWorldManager::instance->openworldcheck->setActive(true);
+    wait(1);
+    control->GetInVehicle();
+    EXPECT_FALSE(*GameControl::driving) << "the second press falls within the lock-out";
+    EXPECT_TRUE(markersShown(false)) << "but it still fits the markers to the hero on foot";
+    wait(2.1f);
+    EXPECT_EQ(control->drivingTimer, 0);
+    control->GetInVehicle();
+    EXPECT_TRUE(*GameControl::driving);
+}
+
+TEST_F(EntryTest, TheKeyFRunsAndHidesTheGetInButton) {
+    // Away from the car, where nothing shows the button again.
+    control->getInVehicle->setActive(true);
+    press(Key::F);
+    step();
+    EXPECT_TRUE(*GameControl::run);
+    EXPECT_FALSE(control->getInVehicle->isActive());
+}
+
+TEST_F(EntryTest, WithThePhoneOutTheDoorOffersNothingButARequestStillTakesHimIn) {
+    body->takeoutactive = true;
+    standAtTheDoor();
+    EXPECT_FALSE(control->getInVehicle->isActive());
+    control->GetInVehicle();
+    step(2);
+    EXPECT_FALSE(body->takeoutactive) << "the phone is put away";
+    EXPECT_TRUE(walker->gettingOnCar);
+}
+
+TEST_F(EntryTest, InSimpleModeHoldingFAtTheDoorGetsHimInAndOut) {
+    control->controlMode = ControlMode::simple;
+    standAtTheDoor();
+    setHeld(Key::F, true);
+    step(3);
+    setHeld(Key::F, false);
+    waitUntil(
+        "him seated", [&] { return walker->incarsit && animator->normalizedTime() >= 1; }, 8);
+    EXPECT_EQ(walker->playerCarStatus, Status::Sit);
+    setHeld(Key::F, true);
+    step(2);
+    setHeld(Key::F, false);
+    waitUntil(
+        "him out", [&] { return !walker->gettingOnCar; }, 8);
+    EXPECT_FALSE(walker->incarsit);
+}
+
+TEST_F(EntryTest, AtSpeedAGetOutRequestLeavesHimAtTheWheel) {
+    getIn();
+    hold("Gas");
+    waitUntil(
+        "30 km/h", [&] { return car->speed >= 30; }, 10);
+    control->GetOutVehicle();
+    EXPECT_TRUE(*GameControl::driving) << "the car is too fast to leave";
+    EXPECT_TRUE(screens->zelt_controls);
+    EXPECT_FALSE(screens->traffic_controls);
+    wait(1);
+    EXPECT_TRUE(walker->incarsit);
+    release("Gas");
+    hold("Brake");
+    waitUntil(
+        "a stop", [&] { return car->speed < 1; }, 10);
+    release("Brake");
+    getOut();
+    EXPECT_FALSE(walker->incarsit);
+}
+
+TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
+    getIn();
+    EXPECT_TRUE(markersShown(true)) << "seated, the vehicle missions show and the on-foot ones hide";
+    EXPECT_EQ(car->get<Zelt_AL>()->vehicleStatus, Zelt_AL::Status_V::Player);
+    walker->inCar = true;
+    getOut();
+    EXPECT_TRUE(markersShown(false)) << "out of the car, the on-foot missions are back";
+    EXPECT_FALSE(walker->inCar);
+    EXPECT_EQ(car->get<Zelt_AL>()->vehicleStatus, Zelt_AL::Status_V::EmptyOn);
+}
+
+} // namespace
+} // namespace korvanta::vehicles
