@@ -118,6 +118,24 @@ TEST_F(EntryTest, AtSpeedAGetOutRequestLeavesHimAtTheWheel) {
     EXPECT_FALSE(walker->incarsit);
 }
 
+TEST_F(EntryTest, AtTheRightDoorTheRightDoorSwingsAndHeStillReachesTheSeat) {
+    const Ref<CarComponents> parts = car->get<CarComponents>();
+    const Vec3 door = parts->handleTrigger_right->position();
+    place(door + Vec3{0, 0, 0.6f}, 180);
+    control->GetInVehicle();
+    waitUntil(
+        "the door to open", [&] { return walker->playerCarStatus == Status::inCar; }, 6);
+    const auto yaw = [](const Object& hinge) { return wrap(hinge.localEuler().y + 180, 360) - 180; };
+    EXPECT_NEAR(yaw(*parts->door_right), -DriveVehicle::doorOpen, 1) << "the right door opens the other way";
+    EXPECT_NEAR(yaw(*parts->door), 0, 0.01f) << "and the left stays shut";
+    EXPECT_EQ(animator->getFloat("DoorSide"), 1) << "he plays the steps in mirror image";
+    waitUntil(
+        "him seated", [&] { return walker->incarsit; }, 6);
+    EXPECT_LT(distance(hero->position(), parts->sitPoint->position()), 0.01f);
+    getOut();
+    EXPECT_LT(distance(hero->position(), door), 0.01f) << "he leaves by the door he came in by";
+}
+
 TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
     getIn();
     EXPECT_TRUE(markersShown(true)) << "seated, the vehicle missions show and the on-foot ones hide";

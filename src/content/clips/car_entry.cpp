@@ -34,7 +34,7 @@ HumanPose ducking() {
             .rightFoot = foot};
 }
 
-Clip openDoorClip() {
+Keyframes<HumanPose> openDoorKeys() {
     // The handle is ahead and to his right, at the back of the door.
     HumanPose reach;
     reach.spine = {12, 10, 0};
@@ -48,10 +48,10 @@ Clip openDoorClip() {
     pull.rightArm = {.swing = 55, .spread = 40, .bend = 55, .grip = 0.9f, .palm = 80};
     pull.rightFoot = {{0, 0, 0}, 0, 5};
     pull.leftFoot = {{-0.05f, 0, -0.12f}, 0, 8};
-    return poseClip("Drive Car", {{0, {}}, {0.35f, reach}, {0.5f, grip}, {0.9f, pull}, {1.1f, pull}});
+    return {{0, {}}, {0.35f, reach}, {0.5f, grip}, {0.9f, pull}, {1.1f, pull}};
 }
 
-Clip climbInClip() {
+Keyframes<HumanPose> climbInKeys() {
     HumanPose stepIn = ducking();
     stepIn.lift = {0.12f, 0, 0.35f}; // Into the gap behind the open door, before he is drawn to the seat.
     // Down onto the seat first, head bowed under the roof, then back and upright.
@@ -62,31 +62,31 @@ Clip climbInClip() {
     lowering.head = {-10, 0, 0};
     lowering.leftArm = lowering.rightArm = {.swing = 45, .spread = 18, .bend = 45, .grip = 0.5f};
     lowering.lift = {0.08f, 0, 0.2f};
-    return poseClip("Climb in", {{0, {}}, {0.45f, stepIn}, {0.75f, lowering}, {1.15f, seated()}, {1.5f, seated()}});
+    return {{0, {}}, {0.45f, stepIn}, {0.75f, lowering}, {1.15f, seated()}, {1.5f, seated()}};
 }
 
-Clip closeDoorInsideClip() {
+Keyframes<HumanPose> closeDoorInsideKeys() {
     HumanPose reach = seated();
     reach.spine = {-6, -12, 8};
     reach.head = {8, -25, 0};
     reach.leftArm = {.swing = 45, .spread = 62, .bend = 15, .grip = 0.8f, .palm = 60};
     HumanPose pull = seated();
     pull.leftArm = {.swing = 40, .spread = 30, .bend = 70, .grip = 0.9f, .palm = 60};
-    return poseClip("Close door inside", {{0, seated()}, {0.3f, reach}, {0.65f, pull}, {0.95f, seated()}});
+    return {{0, seated()}, {0.3f, reach}, {0.65f, pull}, {0.95f, seated()}};
 }
 
-Clip sitClip() {
-    return poseClip("Sit", 3, Playing::Looped, [](float phase) {
+Clip sitClip(std::string name, bool rightSide) {
+    return poseClip(std::move(name), 3, Playing::Looped, [rightSide](float phase) {
         HumanPose pose = seated();
         const float sway = std::sin(2 * pi * phase);
         pose.head.y += 4 * sway;
         pose.leftArm.bend += 3 * sway;
         pose.rightArm.bend -= 3 * sway;
-        return pose;
+        return rightSide ? pose.mirrored() : pose;
     });
 }
 
-Clip climbOutClip() {
+Keyframes<HumanPose> climbOutKeys() {
     HumanPose turn = seated();
     turn.hips = {0, -30, 0};
     turn.head = {6, -30, 0};
@@ -99,16 +99,27 @@ Clip climbOutClip() {
     bowed.head = {-10, -20, 0};
     HumanPose rise = ducking();
     rise.lift = {0.1f, 0, 0.3f};
-    return poseClip("Climb out", {{0, seated()}, {0.3f, turn}, {0.55f, bowed}, {0.9f, rise}, {1.25f, {}}, {1.4f, {}}});
+    return {{0, seated()}, {0.3f, turn}, {0.55f, bowed}, {0.9f, rise}, {1.25f, {}}, {1.4f, {}}};
 }
 
-Clip closeDoorOutsideClip() {
+Keyframes<HumanPose> closeDoorOutsideKeys() {
     HumanPose push;
     push.spine = {8, 12, 0};
     push.head = {5, 20, 0};
     push.rightArm = {.swing = 70, .spread = 35, .bend = 18, .grip = 0.1f, .palm = 40, .wrist = -30};
     push.rightFoot = {{0, 0, 0.15f}, 0, 5};
-    return poseClip("Close door outside", {{0, {}}, {0.3f, push}, {0.6f, push}, {1.0f, {}}});
+    return {{0, {}}, {0.3f, push}, {0.6f, push}, {1.0f, {}}};
+}
+
+Keyframes<HumanPose> mirrored(Keyframes<HumanPose> keys) {
+    for (Keyframe<HumanPose>& key : keys) key.value = key.value.mirrored();
+    return keys;
+}
+
+/// The step as the left door has it, and its mirror image for the right door, chosen by "DoorSide".
+Motion sided(const std::string& name, const Keyframes<HumanPose>& keys) {
+    return Motion("DoorSide",
+                  {{0, share(poseClip(name, keys))}, {1, share(poseClip(name + " right", mirrored(keys)))}});
 }
 
 /// Each clip begins with the pose that the one before ends with, so that one step cuts to the next with no fade: the
@@ -121,18 +132,23 @@ StateMachine::Transition toStep(std::string state, int step) {
 
 std::vector<StateMachine::State> carEntryStates() {
     return {
-        {"Drive Car", share(openDoorClip()), {toStep("Climb in", 2)}, 1, 0.2f},
-        {"Climb in", share(climbInClip()), {toStep("Close door inside", 3)}},
-        {"Close door inside", share(closeDoorInsideClip()), {toStep("Sit", 4)}},
-        {"Sit", share(sitClip()), {toStep("Climb out", 5)}},
-        {"Climb out", share(climbOutClip()), {toStep("Close door outside", 6)}},
-        {"Close door outside", share(closeDoorOutsideClip()), {{"Grounded", {when::clear("DriveCar")}, 0.35f}}},
+        {"Drive Car", sided("Drive Car", openDoorKeys()), {toStep("Climb in", 2)}, 1, 0.2f},
+        {"Climb in", sided("Climb in", climbInKeys()), {toStep("Close door inside", 3)}},
+        {"Close door inside", sided("Close door inside", closeDoorInsideKeys()), {toStep("Sit", 4)}},
+        {"Sit",
+         Motion("DoorSide", {{0, share(sitClip("Sit", false))}, {1, share(sitClip("Sit right", true))}}),
+         {toStep("Climb out", 5)}},
+        {"Climb out", sided("Climb out", climbOutKeys()), {toStep("Close door outside", 6)}},
+        {"Close door outside",
+         sided("Close door outside", closeDoorOutsideKeys()),
+         {{"Grounded", {when::clear("DriveCar")}, 0.35f}}},
     };
 }
 
 void addCarEntry(StateMachine& machine) {
     machine.parameters.push_back({"CarStatus", StateMachine::Kind::Float});
     machine.parameters.push_back({"DriveCar", StateMachine::Kind::Bool});
+    machine.parameters.push_back({"DoorSide", StateMachine::Kind::Float});
     for (StateMachine::State& state : carEntryStates()) machine.layers.front().states.push_back(std::move(state));
 }
 

@@ -32,6 +32,8 @@ using Status = DriveVehicle::PlayerCarStatus;
 namespace {
 
 constexpr std::string_view carStatus = "CarStatus", driveCar = "DriveCar", driveCarState = "Drive Car";
+/// 0 plays the steps as at the left door, 1 their mirror image for the right.
+constexpr std::string_view doorSide = "DoorSide";
 
 void show(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -188,6 +190,7 @@ void DriveVehicle::walkToHandle() {
     animator().setNormalizedTime(0);
     animator().setFloat(carStatus, 1);
     animator().setBool(driveCar, true);
+    animator().setFloat(doorSide, right ? 1.f : 0.f);
     animator().play(driveCarState, ThirdPersonCharacter::baseLayer);
     if (const auto hud = GameUI::instance) hud->zelt_controls = true;
     playDoorSound();
