@@ -29,8 +29,7 @@ Ref<Object> buildGetOutButton(Object& drivingScreen, GameControl& control) {
 }
 
 vehicles::GameUI& buildHudSwitch(Object& holder, Object& onFootCanvas, Object& drivingScreen) {
-    // The plain controls of vehicles other than the kit cars have none of their own yet: an empty panel stands in the
-    // place where they go.
+    // The panel of the plain controls, for vehicles other than the kit cars; they fill it with their own.
     Object& plain = holder.addChild("Plain vehicle controls");
     plain.setActive(false);
     return holder.addWith<vehicles::GameUI>([&](vehicles::GameUI& hud) {
