@@ -7,6 +7,7 @@
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/entry/car_components.h"
@@ -22,7 +23,13 @@ EntryGround::EntryGround() {
         found.player = hero;
         found.playerCamera = camera;
         found.zeltcamera = followCamera;
+        // It drives the main camera only for vehicles that are not kit cars.
+        auto& follower = camera->object().add<VehicleCamera>();
+        follower.setEnabled(false);
+        found.vehicleCamera = follower;
     });
+    // The relay started before the registry was made, so it is told of the camera here.
+    control->vehicleCamera = registry->vehicleCamera;
     content::buildGetInButton(*hud.canvas, *control);
     content::buildGetOutButton(*drivingScreen, *control);
     screens = content::buildHudSwitch(world.create("HUD"), *hud.canvas, *drivingScreen);

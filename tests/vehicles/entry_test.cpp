@@ -1,5 +1,6 @@
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
 
@@ -134,6 +135,37 @@ TEST_F(EntryTest, AtTheRightDoorTheRightDoorSwingsAndHeStillReachesTheSeat) {
     EXPECT_LT(distance(hero->position(), parts->sitPoint->position()), 0.01f);
     getOut();
     EXPECT_LT(distance(hero->position(), door), 0.01f) << "he leaves by the door he came in by";
+}
+
+TEST_F(EntryTest, SeatedHeGivesTheVehicleCameraHisCarsViewsWhichTheCameraButtonCycles) {
+    car->get<CarComponents>()->cameraViewSetting = {{car->object().addChild("Bonnet view"),
+                                                     car->object().addChild("Side view"),
+                                                     car->object().addChild("Roof view")},
+                                                    7,
+                                                    2.5f,
+                                                    12};
+    getIn();
+    VehicleCamera& follower = *registry->vehicleCamera;
+    EXPECT_EQ(follower.target.get(), &car->object());
+    EXPECT_EQ(follower.cameraSwitchView.count(), 3);
+    EXPECT_EQ(follower.distance, 7);
+    EXPECT_EQ(follower.Angle, 12);
+    std::vector<int> views;
+    for (int press = 0; press < 4; ++press) {
+        control->CameraSwitch();
+        views.push_back(follower.Switch);
+    }
+    EXPECT_EQ(views, (std::vector<int>{1, 2, 3, 0}));
+
+    // Following, it looks down at the car by the car's angle, from 7 m back along that line from 2.5 m above it.
+    camera->setEnabled(false);
+    follower.setEnabled(true);
+    wait(2);
+    const Vec3 offset = follower.object().position() - car->object().position();
+    const float tilt = toRadians(12.f);
+    EXPECT_NEAR(dot(offset, car->object().forward()), -7 * std::cos(tilt), 0.3f);
+    EXPECT_NEAR(offset.y, 2.5f + 7 * std::sin(tilt), 0.1f);
+    EXPECT_NEAR(follower.object().localEuler().x, 12, 0.5f);
 }
 
 TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {

@@ -5,9 +5,11 @@
 #include "platform/render/camera.h"
 #include "shell/services/in_game_adverts.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
+#include "vehicles/registry/ai_controller.h"
 
 namespace korvanta::vehicles {
 
@@ -21,6 +23,11 @@ void GameControl::runing() {
 void GameControl::start() {
     *driving = false;
     *run = false;
+    if (const auto registry = AIContoller::manager) vehicleCamera = registry->vehicleCamera;
+}
+
+void GameControl::CameraSwitch() {
+    if (vehicleCamera) vehicleCamera->nextView();
 }
 
 void GameControl::update() {

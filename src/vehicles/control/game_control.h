@@ -5,6 +5,8 @@
 
 namespace korvanta::vehicles {
 
+class VehicleCamera;
+
 /// Where the player's controls come from: the platform's own axes and buttons, or the on-screen controls.
 enum class ControlMode { simple = 1, touch = 2 };
 
@@ -28,7 +30,8 @@ public:
     static inline PerRun<bool> run{false};  ///< Held by the run button.
 
     ControlMode controlMode = ControlMode::simple;
-    Ref<Object> getInVehicle;  ///< The get-in button, shown while the hero stands at a door.
+    Ref<Object> getInVehicle; ///< The get-in button, shown while the hero stands at a door.
+    Ref<VehicleCamera> vehicleCamera;
     float drivingTimer = 0;    ///< Seconds left of the get-in lock-out.
     Ref<Object> currentplayer; ///< The vehicle that the hero asked to leave last.
 
@@ -40,6 +43,8 @@ public:
     void Jumping() { *jump = true; }
     void runing();
     void runstop() { *run = false; }
+    /// The vehicle camera's next fixed view, and from the last back to following.
+    void CameraSwitch();
     void GetInVehicle();
     void GetOutVehicle();
 

@@ -15,6 +15,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/controller/car_controller.h"
@@ -59,6 +60,11 @@ void heroCameraOn(bool on) {
     Object& rig = registry->playerCamera->object();
     if (const auto lens = rig.get<Camera>()) lens->setEnabled(on);
     if (const auto ears = rig.get<AudioListener>()) ears->setEnabled(on);
+}
+
+Ref<VehicleCamera> vehicleCamera() {
+    const Ref<AIContoller> registry = AIContoller::manager;
+    return registry ? registry->vehicleCamera : Ref<VehicleCamera>{};
 }
 
 void setCarStatus(Object& vehicle, Zelt_AL::Status_V status) {
@@ -272,11 +278,20 @@ void DriveVehicle::seated() {
         if (firstFrame) nameAsPlayersCar();
     }
     if (characterComponents.myRigidbody) characterComponents.myRigidbody->interpolated = false;
+    if (const Ref<VehicleCamera> follower = vehicleCamera()) {
+        const CarComponents::CameraViewSetting& views = carComponents->cameraViewSetting;
+        follower->cameraSwitchView = views.cameraViews;
+        follower->distance = views.distance;
+        follower->height = views.height;
+        follower->Angle = views.Angle;
+        follower->target = standPoint().root();
+    }
     setCarStatus(*vehicle, Zelt_AL::Status_V::Player);
 }
 
 void DriveVehicle::leaving() {
     if (characterComponents.myRigidbody) characterComponents.myRigidbody->interpolated = true;
+    if (const Ref<VehicleCamera> follower = vehicleCamera()) follower->setEnabled(false);
     if (traffic_controls) setKinematic(*vehicle, false);
     if (zelt_controls) {
         incarsit = false;
