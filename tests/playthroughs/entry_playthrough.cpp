@@ -40,6 +40,7 @@ TEST_F(EntryPlaythrough, WalksToTheCarGetsInDrivesAndGetsOut) {
     drag("Look pad", {-65 / (camera->xSpeed * 0.02f * 0.1f), 60}, 0.4f);
     wait(0.6f);
     tap("Get in");
+    const float tappedIn = world.time().now();
     waitUntil(
         "the door to open", [&] { return walker->playerCarStatus == Status::inCar; }, 6);
     EXPECT_NEAR(doorAngle(), DriveVehicle::doorOpen, 1) << "the door swings open before he climbs in";
@@ -56,6 +57,7 @@ TEST_F(EntryPlaythrough, WalksToTheCarGetsInDrivesAndGetsOut) {
     EXPECT_NEAR(doorAngle(), 0, 1);
     waitUntil(
         "him seated", [&] { return walker->incarsit; }, 3);
+    const float gettingIn = world.time().now() - tappedIn;
     step(5);
     EXPECT_EQ(hero->parent(), car->get<CarComponents>()->sitPoint);
     EXPECT_EQ(&car->get<CarComponents>()->sitPoint->child(1), hero.get())
@@ -88,8 +90,11 @@ TEST_F(EntryPlaythrough, WalksToTheCarGetsInDrivesAndGetsOut) {
     std::printf("drove %.1f m\n", driven);
 
     tap("Get out");
+    const float tappedOut = world.time().now();
     waitUntil(
         "him out and the door shut", [&] { return !walker->gettingOnCar; }, 8);
+    std::printf("in from the tap to the wheel in %.2f s, out from the tap to his feet in %.2f s\n", gettingIn,
+                world.time().now() - tappedOut);
     EXPECT_FALSE(walker->incarsit);
     EXPECT_FALSE(walker->inCar);
     EXPECT_FALSE(hero->parent());
