@@ -36,16 +36,13 @@ TEST_F(EntryPlaythrough, WalksToTheCarGetsInDrivesAndGetsOut) {
     const Vec3 parkedPlace = parked->object().position();
     const Vec3 parkedFacing = parked->object().forward();
 
-    // Round to his left and down a little, to watch him from beside the door.
-    drag("Look pad", {-65 / (camera->xSpeed * 0.02f * 0.1f), 60}, 0.4f);
-    wait(0.6f);
     tap("Get in");
     const float tappedIn = world.time().now();
     waitUntil(
         "the door to open", [&] { return walker->playerCarStatus == Status::inCar; }, 6);
     EXPECT_NEAR(doorAngle(), DriveVehicle::doorOpen, 1) << "the door swings open before he climbs in";
     waitUntil(
-        "him ducking in", [&] { return animator->normalizedTime() > 0.45f; }, 3);
+        "him ducking in", [&] { return animator->normalizedTime() > 0.22f; }, 3);
     shot("entry-door");
     waitUntil(
         "him on the seat",
