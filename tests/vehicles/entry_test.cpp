@@ -1,3 +1,5 @@
+#include "content/models/cars/fleet.h"
+#include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
 #include "vehicles/camera/vehicle_camera.h"
@@ -166,6 +168,34 @@ TEST_F(EntryTest, SeatedHeGivesTheVehicleCameraHisCarsViewsWhichTheCameraButtonC
     EXPECT_NEAR(dot(offset, car->object().forward()), -7 * std::cos(tilt), 0.3f);
     EXPECT_NEAR(offset.y, 2.5f + 7 * std::sin(tilt), 0.1f);
     EXPECT_NEAR(follower.object().localEuler().x, 12, 0.5f);
+}
+
+TEST_F(EntryTest, InEveryCarHisHeadClearsTheRoofAndInCarsHisHandsFindTheWheel) {
+    using Kind = content::CarShape::Kind;
+    for (int number = 0; number < content::fleetSize; ++number) {
+        if (!content::isCar(number)) continue;
+        SCOPED_TRACE(content::fleetSpec(number).title);
+        const content::CarShape& shape = content::fleetSpec(number).shape;
+        Zelt_CarControllerV3& made = Zelt::SpawnZelt(world, content::fleetTemplate(number), {-10, 0, -30},
+                                                     fromEuler(0, carHeading, 0), false, true, true);
+        content::fitCarEntry(made.object());
+        made.setEnabled(false);
+        made.rigid->kinematic = true;
+        car = made;
+        step(5);
+        getIn();
+        const Object& body = car->object();
+        // The top of his hair stands about a quarter of a metre above the head's bone.
+        EXPECT_LT(body.pointToLocal(animator->bone("Head")->position()).y + 0.25f, shape.roof);
+        // Lorries and buses set the wheel higher than his hands.
+        if (shape.kind != Kind::Truck && shape.kind != Kind::Bus) {
+            const Vec3 wheel = body.find("Body Kits/Body/Steering Wheel")->position();
+            EXPECT_LT(distance(animator->bone("LeftHand")->position(), wheel), 0.3f);
+        }
+        getOut();
+        made.object().destroy();
+        step(3);
+    }
 }
 
 TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {

@@ -6,14 +6,15 @@ namespace korvanta::content {
 
 namespace {
 
-/// On the seat, which is at his soles' height: hips sunk into the cushion, leaning back, feet forward on the floor.
+/// On the seat, which is at his soles' height: hips sunk into the cushion and leaning well back, so that his head
+/// clears the roof of the lowest car, feet forward on the floor.
 HumanPose seated() {
     const FootPose foot{{0.06f, -0.28f, 0.62f}, -5, 8};
-    const ArmPose onWheel{.swing = 74, .spread = 12, .bend = 14, .twist = 12, .grip = 0.85f, .palm = 60, .wrist = 10};
-    return {.shift = {0, -1.08f, 0.15f},
-            .hips = {-15, 0, 0},
-            .spine = {-27, 0, 0},
-            .head = {32, 0, 0},
+    const ArmPose onWheel{.swing = 44, .spread = 3, .bend = 4, .twist = 12, .grip = 0.85f, .palm = 60, .wrist = 10};
+    return {.shift = {0, -1.12f, 0.45f},
+            .hips = {-16, 0, 0},
+            .spine = {-31, 0, 0},
+            .head = {36, 0, 0},
             .leftArm = onWheel,
             .rightArm = onWheel,
             .leftFoot = foot,
