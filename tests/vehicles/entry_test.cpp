@@ -5,6 +5,7 @@
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
+#include "vehicles/scene/scene_manager.h"
 
 namespace korvanta::vehicles {
 namespace {
@@ -207,6 +208,18 @@ TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
     EXPECT_TRUE(markersShown(false)) << "out of the car, the on-foot missions are back";
     EXPECT_FALSE(walker->inCar);
     EXPECT_EQ(car->get<Zelt_AL>()->vehicleStatus, Zelt_AL::Status_V::EmptyOn);
+}
+
+TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
+    getIn();
+    ASSERT_EQ(&Zelt_CarControllerV3::Instance(world), car.get());
+    getOut();
+    car = parked;
+    getIn();
+    EXPECT_EQ(&Zelt_CarControllerV3::Instance(world), parked.get());
+    EXPECT_EQ(Zelt_SceneManager::instance->activePlayerVehicle, parked);
+    EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());
+    EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
 }
 
 } // namespace

@@ -314,6 +314,7 @@ void DriveVehicle::nameAsPlayersCar() {
     CarComponents::instance = carComponents;
     if (const auto config = vehicle->get<Zelt_CameraConfig>()) Zelt_CameraConfig::instance = config;
     if (const auto car = vehicle->get<Zelt_CarControllerV3>()) {
+        car->makeInstance();
         Zelt_SceneManager& manager = Zelt_SceneManager::Instance(world());
         if (manager.activePlayerVehicle != car) manager.RegisterPlayer(*car);
     }
