@@ -96,6 +96,8 @@ void Zelt_Camera::ResetCamera() {
         lens.setParent(mount, Keep::LocalPose);
         lens.setLocalPose({});
         targetFieldOfView = fieldOfView;
+        // Inside the car the roof and the pillars are a hand's breadth from the eye.
+        thisCam->nearClip = cameraMode == CameraMode::FPS ? 0.05f : 0.3f;
     };
     switch (cameraMode) {
     case CameraMode::FPS:
@@ -210,7 +212,8 @@ void Zelt_Camera::hood() {
     const float step = time().delta();
     if (!hoodCam) return;
     object().setPosition(hoodCam->object().position());
-    object().setRotation(slerp(object().rotation(), playerCar->object().rotation() * orbitRotation, 5 * step));
+    // The mount's own tilt holds the bonnet in view.
+    object().setRotation(slerp(object().rotation(), hoodCam->object().rotation() * orbitRotation, 5 * step));
     Object& lens = thisCam->object();
     // Looks along the way the car is going: down a slope, up a ramp.
     const float pitch =

@@ -44,7 +44,7 @@ public:
 
     float TPSDistance = 6, TPSHeight = 2, TPSHeightDamping = 10, TPSRotationDamping = 5;
     float TPSTiltMaximum = 15, TPSTiltMultiplier = 2, TPSTiltAngle = 0, TPSPitchAngle = 7;
-    float targetFieldOfView = 60, TPSMinimumFOV = 50, TPSMaximumFOV = 70, hoodCameraFOV = 60, wheelCameraFOV = 60;
+    float targetFieldOfView = 60, TPSMinimumFOV = 50, TPSMaximumFOV = 70, hoodCameraFOV = 54, wheelCameraFOV = 60;
     int cameraSwitchCount = 0;
     Ref<Zelt_HoodCamera> hoodCam;
     Ref<Zelt_WheelCamera> wheelCam;

@@ -46,7 +46,7 @@ struct CarMeshes {
     MeshPtr wheelLeft, wheelRight; ///< Sections: tyre, rim. The hub at the origin, the axle along X.
     MeshPtr farWheel;
     MeshPtr doorLeft, doorRight; ///< Hinged at their front edge, at the origin. Sections: paint, trim.
-    MeshPtr interior;            ///< Sections: seats, dash.
+    MeshPtr interior;            ///< Sections: seats, dash, instruments, roof lining.
     MeshPtr steeringWheel;       ///< Turning about Z, in the driver's hands.
     MeshPtr headlamp, taillamp, indicator;
 };
@@ -65,8 +65,8 @@ inline const Rect bodyRegions[] = {
 inline float rearEnd(const CarShape& shape) {
     return -shape.wheelbase / 2 - (shape.length - shape.wheelbase) / 2 + shape.frontShift;
 }
-/// The z of the driver's seat: a little behind the foot of the windscreen.
-inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 1.15f; }
+/// The z of the driver's seat: a little behind the foot of the windscreen, in the front door's opening.
+inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 0.95f; }
 
 /// Where the doors are cut out of the sides: their hinge at the front edge and their length, both in metres along Z.
 /// The door stays clear of the front wheel's arch.

@@ -258,10 +258,16 @@ void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
     const float mirrorZ = profile.z(c.windshieldBase) - 0.1f, mirrorY = profile.belt(profile.share(mirrorZ)) + 0.06f;
     const float sideAt = profile.halfWidth(profile.share(mirrorZ)) - 0.05f;
     b.mirrored([&] {
+        // A painted sail fills the window's front corner, and the housing stands out from it on its arm, its glass
+        // facing the driver.
         b.section(trimSection).color(trimColor);
-        b.box({sideAt + 0.03f, mirrorY - 0.035f, mirrorZ + 0.01f}, {0.1f, 0.05f, 0.09f});
-        b.color(spec.paint).smooth().bevelledBox({sideAt + 0.11f, mirrorY, mirrorZ}, {0.12f, 0.085f, 0.065f}, 0.03f);
-        b.flat().section(glassSection).box({sideAt + 0.11f, mirrorY, mirrorZ - 0.034f}, {0.09f, 0.06f, 0.004f});
+        b.box({sideAt + 0.01f, mirrorY - 0.02f, mirrorZ + 0.02f}, {0.035f, 0.09f, 0.15f});
+        b.box({sideAt + 0.07f, mirrorY - 0.035f, mirrorZ + 0.01f}, {0.1f, 0.04f, 0.06f});
+        b.color(spec.paint).smooth().bevelledBox({sideAt + 0.15f, mirrorY, mirrorZ}, {0.16f, 0.1f, 0.07f}, 0.03f);
+        // The glass shows the sky over the road behind.
+        b.flat().section(chromeSection).color(rgb(0xa8d2f2));
+        b.box({sideAt + 0.15f, mirrorY + 0.012f, mirrorZ - 0.036f}, {0.13f, 0.05f, 0.004f});
+        b.color(rgb(0x8e949e)).box({sideAt + 0.15f, mirrorY - 0.026f, mirrorZ - 0.036f}, {0.13f, 0.026f, 0.004f});
         b.section(trimSection).color(trimColor);
         const float sillFrom = profile.axles.front() - profile.archRadius() - 0.02f;
         const float sillTo = profile.axles[1] + profile.archRadius() + 0.02f;
@@ -430,7 +436,7 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
                 const Band band = point == 0 ? Band::LowerFlank : Band::UpperFlank;
                 paintBodyFace(b, spec, profile, mid, mid, band, false);
             } else {
-                b.section(2).color(rgb(0x3b3f49));
+                b.section(2).color(rgb(0x555b67));
             }
         });
         const Vec2 handleAt = lerp(profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[2],
@@ -438,6 +444,12 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
         b.flat().section(1).color(palette::chrome);
         b.bevelledBox(Vec3{-handleAt.x - 0.008f, handleAt.y, door.hinge - door.length * 0.8f} - origin,
                       {0.03f, 0.035f, 0.16f}, 0.01f);
+        // Inside, an armrest runs along the lining.
+        const Outline middle = profile.halfRing(profile.share(door.hinge - door.length / 2), false);
+        const Vec2 rest = lerp(middle[1], middle[2], 0.75f);
+        b.section(2).color(rgb(0x3b3f49));
+        b.bevelledBox(Vec3{-rest.x + thickness + 0.03f, rest.y, door.hinge - door.length * 0.55f} - origin,
+                      {0.06f, 0.05f, door.length * 0.6f}, 0.015f);
     });
     return b.build();
 }
@@ -447,7 +459,7 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     const float floor = c.sill + 0.08f, seatZ = driverSeatZ(c), headroom = c.roof - floor;
     const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f;
     MeshBuilder b;
-    b.section(0).color(rgb(0x3b3f49));
+    b.section(0).color(rgb(0x626b80));
     for (const float x : {-0.38f, 0.38f}) {
         b.bevelledBox({x, floor + 0.22f, seatZ}, {0.48f, 0.14f, 0.5f}, 0.05f);
         // Low cars get low seats, so that no headrest stands through the roof.
@@ -472,22 +484,33 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     for (const float side : {-1.f, 1.f})
         b.panel({side * wall, (wallLow + wallHigh) / 2, (cabinBack + cabinFront) / 2},
                 {cabinFront - cabinBack, wallHigh - wallLow}, {-side, 0, 0});
-    // Seen from the driver's seat: the windscreen pillars and the lining of the roof.
+    // The bulkhead under the dash closes the footwells off from the wheels and the engine.
+    b.panel({0, (floor + wallHigh) / 2, cabinFront}, {wall * 2, wallHigh - floor}, {0, 0, -1});
+    // Seen from the driver's seat: the slim windscreen pillars along the glass's edges, trimmed in the lining's cloth.
     const float roofBack = profile.z(c.roofBack), roofFront = profile.z(c.roofFront);
-    const float pillarFoot = c.width / 2 - 0.08f, pillarHead = c.width / 2 - c.tumblehome - 0.1f;
-    b.color(rgb(0x3b3f49));
+    const float pillarFoot = c.width / 2 - 0.07f, pillarHead = c.width / 2 - c.tumblehome - 0.1f;
+    b.color(rgb(0x8a8f99));
     for (const float side : {-1.f, 1.f})
-        b.cylinder({side * pillarFoot, c.belt, profile.z(c.windshieldBase) - 0.04f},
-                   {side * pillarHead, c.roof - 0.05f, roofFront - 0.02f}, 0.045f, 4);
-    b.color(rgb(0xe8e4dc))
-        .panel({0, c.roof - 0.05f, (roofBack + roofFront) / 2}, {pillarHead * 2 + 0.05f, roofFront - roofBack},
-               {0, -1, 0});
+        b.cylinder({side * pillarFoot, c.belt, profile.z(c.windshieldBase) - 0.03f},
+                   {side * pillarHead, c.roof - 0.04f, roofFront - 0.01f}, 0.018f, 4);
     // The instruments glow behind the wheel.
     b.section(2);
     for (const float x : {-0.47f, -0.29f})
         b.color(rgb(0x9fe3ff))
             .cylinder({x, c.belt - 0.06f, dashZ - 0.125f}, {x, c.belt - 0.06f, dashZ - 0.135f}, 0.065f, 12, Caps::End);
     b.color(rgb(0x5fd0c0)).box({0.02f, c.belt - 0.1f, dashZ - 0.13f}, {0.14f, 0.05f, 0.01f});
+    // The lining of the roof, a pale cloth from the rear window to the windscreen.
+    // The lining of the roof, a pale cloth from the rear window to the windscreen, turned down at its sides to the
+    // tops of the side windows.
+    // Both stay inside the roof's rails, where the sides round over.
+    const float liningY = c.roof - 0.04f, liningHalf = pillarHead + 0.01f;
+    const float windowTop = c.belt + (c.roof - c.belt) * 0.7f - 0.02f, frameX = c.width / 2 - 0.07f - c.tumblehome;
+    b.section(3).color(rgb(0xe2dccf));
+    b.panel({0, liningY, (roofBack + roofFront) / 2}, {liningHalf * 2, roofFront - roofBack + 0.02f}, {0, -1, 0});
+    b.color(rgb(0xd6d0c2)).mirrored([&] {
+        b.quad({-frameX, windowTop, roofFront + 0.01f}, {-liningHalf, liningY, roofFront + 0.01f},
+               {-liningHalf, liningY, roofBack - 0.01f}, {-frameX, windowTop, roofBack - 0.01f});
+    });
     return b.build();
 }
 
