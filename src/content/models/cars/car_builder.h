@@ -45,7 +45,7 @@ struct CarMeshes {
     MeshPtr body, farBody;         ///< Sections: paint, glass, trim, chrome.
     MeshPtr wheelLeft, wheelRight; ///< Sections: tyre, rim. The hub at the origin, the axle along X.
     MeshPtr farWheel;
-    MeshPtr doorLeft, doorRight; ///< Hinged at their front edge, at the origin. Sections: paint, trim.
+    MeshPtr doorLeft, doorRight; ///< Hinged at their front edge, at the origin. Sections: paint, handle, trim, glass.
     MeshPtr interior;            ///< Sections: seats, dash, instruments, roof lining.
     MeshPtr steeringWheel;       ///< Turning about Z, in the driver's hands.
     MeshPtr headlamp, taillamp, indicator;

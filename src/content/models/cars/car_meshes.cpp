@@ -179,20 +179,31 @@ Band bandOf(int point, bool far) {
 /// The faces of the sides that the doors take away from the body.
 constexpr int cutAwaySection = 4;
 
+/// Whether the side's window band at `mid` is glass, rather than a pillar or the frame under a sloping screen.
+bool sideGlassAt(const CarShape& c, const Profile& profile, float mid) {
+    return mid > c.rearWindowBase + 0.015f && mid < c.windshieldBase - 0.012f &&
+           profile.top(mid) > profile.belt(mid) + 0.1f && !profile.nearPillar(mid);
+}
+
 /// The paint of one face of the body: glass in the windows, liner in a pick-up's bed, and the livery. Faces where a
-/// door sits go to the section that is cut away.
+/// door sits, its window with it, go to the section that is cut away.
 void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, float from, float to, Band band,
                    bool cutDoors) {
     const CarShape& c = spec.shape;
     const float mid = (from + to) / 2;
-    const bool sideGlass = band == Band::Window && mid > c.rearWindowBase + 0.015f && mid < c.windshieldBase - 0.012f &&
-                           profile.top(mid) > profile.belt(mid) + 0.1f && !profile.nearPillar(mid);
+    const bool flank = band == Band::LowerFlank || band == Band::UpperFlank;
+    const DoorSpan door = doorSpan(c);
+    if (cutDoors && (flank || band == Band::Window) && profile.z(from) >= door.hinge - door.length - 1e-3f &&
+        profile.z(to) <= door.hinge + 1e-3f) {
+        b.color(colors::white).section(cutAwaySection);
+        return;
+    }
+    const bool sideGlass = band == Band::Window && sideGlassAt(c, profile, mid);
     const bool topFace = band == Band::Roof;
     const bool windshield = topFace && mid > c.roofFront && mid < c.windshieldBase;
     const bool rearWindow = topFace && mid > c.rearWindowBase && mid < c.roofBack && c.rearGlass;
     const bool bed =
         c.kind == Kind::PickUp && (topFace || band == Band::RoofRail) && mid < c.rearWindowBase - 0.02f && mid > 0.03f;
-    const bool flank = band == Band::LowerFlank || band == Band::UpperFlank;
     b.color(colors::white).section(paintSection);
     if (sideGlass || windshield || rearWindow) {
         b.section(glassSection);
@@ -203,9 +214,6 @@ void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, 
         return;
     }
     if (band == Band::Sill || band == Band::Underside) b.section(trimSection).color(trimColor);
-    const DoorSpan door = doorSpan(c);
-    if (cutDoors && flank && profile.z(from) >= door.hinge - door.length - 1e-3f && profile.z(to) <= door.hinge + 1e-3f)
-        b.section(cutAwaySection);
     using Livery = CarSpec::Livery;
     const bool doors = mid > 0.3f && mid < 0.7f;
     switch (spec.livery) {
@@ -406,7 +414,7 @@ MeshPtr farWheelMesh(const CarShape& shape) {
 
 /// A door: the part of the side that the body leaves open, hinged at its front edge, at the origin, and a little
 /// smaller than its opening so that a shut line shows round it. The outside faces -X on the left. Sections: paint,
-/// handle, the trim inside.
+/// handle, the trim inside, the window's glass.
 MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
     const DoorSpan door = doorSpan(spec.shape);
     const float gap = 0.012f, thickness = 0.05f;
@@ -439,6 +447,23 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
                 b.section(2).color(rgb(0x555b67));
             }
         });
+        // The window goes with the door: its glass, or the painted frame where the screen's pillar slopes down.
+        // The glass reaches the edges of the opening, so that no light shows between it and the pillars.
+        List<float> pane = at;
+        pane.front() -= gap;
+        pane.back() += gap;
+        b.flat();
+        for (std::size_t i = 0; i + 1 < pane.size(); ++i) {
+            const float from = profile.share(pane[i]), to = profile.share(pane[i + 1]);
+            const Outline back = profile.halfRing(from, false), front = profile.halfRing(to, false);
+            if (sideGlassAt(spec.shape, profile, (from + to) / 2))
+                b.section(3).color(colors::white);
+            else
+                paintBodyFace(b, spec, profile, from, to, Band::Window, false);
+            b.quad(Vec3{-front[3].x, front[3].y, pane[i + 1]} - origin,
+                   Vec3{-front[4].x, front[4].y, pane[i + 1]} - origin, Vec3{-back[4].x, back[4].y, pane[i]} - origin,
+                   Vec3{-back[3].x, back[3].y, pane[i]} - origin);
+        }
         const Vec2 handleAt = lerp(profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[2],
                                    profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[3], 0.4f);
         b.flat().section(1).color(palette::chrome);

@@ -162,8 +162,8 @@ void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& 
     for (const float side : {-1.f, 1.f}) {
         const bool right = side > 0;
         Object& panel = body.addChild(right ? "Door Right" : "Door Left", {side * c.width / 2, 0, door.hinge});
-        addMesh(panel, right ? meshes.doorRight : meshes.doorLeft, {looks.paint, chromeMaterial(), trimMaterial()},
-                farDistance);
+        addMesh(panel, right ? meshes.doorRight : meshes.doorLeft,
+                {looks.paint, chromeMaterial(), trimMaterial(), glassMaterial()}, farDistance);
         Object& handle = handles.addChild(right ? "Handle Right" : "Handle Left",
                                           {side * (c.width / 2 + 0.45f), 0.9f, door.hinge - door.length * 0.8f});
         handle.setTag(right ? tags::handleTriggerRight : tags::handleTriggerLeft);
