@@ -68,6 +68,9 @@ inline float rearEnd(const CarShape& shape) {
 /// The z of the driver's seat: a little behind the foot of the windscreen, in the front door's opening.
 inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 0.95f; }
 
+/// The height of the top of the dash: no higher than the foot of the windscreen, so that the bonnet shows over it.
+inline float dashTop(const CarShape& shape) { return std::min(shape.belt - 0.02f, shape.hood + 0.01f); }
+
 /// Where the doors are cut out of the sides: their hinge at the front edge and their length, both in metres along Z.
 /// The door stays clear of the front wheel's arch.
 struct DoorSpan {

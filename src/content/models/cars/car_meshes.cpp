@@ -482,7 +482,7 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
 MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     const CarShape& c = spec.shape;
     const float floor = c.sill + 0.08f, seatZ = driverSeatZ(c), headroom = c.roof - floor;
-    const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f;
+    const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f, top = dashTop(c);
     MeshBuilder b;
     b.section(0).color(rgb(0x626b80));
     for (const float x : {-0.38f, 0.38f}) {
@@ -497,8 +497,8 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     if (c.kind != Kind::Coupe && c.kind != Kind::Supercar && c.kind != Kind::PickUp)
         b.bevelledBox({0, floor + 0.24f, seatZ - 0.85f}, {inner * 1.8f, 0.16f, 0.5f}, 0.05f);
     b.section(1).color(rgb(0x454b57));
-    b.bevelledBox({0, c.belt - 0.12f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
-    b.color(rgb(0x2c3038)).bevelledBox({-0.38f, c.belt - 0.01f, dashZ + 0.08f}, {0.42f, 0.06f, 0.2f}, 0.03f);
+    b.bevelledBox({0, top - 0.1f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
+    b.color(rgb(0x2c3038)).bevelledBox({-0.38f, top, dashZ + 0.08f}, {0.42f, 0.05f, 0.2f}, 0.025f);
     b.box({0, floor + 0.12f, seatZ + 0.05f}, {0.2f, 0.22f, 0.7f});
     // The cabin's floor and its inner sides, which show when a door stands open.
     const DoorSpan door = doorSpan(c);
@@ -522,8 +522,8 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     b.section(2);
     for (const float x : {-0.47f, -0.29f})
         b.color(rgb(0x9fe3ff))
-            .cylinder({x, c.belt - 0.06f, dashZ - 0.125f}, {x, c.belt - 0.06f, dashZ - 0.135f}, 0.065f, 12, Caps::End);
-    b.color(rgb(0x5fd0c0)).box({0.02f, c.belt - 0.1f, dashZ - 0.13f}, {0.14f, 0.05f, 0.01f});
+            .cylinder({x, top - 0.05f, dashZ - 0.125f}, {x, top - 0.05f, dashZ - 0.135f}, 0.065f, 12, Caps::End);
+    b.color(rgb(0x5fd0c0)).box({0.02f, top - 0.09f, dashZ - 0.13f}, {0.14f, 0.05f, 0.01f});
     // The lining of the roof, a pale cloth from the rear window to the windscreen.
     // The lining of the roof, a pale cloth from the rear window to the windscreen, turned down at its sides to the
     // tops of the side windows.

@@ -140,7 +140,7 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
     const float seatZ = driverSeatZ(c), dashZ = rearEnd(c) + c.length * c.windshieldBase - 0.25f;
     addMesh(body.addChild("Interior"), meshes.interior,
             {cabinMaterial(), cabinMaterial(), instrumentMaterial(), liningMaterial()}, farDistance);
-    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt - 0.08f, dashZ - 0.14f}, fromEuler(25, 0, 0));
+    Object& wheel = body.addChild("Steering Wheel", {-0.38f, dashTop(c) - 0.07f, dashZ - 0.14f}, fromEuler(25, 0, 0));
     addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
     controller.SteeringWheel = wheel;
     controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
