@@ -110,6 +110,27 @@ TEST_F(CarPlaythrough, TheDefaultCarReachesNearlyItsTopSpeed) {
     shot("drive-hood");
 }
 
+TEST_F(CarPlaythrough, TheHoodViewLeavesOutWhoeverSitsInTheDriversSeat) {
+    Zelt_CarControllerV3& car = ground.spawn(0, {ProvingGround::rightLane, 0, 0});
+    Object& driver = car.object().find("Body Kits/Body/Seat")->addChild("Driver");
+    auto& drawn =
+        driver.add<MeshRenderer>(car.object().find("Body Kits/Body")->get<MeshRenderer>()->mesh, List<MaterialPtr>{});
+    step(30);
+    tap("Camera");
+    step(2);
+    EXPECT_FALSE(drawn.isEnabled()) << "the eyes are the driver's own";
+    tap("Camera");
+    step(2);
+    EXPECT_TRUE(drawn.isEnabled()) << "the wheel view sees the driver again";
+    tap("Camera");
+    tap("Camera");
+    step(2);
+    ASSERT_FALSE(drawn.isEnabled());
+    driver.setParent(nullptr);
+    step(2);
+    EXPECT_TRUE(drawn.isEnabled()) << "one who gets out is seen again";
+}
+
 TEST_F(CarPlaythrough, SlidesOnTheHandbrakeAndRightsItselfFromItsRoof) {
     Zelt_CarControllerV3& car = ground.spawn(0, ProvingGround::padCenter + Vec3{0, 0, -50});
     step(30);

@@ -10,6 +10,9 @@ class Camera;
 inline namespace physics {
 class Body;
 }
+inline namespace render {
+class Drawable;
+}
 } // namespace korvanta
 
 namespace korvanta::vehicles {
@@ -73,6 +76,7 @@ public:
 private:
     void awake() override;
     void onEnable() override;
+    void onDisable() override { hideDriver(false); }
     void update() override;
     void lateUpdate() override;
     void chase();
@@ -80,6 +84,10 @@ private:
     void hood();
     void wheel();
     void occlude();
+    /// In the hood view the eyes are the driver's own, so whoever sits in the driver's seat is not drawn.
+    void hideDriver(bool hide);
+
+    std::vector<Ref<Drawable>> hiddenDriver;
 };
 
 /// Chase distance and height for one car, from its size.
@@ -99,7 +107,10 @@ private:
 };
 
 /// Where the hood view hangs on a car.
-class Zelt_HoodCamera final : public Behaviour {};
+class Zelt_HoodCamera final : public Behaviour {
+public:
+    Ref<Object> driverSeat; ///< Whoever sits here is left out of the view.
+};
 
 /// Where the wheel view hangs on a car.
 class Zelt_WheelCamera final : public Behaviour {};

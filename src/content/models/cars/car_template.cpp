@@ -145,14 +145,15 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
     controller.SteeringWheel = wheel;
     controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
     const float floor = c.sill + 0.08f;
-    body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
+    Object& seat = body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
     // The driver's eyes: under the roof and near enough to the windscreen that its pillars stand out at the
     // sides, tilted a little down so that the bonnet shows over the dash.
     // In a low car the eyes sit nearer the roof rather than down behind the wheel.
     const float eye = std::max(std::min(c.roof - 0.22f, floor + 1.0f), c.belt + 0.2f);
     const float roofFront = rearEnd(c) + c.length * c.roofFront;
     const float eyeZ = std::min(roofFront - 0.55f, dashZ - 0.55f);
-    body.addChild("Hood Camera", {-0.32f, eye, eyeZ}, fromEuler(6, 0, 0)).add<vehicles::Zelt_HoodCamera>();
+    body.addChild("Hood Camera", {-0.32f, eye, eyeZ}, fromEuler(6, 0, 0)).add<vehicles::Zelt_HoodCamera>().driverSeat =
+        seat;
 }
 
 void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {
