@@ -98,7 +98,7 @@ void Zelt_Camera::ResetCamera() {
         lens.setLocalPose({});
         targetFieldOfView = fieldOfView;
         // Inside the car the roof and the pillars are a hand's breadth from the eye.
-        thisCam->nearClip = cameraMode == CameraMode::FPS ? 0.05f : 0.3f;
+        thisCam->nearClip = cameraMode == CameraMode::FPS ? 0.1f : 0.3f;
     };
     switch (cameraMode) {
     case CameraMode::FPS:
