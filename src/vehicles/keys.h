@@ -8,5 +8,7 @@ namespace korvanta::vehicles::keys {
 inline constexpr std::string_view engineon = "engineon"; ///< 1 once the engine of a lesson's car has been started.
 inline constexpr std::string_view leftnav = "leftnav";   ///< 1 once the first gas press has been seen.
 inline constexpr std::string_view HTD = "HTD";           ///< Read by the parking tutorial, written by nothing.
+/// 1 once the player has closed the open world's first-run intro.
+inline constexpr std::string_view startfirsttime = "startfirsttime";
 
 } // namespace korvanta::vehicles::keys
