@@ -64,8 +64,9 @@ float bearingTo(Vec3 from, Vec3 to) {
 
 void NavigationPart::awake() {
     if (!navigation) navigation = object().getInParents<HudNavigation>();
+    // With the part's pivot, so that the two share one space.
     Object& holder = object().addChild("Marks");
-    holder.add<Element>().stretch();
+    holder.add<Element>().setPivot(get<Element>()->pivot()).stretch();
     marks = holder;
 }
 
@@ -126,7 +127,7 @@ Vec2 MapView::pointOf(Vec2 ground) const {
 
 void MapView::awake() {
     Object& holder = object().addChild("Map picture");
-    holder.add<Element>().stretch();
+    holder.add<Element>().setPivot(get<Element>()->pivot()).stretch();
     picture = holder.add<Fan>();
     NavigationPart::awake();
     Text& player = addText(object(), "Player arrow", iconFont, playerSize);

@@ -29,7 +29,7 @@ protected:
             view.playerGlyph = "^";
         });
         Object& barHolder = root.addChild("Compass");
-        barHolder.add<Element>().setSize({600, 60});
+        barHolder.add<Element>().setSize({600, 60}).setPivot(at::top); // as a bar pinned to the top is
         bar = barHolder.add<CompassBar>();
         Object& edgeHolder = root.addChild("Indicators");
         edgeHolder.add<Element>().stretch();
@@ -109,10 +109,14 @@ TEST_F(Navigation, TheCompassBarFollowsTheHeading) {
     face(0);
     runFrames(1);
     EXPECT_NEAR(placeOf("N").x, 0, 0.01f);
+    EXPECT_LT(placeOf("N").y, 0) << "within the bar, below its top";
     EXPECT_GT(placeOf("NE").x, 0) << "east lies to the right";
     EXPECT_TRUE(std::isnan(placeOf("S").x)) << "south is behind, off the bar";
     ASSERT_EQ(marksOf(*bar).size(), 1u);
     EXPECT_NEAR(marksOf(*bar)[0].second.x, 45 * 600 / bar->degreesAcross, 0.1f);
+    const Object& mark = *bar->object().find("Marks")->children().front();
+    EXPECT_TRUE(bar->object().get<Element>()->screenRect().contains(mark.get<Element>()->screenRect().center()))
+        << "the icons stay on the bar";
 
     face(200);
     runFrames(1);

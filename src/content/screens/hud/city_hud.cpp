@@ -61,7 +61,7 @@ void buildIndicators(ui::Parent parent) {
 }
 
 /// The whole city, north up, to be dragged and zoomed, with the places of note named.
-Ref<Object> buildBigMap(Scene& scene, ui::Parent parent, GameUI& game) {
+Ref<Object> buildBigMap(Scene& scene, ui::Parent parent, GameUI& game, ui::HudNavigation& navigation) {
     const auto page = ui::page(parent, "Big map").hidden();
     ui::veil(page, "Shade", style::navy);
     const auto frame = ui::shape(page, "City map", style::Shape::Rounded, style::glass)
@@ -77,6 +77,7 @@ Ref<Object> buildBigMap(Scene& scene, ui::Parent parent, GameUI& game) {
         map.map = cityMap();
         map.mapArea = cityMapArea();
         map.round = false;
+        map.navigation = navigation;
         map.view = lens;
         map.playerGlyph = icons::navigation;
         map.playerColor = style::accent;
@@ -157,7 +158,7 @@ Template playerIconTemplate() {
 } // namespace
 
 GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& driving, hero::ThirdPersonCharacter& hero,
-                     hero::PlayerCamera& heroCamera) {
+                     hero::PlayerCamera& heroCamera, openworld::openWorldManager& manager) {
     const auto canvas = ui::screen(scene, "City HUD", 5);
     GameUI& game = canvas.object().add<GameUI>();
 
@@ -178,7 +179,7 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     game.panels.zelt_controls_button = driving.dashboard.object();
     // The plain vehicle controls, which the motorbike and a borrowed traffic car drive by.
     game.panels.vehicleControl = ui::area(canvas, "Vehicle controls").fill().hidden();
-    game.panels.bigMap = buildBigMap(scene, canvas, game);
+    game.panels.bigMap = buildBigMap(scene, canvas, game, nav);
     game.mapUI.playerIcon = playerIconTemplate();
     game.intro = buildIntro(canvas, game);
     game.levelfailed = buildFailedScreen(canvas);
@@ -192,7 +193,7 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     onFoot.canvas->get<ui::CanvasGroup>()->alpha = 0;
 
     addLandmarks(scene);
-    if (openworld::openWorldManager::instance) openworld::openWorldManager::instance->hudnav = navigation;
+    manager.hudnav = navigation;
     return game;
 }
 

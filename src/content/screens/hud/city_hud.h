@@ -9,6 +9,9 @@ class PlayerCamera;
 namespace korvanta::vehicles {
 class GameUI;
 }
+namespace korvanta::openworld {
+class openWorldManager;
+}
 
 namespace korvanta::content {
 
@@ -17,9 +20,10 @@ inline constexpr std::string_view hudNavigationTag = "HudNavigation";
 
 /// The open world's HUD over the hero's controls and the driving screen: the minimap, which opens the big map when
 /// tapped, the compass bar and the arrows to what is out of sight, the big map with its zoom, the first-run intro and
-/// the failed screen, and the HUD controller that switches them all. Keys: M opens the map, Z and X zoom it, Escape
-/// closes it.
+/// the failed screen, and the HUD controller that switches them all. The manager is given the navigation. Keys: M
+/// opens the map, Z and X zoom it, Escape closes it.
 vehicles::GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& driving,
-                               hero::ThirdPersonCharacter& hero, hero::PlayerCamera& heroCamera);
+                               hero::ThirdPersonCharacter& hero, hero::PlayerCamera& heroCamera,
+                               openworld::openWorldManager& manager);
 
 } // namespace korvanta::content
