@@ -3,6 +3,7 @@
 #include "openworld/open_world_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/hud_navigation.h"
 #include "support/world_test.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -120,6 +121,24 @@ TEST_F(Hud, ADeathBringsUpTheFailedScreenForGood) {
     runFrames(3);
     EXPECT_TRUE(shown(game->levelfailed));
     EXPECT_FALSE(shown(game->panels.playerControl));
+}
+
+TEST_F(Hud, GivesTheNavigationTheCameraOfTheControlsInUse) {
+    Object& root = world.create("Navigation root");
+    auto& navigation = root.add<ui::HudNavigation>();
+    game->CharHudoPlayerCamera = root.add<ui::HudPlayerCamera>();
+    game->VehicleHudoPlayerCamera = root.add<ui::HudPlayerCamera>();
+    game->CharHudoCamera = game->maincam;
+    game->VehicleHudoCamera = world.create("Chase camera").add<Camera>();
+    game->zelt_controls = true;
+    runFrames(2);
+    EXPECT_EQ(navigation.following, game->CharHudoPlayerCamera);
+    EXPECT_EQ(navigation.camera(), game->CharHudoCamera);
+
+    seat->incarsit = true;
+    runFrames(2);
+    EXPECT_EQ(navigation.following, game->VehicleHudoPlayerCamera);
+    EXPECT_EQ(navigation.camera(), game->VehicleHudoCamera);
 }
 
 TEST_F(FirstVisit, TheIntroStaysUpUntilItIsClosedAndOnlyOnce) {

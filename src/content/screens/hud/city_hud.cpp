@@ -64,8 +64,9 @@ void buildIndicators(ui::Parent parent) {
 Ref<Object> buildBigMap(Scene& scene, ui::Parent parent, GameUI& game, ui::HudNavigation& navigation) {
     const auto page = ui::page(parent, "Big map").hidden();
     ui::veil(page, "Shade", style::navy);
-    const auto frame = ui::shape(page, "City map", style::Shape::Rounded, style::glass)
-                           .fill({style::margin, style::margin + 96, style::margin + 96, style::margin});
+    const auto border = ui::shape(page, "Map frame", style::Shape::Rounded, style::glass)
+                            .fill({style::margin, style::margin + 96, style::margin + 96, style::margin});
+    const auto frame = ui::shape(border, "City map", style::Shape::Rounded, colors::clear).fill(ui::Margins::all(8));
     frame->catchesPointer = true;
     Object& camera = scene.create("Big map camera", {0, bigMapHeight, 0}, fromEuler(90, 0, 0));
     Camera& lens = camera.add<Camera>();
@@ -84,6 +85,7 @@ Ref<Object> buildBigMap(Scene& scene, ui::Parent parent, GameUI& game, ui::HudNa
         map.playerSize = 48;
         map.iconSize = 40;
         map.labels = true;
+        map.labelSize = 24;
     });
     frame.object().addWith<vehicles::MoveMap>([&](vehicles::MoveMap& drag) {
         drag.bigMapView = lens;
