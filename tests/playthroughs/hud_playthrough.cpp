@@ -17,6 +17,7 @@
 #include "support/world_test.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/control/game_control.h"
+#include "vehicles/dashboard/dashboard.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/keys.h"
@@ -70,6 +71,7 @@ protected:
         manager.hudbtns = onFoot.buttons;
         const DrivingRig driving = buildDrivingRig(scene);
         driving.camera.object().setActive(false); // taken out only while the hero sits in a car
+        drivingScreen = driving.dashboard.object();
         game = buildCityHud(scene, onFoot, driving, *hero->get<hero::ThirdPersonCharacter>(), *camera, manager);
     }
 
@@ -84,6 +86,7 @@ protected:
     Ref<Object> hero;
     Ref<hero::PlayerCamera> camera;
     Ref<GameUI> game;
+    Ref<Object> drivingScreen;
 };
 
 TEST_F(HudPlaythrough, OpensTheBigMapZoomsItClosesItAndTheMinimapFollowsAWalk) {
@@ -147,6 +150,18 @@ TEST_P(HudOnScreens, NothingIsClippedOnFootOrOnTheBigMap) {
     tap("Map");
     step(2);
     shot("hud/map-" + size);
+    tap("Back");
+
+    // In a car the driving screen's buttons along the top keep clear of the minimap and the compass.
+    hero->get<vehicles::DriveVehicle>()->incarsit = true;
+    step(2);
+    ASSERT_TRUE(drivingScreen->isActive());
+    const Rect buttons = drivingScreen->find("Top buttons")->get<ui::Element>()->screenRect();
+    for (const char* part : {"Map", "Compass"}) {
+        const Rect taken = world.findByName(part)->get<ui::Element>()->screenRect();
+        EXPECT_TRUE(taken.max.x < buttons.min.x || taken.min.y > buttons.max.y) << part;
+    }
+    saveShot(world, "hud/driving-" + size); // the driving screen is checked by its own tests
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudOnScreens, testing::Values(Int2{800, 480}, Int2{2400, 1080}));

@@ -212,7 +212,7 @@ void CompassBar::lateUpdate() {
     const float unitsPerDegree = area.size().x / degreesAcross;
     // Shares of full strength, fading over the last fifth of each half.
     const auto strength = [&](float off) { return clamp01((half - std::abs(off)) / (half * 0.2f)); };
-    const float lettersAt = area.center().y + area.size().y * 0.18f, iconsAt = area.center().y - area.size().y * 0.22f;
+    const float lettersAt = area.center().y + area.size().y * 0.12f, iconsAt = area.center().y - area.size().y * 0.22f;
 
     for (const Point& point : points) {
         const float off = shortWay(point.bearing - heading);

@@ -47,12 +47,16 @@ Ref<Object> buildMinimap(ui::Parent parent, GameUI& game) {
     return frame;
 }
 
+/// Beside the minimap, clear of the driving screen's buttons along the top right.
 void buildCompass(ui::Parent parent) {
     const auto bar = ui::shape(parent, "Compass", style::Shape::Pill, style::glass)
-                         .size(520, 60)
-                         .at(ui::at::top, {0, style::margin});
-    bar.add<ui::CompassBar>().northColor = style::accent;
-    ui::shape(bar, "Notch", style::Shape::Pill, style::accent).size(4, 18).at(ui::at::top, {0, 2});
+                         .size(400, 72)
+                         .at(ui::at::topLeft, {minimapDiameter + 2 * style::margin, style::margin});
+    auto& compass = bar.add<ui::CompassBar>();
+    compass.northColor = style::accent;
+    compass.degreesAcross = 120;
+    compass.iconSize = 26;
+    ui::shape(bar, "Notch", style::Shape::Pill, style::accent).size(4, 9).at(ui::at::top, {0, 1});
 }
 
 void buildIndicators(ui::Parent parent) {
