@@ -130,6 +130,9 @@ void MapView::awake() {
     holder.add<Element>().setPivot(get<Element>()->pivot()).stretch();
     picture = holder.add<Fan>();
     NavigationPart::awake();
+    Text& letter = addText(object(), "North", Font::Black, iconSize * 0.9f);
+    letter.shadow = shadow;
+    north = letter.get<Element>();
     Text& player = addText(object(), "Player arrow", iconFont, playerSize);
     player.shadow = shadow;
     arrow = player.get<Element>();
@@ -172,6 +175,15 @@ void MapView::lateUpdate() {
         shown.caption->text = labels ? target->label : std::string{};
     }
     hideFrom(used);
+
+    north->object().setActive(round && !northLetter.empty());
+    if (round && !northLetter.empty()) {
+        Text& letter = *north->get<Text>();
+        letter.text = northLetter;
+        letter.color = northColor;
+        const float rim = std::min(area.size().x, area.size().y) / 2 - letter.size * 0.75f;
+        placeAt(*north, area.center() + upOf(-topHeading()) * rim);
+    }
 
     const Ref<Object> player = navigation ? navigation->player() : nullptr;
     const bool playerShown = player && !playerGlyph.empty() && inside(pointOf(flat(player->position())), 0);

@@ -87,6 +87,8 @@ public:
     Ref<Camera> view;            ///< A camera looking straight down, whose place and size choose what is shown.
     std::string playerGlyph;     ///< Of the player's arrow, which points up when he faces the way of the map's top.
     Color playerColor = colors::white;
+    std::string northLetter; ///< Kept on the rim of a round map where north lies, while the map turns.
+    Color northColor = colors::white;
     float iconSize = 34, playerSize = 40;
     bool labels = false; ///< Shows the targets' labels under their icons.
     float labelSize = 20;
@@ -107,7 +109,7 @@ private:
     void paintPicture();
 
     Ref<Fan> picture;
-    Ref<Element> arrow;
+    Ref<Element> arrow, north;
 };
 
 /// A strip, at the top of the screen, that shows the compass points and the bearings of the targets as the camera

@@ -27,6 +27,7 @@ protected:
             view.mapArea = {{-500, -500}, {500, 500}};
             view.metresAcross = 200; // a metre to a unit
             view.playerGlyph = "^";
+            view.northLetter = "N";
         });
         Object& barHolder = root.addChild("Compass");
         barHolder.add<Element>().setSize({600, 60}).setPivot(at::top); // as a bar pinned to the top is
@@ -78,6 +79,7 @@ TEST_F(Navigation, TheMinimapTurnsWithTheCameraAndRoundTripsItsPoints) {
     face(90);
     runFrames(1);
     EXPECT_NEAR(map->topHeading(), 90, 0.01f);
+    EXPECT_LT(map->object().find("North")->localPosition().x, -50) << "facing east, north is on the left of the rim";
     EXPECT_THAT(Vec3(map->groundAt({0, 50}), 0), IsNear(Vec3(50, 0, 0), 0.01f)) << "facing east, east is up";
     EXPECT_THAT(Vec3(map->groundAt({50, 0}), 0), IsNear(Vec3(0, -50, 0), 0.01f)) << "and south to the right";
     for (const Vec2& ground : {Vec2{12, -40}, Vec2{-70, 3}})

@@ -42,6 +42,8 @@ Ref<Object> buildMinimap(ui::Parent parent, GameUI& game) {
         map.playerGlyph = icons::navigation;
         map.playerColor = style::accent;
         map.iconSize = 28;
+        map.northLetter = "N";
+        map.northColor = colors::white;
     });
     ui::shape(frame, "Rim", style::Shape::Ring, colors::white.withAlpha(0.85f)).fill();
     return frame;
