@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "platform/ui/canvas.h"
 
 namespace korvanta::vehicles {
 class Zelt_Camera;
@@ -27,6 +28,13 @@ public:
     void updateplayer();
     /// Shows the mission markers that suit the hero in a vehicle or on foot.
     void showMarkersFor(bool inVehicle);
+    Ref<Object> hudnav; ///< The HUD's navigation: minimap and compass bar. Its canvas group's alpha shows it.
+
+    /// Shows the HUD's navigation.
+    void showmap() {
+        hudnav->setActive(true);
+        hudnav->get<ui::CanvasGroup>()->alpha = 1;
+    }
 
 private:
     void awake() override { instance = this; }
