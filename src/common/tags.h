@@ -10,6 +10,9 @@ inline constexpr std::string_view playerbot = "Playerbot"; ///< The hero on foot
 inline constexpr std::string_view car = "Car";             ///< A car that dents and sparks what it hits.
 inline constexpr std::string_view handleTriggerLeft = "HandleTriggerLeft", handleTriggerRight = "HandleTriggerRight";
 inline constexpr std::string_view hudIndicator = "HUDINDICATOR"; ///< The root of the HUD's objective indicators.
+inline constexpr std::string_view parkedCar = "Parked";          ///< A player car that nobody drives now.
+inline constexpr std::string_view carArea = "car_area";          ///< Where a marker's arrow shows the way to a car.
+inline constexpr std::string_view gate = "gate";                 ///< A gate that opens for the hero on foot.
 inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
 
 } // namespace korvanta::tags

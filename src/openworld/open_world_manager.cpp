@@ -91,14 +91,14 @@ void openWorldManager::start() {
     if (!hudnavTag.empty()) hudnav = world().findByTag(hudnavTag);
     indicator = world().findByTag(tags::hudIndicator);
     const Ref<vehicles::DriveVehicle> walker = vehicles::DriveVehicle::instance;
-    const bool inVehicle = walker && walker->incarsit;
-    if (openworldcheck) openworldcheck->setActive(inVehicle);
-    if (skorvel_checkpoints) skorvel_checkpoints->setActive(!inVehicle);
+    showMarkersFor(walker && (walker->incarsit || walker->inbikesit));
     placeVehicle();
     time().setScale(1);
-    auto& settings = vehicles::Zelt_Settings::Instance(resources());
-    settings.mobileController = vehicles::Zelt_Settings::MobileController::TouchScreen;
-    settings.autoReverse = true;
+    // Whatever the menu chose, the city drives by the on-screen buttons. A world without cars has nothing to set.
+    if (const auto settings = resources().find<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path)) {
+        settings->mobileController = vehicles::Zelt_Settings::MobileController::TouchScreen;
+        settings->autoReverse = true;
+    }
     shell::CustomAnalytics::eventMessage(world(), "open_world_1");
 }
 
@@ -146,6 +146,13 @@ void openWorldManager::showmap() {
 }
 
 void openWorldManager::hudnavsys() { setAlpha(hudnav, 1); }
+
+void openWorldManager::updateplayer() { currentplayer = vehicles::DriveVehicle::instance->currentplayer; }
+
+void openWorldManager::showMarkersFor(bool inVehicle) {
+    if (openworldcheck) openworldcheck->setActive(inVehicle);
+    if (skorvel_checkpoints) skorvel_checkpoints->setActive(!inVehicle);
+}
 
 void openWorldManager::enginestart() {
     const auto manager = vehicles::Zelt_SceneManager::instance;

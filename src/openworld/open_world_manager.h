@@ -3,6 +3,7 @@
 #include "platform/core/list.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 
 namespace korvanta {
 inline namespace physics {
@@ -71,6 +72,10 @@ public:
     /// Shows the HUD's navigation.
     void showmap();
     void hudnavsys();
+    /// Makes the vehicle that the hero got into the player's current vehicle.
+    void updateplayer();
+    /// Shows the mission markers that suit the hero in a vehicle or on foot.
+    void showMarkersFor(bool inVehicle);
     /// Starts the engine of the car that the player drives, with the lock's chirp, and hides the engine-start panel.
     void enginestart();
     /// The pause button: the navigation hides and the world slows to a crawl behind the panel.

@@ -64,6 +64,14 @@ TEST_F(FleetTest, EveryCarIsLaidOutForItsUsersAndKeepsToItsBudgets) {
         for (const char* part : {"Body Kits/Body/Door Left", "Body Kits/Body/Door Right", "Body Kits/Body/Seat",
                                  "Body Kits/Body/Steering Wheel", "Body Kits/Body/Interior", "Exhaust"})
             EXPECT_TRUE(car.find(part)) << part;
+        // The driver's eyes clear the dash and the wheel without touching the roof.
+        const CarShape& shape = fleetSpec(number).shape;
+        const Vec3 eye = car.find("Body Kits/Body/Hood Camera")->localPosition();
+        const Vec3 wheel = car.find("Body Kits/Body/Steering Wheel")->localPosition();
+        EXPECT_GE(eye.y, shape.belt + 0.2f);
+        EXPECT_LE(eye.y, shape.roof - 0.15f);
+        EXPECT_GE(eye.y - wheel.y, 0.25f);
+        EXPECT_GE(wheel.z - eye.z, 0.4f);
         EXPECT_TRUE(car.find("Handles/Handle Left")->hasTag(tags::handleTriggerLeft));
         EXPECT_TRUE(car.find("Handles/Handle Right")->hasTag(tags::handleTriggerRight));
 

@@ -2,6 +2,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "shell/keys.h"
 #include "support/driver.h"
@@ -107,6 +108,27 @@ TEST_F(CarPlaythrough, TheDefaultCarReachesNearlyItsTopSpeed) {
     tap("Camera");
     step(20);
     shot("drive-hood");
+}
+
+TEST_F(CarPlaythrough, TheHoodViewLeavesOutWhoeverSitsInTheDriversSeat) {
+    Zelt_CarControllerV3& car = ground.spawn(0, {ProvingGround::rightLane, 0, 0});
+    Object& driver = car.object().find("Body Kits/Body/Seat")->addChild("Driver");
+    auto& drawn =
+        driver.add<MeshRenderer>(car.object().find("Body Kits/Body")->get<MeshRenderer>()->mesh, List<MaterialPtr>{});
+    step(30);
+    tap("Camera");
+    step(2);
+    EXPECT_FALSE(drawn.isEnabled()) << "the eyes are the driver's own";
+    tap("Camera");
+    step(2);
+    EXPECT_TRUE(drawn.isEnabled()) << "the wheel view sees the driver again";
+    tap("Camera");
+    tap("Camera");
+    step(2);
+    ASSERT_FALSE(drawn.isEnabled());
+    driver.setParent(nullptr);
+    step(2);
+    EXPECT_TRUE(drawn.isEnabled()) << "one who gets out is seen again";
 }
 
 TEST_F(CarPlaythrough, SlidesOnTheHandbrakeAndRightsItselfFromItsRoof) {
@@ -273,6 +295,31 @@ TEST_F(FleetShowcase, TheFleetStandsInRows) {
         .lookAt(ProvingGround::padCenter + Vec3{0, 0, 1});
     run(1);
     saveShot(world, "fleet");
+}
+
+} // namespace
+} // namespace korvanta
+
+namespace korvanta {
+namespace {
+
+TEST_F(FleetShowcase, TheDriversDoorSwingsOpenOnItsHinge) {
+    ProvingGround ground(world, ProvingGround::Screen::None);
+    Object& car = world.instantiate(content::fleetTemplate(0), {.position = ProvingGround::padCenter});
+    const Ref<Object> door = car.find("Body Kits/Body/Door Left");
+    ASSERT_TRUE(door);
+    door->setLocalRotation(fromEuler(0, 68, 0));
+    // Swung open, the door stands out from the side and its lined face turns to the back, where the driver gets in.
+    const Bounds swung = door->get<MeshRenderer>()->bounds();
+    EXPECT_LT(swung.min.x - ProvingGround::padCenter.x, -content::fleetSpec(0).shape.width / 2 - 0.5f);
+    EXPECT_LT(door->directionToWorld({1, 0, 0}).z, -0.8f);
+    auto& camera = world.create("Camera").add<Camera>();
+    camera.fieldOfView = 26;
+    camera.object()
+        .setPosition(ProvingGround::padCenter + Vec3{-6.4f, 1.9f, -3.4f})
+        .lookAt(ProvingGround::padCenter + Vec3{-0.5f, 0.75f, -0.2f});
+    run(1);
+    saveShot(world, "car-door");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/clips/hero_moves.h"
 
+#include "content/clips/car_entry.h"
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
 #include "hero/locomotion/third_person_character.h"
@@ -239,6 +240,7 @@ StateMachine heroMachine() {
     std::vector<StateMachine::State>& aloft = machine.layers[ThirdPersonCharacter::fallingLayer].states;
     aloft.front().transitions.push_back({"Free fall", {when::set("fallinganim")}, 0.4f});
     aloft.push_back({"Free fall", share(fallClip()), {{"Feet down", {when::clear("fallinganim")}, 0.3f}}});
+    addCarEntry(machine);
     return machine;
 }
 

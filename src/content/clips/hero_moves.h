@@ -21,7 +21,7 @@ Clip phonePutbackClip();
 
 /// The person on foot with the hero's moves: "rollfront", "DANCE", "Backflip" and the pick-up "down" on layer 0,
 /// turning while crouched, the phone on layer 1 and a fall on layer 2. The landing raises dust and the long fall
-/// streaks the air.
+/// streaks the air. Getting into and out of a car is on layer 0 too.
 StateMachine heroMachine();
 
 } // namespace korvanta::content

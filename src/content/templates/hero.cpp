@@ -15,6 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
+#include "vehicles/entry/drive_vehicle.h"
 
 namespace korvanta::content {
 
@@ -121,6 +122,11 @@ void buildHero(Object& hero) {
     control.flashsteaks = addStreaks(
         hero,
         {"Sprint streaks", {0, 1.1f, 2.5f}, {0, 180, 0}, {2.4f, 1.8f, 0.1f}, {16, 22}, colors::white.withAlpha(0.45f)});
+
+    hero.addWith<vehicles::DriveVehicle>([&](vehicles::DriveVehicle& entry) {
+        entry.characterComponents = {body, capsule, {}, {}, character, control};
+        entry.zelt_controls = true;
+    });
 }
 
 } // namespace

@@ -73,7 +73,9 @@ void PlayerCamera::follow() {
     targetPos = smoothDamp(targetPos, pivotShift, posVelocity, smoothRotate, dt);
 
     const Vec3 back = rotation * Vec3{0, 0, -1}, pivot = target->position() + targetPos;
-    const auto blocked = Physics::of(world()).castRay({pivot, back}, distance, {.layers = lineOfSightMask});
+    // Trigger volumes, such as a car's door handles, are not in the way of the view.
+    const auto blocked = Physics::of(world()).castRay({pivot, back}, distance,
+                                                      {.layers = lineOfSightMask, .triggers = Triggers::Ignore});
     const float reach = blocked ? blocked->distance : distance;
     object().setPose({pivot + rotation * Vec3{targetOffset.x, 0, 0.1f} + back * reach, rotation});
 }

@@ -16,26 +16,6 @@ struct Corner {
     float height; ///< From the foot (0) to the head (1) of the graphic.
 };
 
-/// A convex polygon: a quad, with room for a corner from each cut.
-struct Polygon {
-    std::array<Corner, 12> corners;
-    std::size_t count = 0;
-
-    void cut(Vec2 normal, float distance) {
-        const auto depth = [&](const Corner& corner) { return dot(corner.position, normal) - distance; };
-        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; }))
-            return;
-        const Polygon whole = std::exchange(*this, {});
-        for (std::size_t i = 0; i < whole.count && count + 2 <= corners.size(); ++i) {
-            const Corner &a = whole.corners[i], &b = whole.corners[(i + 1) % whole.count];
-            if (depth(a) >= 0) corners[count++] = a;
-            if ((depth(a) >= 0) == (depth(b) >= 0)) continue;
-            const float t = depth(a) / (depth(a) - depth(b));
-            corners[count++] = {lerp(a.position, b.position, t), lerp(a.uv, b.uv, t), lerp(a.height, b.height, t)};
-        }
-    }
-};
-
 Rect partOf(const Rect& whole, const Rect& shares) {
     return {whole.min + whole.size() * shares.min, whole.min + whole.size() * shares.max};
 }
@@ -73,6 +53,26 @@ Rect pictureArea(const Image& image, Rect area) {
 
 } // namespace
 
+/// A convex polygon: a quad, with room for a corner from each cut.
+struct Batcher::Polygon {
+    std::array<Corner, 12> corners;
+    std::size_t count = 0;
+
+    void cut(Vec2 normal, float distance) {
+        const auto depth = [&](const Corner& corner) { return dot(corner.position, normal) - distance; };
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; }))
+            return;
+        const Polygon whole = std::exchange(*this, {});
+        for (std::size_t i = 0; i < whole.count && count + 2 <= corners.size(); ++i) {
+            const Corner &a = whole.corners[i], &b = whole.corners[(i + 1) % whole.count];
+            if (depth(a) >= 0) corners[count++] = a;
+            if ((depth(a) >= 0) == (depth(b) >= 0)) continue;
+            const float t = depth(a) / (depth(a) - depth(b));
+            corners[count++] = {lerp(a.position, b.position, t), lerp(a.uv, b.uv, t), lerp(a.height, b.height, t)};
+        }
+    }
+};
+
 const std::vector<OverlayBatch>& Batcher::build(const std::function<void()>& paint) {
     const auto fits = [&] {
         batches.clear();
@@ -100,6 +100,7 @@ void Batcher::add(const Shown& item) {
            .texture = atlas.texture()};
     if (const Image* image = componentAs<Image>(*item.graphic)) addImage(*image, item);
     if (const Text* text = componentAs<Text>(*item.graphic)) addText(*text, item);
+    if (const Fan* fan = componentAs<Fan>(*item.graphic)) addFan(*fan);
 }
 
 void Batcher::addLabel(Vec2 corner, const std::string& text, float pixelsPerEm, Color color) {
@@ -179,6 +180,21 @@ void Batcher::addText(const Text& text, const Shown& item) {
     addLines(block, {lines.min.x, lines.max.y}, size, text.align.x, pixelsPerEm);
 }
 
+void Batcher::addFan(const Fan& fan) {
+    if (fan.corners.size() < 3 || fan.uvs.size() != fan.corners.size()) return;
+    pen.texture = fan.texture;
+    const Rect uvOfWhite = atlas.white();
+    // Each triangle of the fan alone, so that a clipped one still fits the polygon's room for corners.
+    for (std::size_t i = 1; i + 1 < fan.corners.size(); ++i) {
+        Polygon triangle;
+        for (const std::size_t k : {std::size_t{0}, i, i + 1})
+            triangle.corners[triangle.count++] = {fan.corners[k], fan.texture ? fan.uvs[k] : uvOfWhite.center(),
+                                                  inverseLerp(pen.span.min.y, pen.span.max.y, fan.corners[k].y)};
+        if (!fan.texture) pen.texture = atlas.texture();
+        emit(triangle);
+    }
+}
+
 void Batcher::addLines(const TextBlock& block, Vec2 topLeft, float size, float align, float pixelsPerEm) {
     const float unitsPerPixel = size / pixelsPerEm;
     const bool onPixelGrid = pen.right.y == 0 && std::abs(pen.right.x * unitsPerPixel - 1) < 0.001f;
@@ -206,6 +222,10 @@ void Batcher::addQuad(const Rect& area, const Rect& uv, const Region& region) {
                                             inverseLerp(pen.span.min.y, pen.span.max.y, point.y)};
     }
     for (const HalfPlane& side : region) polygon.cut(side.normal, side.distance);
+    emit(polygon);
+}
+
+void Batcher::emit(Polygon& polygon) {
     for (std::size_t i = 0; i < polygon.count; ++i)
         polygon.corners[i].position = pen.toScreen(polygon.corners[i].position);
     polygon.cut({1, 0}, pen.clip.min.x);

@@ -2,6 +2,7 @@
 
 #include "platform/render/overlay.h"
 #include "platform/ui/atlas.h"
+#include "platform/ui/fan.h"
 #include "platform/ui/survey.h"
 
 namespace korvanta::ui {
@@ -24,6 +25,7 @@ private:
         float distance = 0;
     };
     using Region = std::vector<HalfPlane>;
+    struct Polygon;
 
     /// How the next quads get from an object's space to the screen.
     struct Pen {
@@ -39,8 +41,11 @@ private:
     static std::vector<Region> filledRegions(const Image& image, const Rect& area);
     void addImage(const Image& image, const Shown& item);
     void addText(const Text& text, const Shown& item);
+    void addFan(const Fan& fan);
     void addLines(const TextBlock& block, Vec2 topLeft, float size, float align, float pixelsPerEm);
     void addQuad(const Rect& area, const Rect& uv, const Region& region = {});
+    /// Clips it to the pen's clip and adds it to the batch of the pen's texture.
+    void emit(Polygon& polygon);
 
     Atlas atlas;
     Pen pen;

@@ -5,6 +5,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "vehicles/companions/audio_sources.h"
 #include "vehicles/controller/car_controller.h"
@@ -96,6 +97,8 @@ void Zelt_Camera::ResetCamera() {
         lens.setParent(mount, Keep::LocalPose);
         lens.setLocalPose({});
         targetFieldOfView = fieldOfView;
+        // Inside the car the roof and the pillars are a hand's breadth from the eye.
+        thisCam->nearClip = cameraMode == CameraMode::FPS ? 0.1f : 0.3f;
     };
     switch (cameraMode) {
     case CameraMode::FPS:
@@ -124,7 +127,9 @@ void Zelt_Camera::update() {
 }
 
 void Zelt_Camera::lateUpdate() {
-    if (!playerCar || !playerRigid || !playerCar->object().isActive() || !thisCam) return;
+    const bool driving = playerCar && playerRigid && playerCar->object().isActive() && thisCam;
+    hideDriver(driving && cameraMode == CameraMode::FPS);
+    if (!driving) return;
     switch (cameraMode) {
     case CameraMode::TPS:
         chase();
@@ -210,12 +215,35 @@ void Zelt_Camera::hood() {
     const float step = time().delta();
     if (!hoodCam) return;
     object().setPosition(hoodCam->object().position());
-    object().setRotation(slerp(object().rotation(), playerCar->object().rotation() * orbitRotation, 5 * step));
+    // The mount's own tilt holds the bonnet in view.
+    object().setRotation(slerp(object().rotation(), hoodCam->object().rotation() * orbitRotation, 5 * step));
     Object& lens = thisCam->object();
     // Looks along the way the car is going: down a slope, up a ramp.
     const float pitch =
         playerVelocity.z > 1 ? clamp(-toDegrees(std::atan2(playerVelocity.y, playerVelocity.z)), -25, 25) : 0;
     lens.setLocalRotation(slerp(lens.localRotation(), fromEuler(pitch, 0, 0), 3 * step));
+}
+
+void Zelt_Camera::hideDriver(bool hide) {
+    const Object* seat = hide && hoodCam ? hoodCam->driverSeat.get() : nullptr;
+    const auto seated = [seat](const Drawable& drawn) {
+        for (const Object* at = &drawn.object(); at; at = at->parent().get())
+            if (at == seat) return true;
+        return false;
+    };
+    // Whoever has got out, or every one when the view is another, is drawn again.
+    std::erase_if(hiddenDriver, [&](const Ref<Drawable>& drawn) {
+        if (!drawn) return true;
+        if (seat && seated(*drawn)) return false;
+        drawn->setEnabled(true);
+        return true;
+    });
+    if (!seat) return;
+    for (const Ref<Drawable>& drawn : seat->getAllInChildren<Drawable>())
+        if (drawn->isEnabled()) {
+            drawn->setEnabled(false);
+            hiddenDriver.push_back(drawn);
+        }
 }
 
 void Zelt_Camera::wheel() {

@@ -10,6 +10,9 @@ class Camera;
 inline namespace physics {
 class Body;
 }
+inline namespace render {
+class Drawable;
+}
 } // namespace korvanta
 
 namespace korvanta::vehicles {
@@ -44,7 +47,7 @@ public:
 
     float TPSDistance = 6, TPSHeight = 2, TPSHeightDamping = 10, TPSRotationDamping = 5;
     float TPSTiltMaximum = 15, TPSTiltMultiplier = 2, TPSTiltAngle = 0, TPSPitchAngle = 7;
-    float targetFieldOfView = 60, TPSMinimumFOV = 50, TPSMaximumFOV = 70, hoodCameraFOV = 60, wheelCameraFOV = 60;
+    float targetFieldOfView = 60, TPSMinimumFOV = 50, TPSMaximumFOV = 70, hoodCameraFOV = 54, wheelCameraFOV = 60;
     int cameraSwitchCount = 0;
     Ref<Zelt_HoodCamera> hoodCam;
     Ref<Zelt_WheelCamera> wheelCam;
@@ -73,6 +76,7 @@ public:
 private:
     void awake() override;
     void onEnable() override;
+    void onDisable() override { hideDriver(false); }
     void update() override;
     void lateUpdate() override;
     void chase();
@@ -80,6 +84,10 @@ private:
     void hood();
     void wheel();
     void occlude();
+    /// In the hood view the eyes are the driver's own, so whoever sits in the driver's seat is not drawn.
+    void hideDriver(bool hide);
+
+    std::vector<Ref<Drawable>> hiddenDriver;
 };
 
 /// Chase distance and height for one car, from its size.
@@ -99,7 +107,10 @@ private:
 };
 
 /// Where the hood view hangs on a car.
-class Zelt_HoodCamera final : public Behaviour {};
+class Zelt_HoodCamera final : public Behaviour {
+public:
+    Ref<Object> driverSeat; ///< Whoever sits here is left out of the view.
+};
 
 /// Where the wheel view hangs on a car.
 class Zelt_WheelCamera final : public Behaviour {};

@@ -30,6 +30,8 @@ public:
 
     /// The controller found first, else a new one on a new object.
     static Zelt_CarControllerV3& Instance(World& world);
+    /// From now on `Instance` names this car: the one that the player has sat down in.
+    void makeInstance() { instance = this; }
     static inline Signal<Zelt_CarControllerV3&> OnZeltPlayerSpawned, OnZeltPlayerDestroyed;
     static inline Signal<Zelt_CarControllerV3&, const Collision&> OnZeltPlayerCollision;
 

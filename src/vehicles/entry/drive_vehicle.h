@@ -1,18 +1,109 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
+
+namespace korvanta {
+inline namespace animation {
+class Animator;
+}
+inline namespace physics {
+class Body;
+class Collider;
+} // namespace physics
+} // namespace korvanta
+
+namespace korvanta::hero {
+class ThirdPersonCharacter;
+class ThirdPersonUserControl;
+} // namespace korvanta::hero
 
 namespace korvanta::vehicles {
 
-/// Takes the hero into and out of vehicles.
+class CarComponents;
+class Zelt_AL;
+
+/// Takes the hero into and out of vehicles: offers the way in at a door handle, then walks him, step by step with
+/// his animation, to the door, in, onto the seat and out again, handing the car its controls and its cameras.
 class DriveVehicle final : public Behaviour {
 public:
+    /// The hero's parts for going on foot, switched off while he is in a vehicle.
+    struct CharacterComponents {
+        Ref<Body> myRigidbody;
+        Ref<Collider> myCollider, myCollider_trigger;
+        Ref<Behaviour> myNavMeshObstacle;
+        Ref<hero::ThirdPersonCharacter> myThirdPersonCharacter;
+        Ref<hero::ThirdPersonUserControl> myThirdPersonUserControl;
+    };
+    /// The steps of getting into a car and out of it; the animator's "CarStatus" follows them from 1.
+    enum class PlayerCarStatus { Idle, OpenDoor, inCar, RollDoor, Sit, OutCar, CloseDoor };
+
+    /// m/s and degrees a second of the hero's walk to the handle and the seat, and of his turn.
+    static constexpr float stepSpeed = 3, turnSpeed = 250;
+    /// Degrees a second of the door's swings; the left door opens to +45 degrees of yaw, the right to -45.
+    static constexpr float doorFling = 300, doorSwing = 250, doorOpen = 45;
+
     static inline Ref<DriveVehicle> instance;
 
-    bool incarsit = false;
+    CharacterComponents characterComponents;
+    PlayerCarStatus playerCarStatus = PlayerCarStatus::Idle;
+    bool gettingOnCar = false, gettingOnBike = false;
+    Ref<Animator> m_Animator;
+    Ref<CarComponents> carComponents;
+    Ref<Zelt_AL> m_zelt;
+    Ref<Object> handleTrigger, handleTrigger_right; ///< Where he stands at the left and right doors.
+    Ref<Object> door, door_right;
+    Ref<Object> sitPoint;
+    bool zelt_controls = false;           ///< A kit car: its controller, its follow camera and the seat flags.
+    bool traffic_controls = false;        ///< A plain car: only its body is let go.
+    Ref<Object> currentplayer;            ///< The vehicle that he drives.
+    Ref<Object> current_Trigger_vehiclel; ///< The same, kept while he sits; his get-out request reads it.
+    Ref<Object> player;                   ///< His own object, once he has sat down.
+    bool inCar = false;                   ///< The street fighters keep away while it is set.
+    List<Template> prefabcar;             ///< Drivable cars, by a traffic car's type number.
+    bool incarsit = false, inbikesit = false;
+    Ref<Object> arrow;                ///< The last car-area marker entered; its first child is its arrow.
+    bool right = false, left = false; ///< Which door he uses.
+    bool inBike = false;
+
+    /// Switches his parts for going on foot.
+    void ComponentsStatus(bool on);
+    /// One step of getting into or out of the car, each frame while `gettingOnCar`.
+    void GetinCar();
 
 private:
-    void awake() override { instance = this; }
+    void start() override;
+    void update() override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+    void offerCar(const Collider& handle);
+    bool entryRequested() const;
+    bool exitRequested() const;
+    void putPhoneAway();
+    void beginCar(Object& vehicle, bool rightSide);
+
+    /// The steps of the sequence, and what the seated and leaving steps switch each frame.
+    void walkToHandle();
+    void climbIn();
+    void sitStill();
+    void climbOut();
+    void closeBehind();
+    void seated();
+    void leaving();
+    void nameAsPlayersCar();
+    void advance(PlayerCarStatus next);
+
+    Animator& animator() const;
+    float progress() const;
+    Object& standPoint() const { return *(right ? handleTrigger_right : handleTrigger); }
+    Object& doorHinge() const { return *(right ? door_right : door); }
+    /// Turns the door toward `angle` degrees of opening, at `speed` degrees a second.
+    void swingDoor(float angle, float speed);
+    void stepTo(const Object& target);
+    void playDoorSound();
+
+    Ref<Object> vehicle; ///< The root of the car that he is getting into, sitting in or leaving.
 };
 
 } // namespace korvanta::vehicles

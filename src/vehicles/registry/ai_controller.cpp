@@ -34,6 +34,8 @@ void AIContoller::drawStartOrder() {
 }
 
 void AIContoller::start() {
+    // A scene without start points leaves the hero where it put him.
+    if (Playerspawnpoints.empty()) return;
     const Pose spot = Playerspawnpoints.at(std::size_t(value))->pose();
     player->setPose(spot);
     playerCamera->object().setPose(spot);

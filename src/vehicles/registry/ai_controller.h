@@ -10,6 +10,8 @@ class PlayerCamera;
 
 namespace korvanta::vehicles {
 
+class VehicleCamera;
+
 /// The open world's registry, through which its parts find the hero, his cameras and the drivable car templates. It
 /// draws where this visit starts, and puts the hero and his camera there.
 class AIContoller final : public Behaviour {
@@ -22,6 +24,7 @@ public:
     bool showStatus = true; ///< Count the frame rate.
     int maxVehicles = 8, maxHumans = 8;
     Ref<Object> player;                   ///< The hero.
+    Ref<VehicleCamera> vehicleCamera;     ///< The main camera's driver for vehicles that are not kit cars.
     Ref<hero::PlayerCamera> playerCamera; ///< His orbit camera, on the main camera's object.
     Ref<Object> zeltcamera;               ///< The follow camera of the kit cars, active while he drives one.
     List<Template> vehiclesPrefabs;       ///< Drivable cars, by the type number of the traffic car that they replace.

@@ -45,8 +45,8 @@ struct CarMeshes {
     MeshPtr body, farBody;         ///< Sections: paint, glass, trim, chrome.
     MeshPtr wheelLeft, wheelRight; ///< Sections: tyre, rim. The hub at the origin, the axle along X.
     MeshPtr farWheel;
-    MeshPtr doorLeft, doorRight; ///< Hinged at their front edge, at the origin. Sections: paint, trim.
-    MeshPtr interior;            ///< Sections: seats, dash.
+    MeshPtr doorLeft, doorRight; ///< Hinged at their front edge, at the origin. Sections: paint, handle, trim, glass.
+    MeshPtr interior;            ///< Sections: seats, dash, instruments, roof lining.
     MeshPtr steeringWheel;       ///< Turning about Z, in the driver's hands.
     MeshPtr headlamp, taillamp, indicator;
 };
@@ -65,8 +65,11 @@ inline const Rect bodyRegions[] = {
 inline float rearEnd(const CarShape& shape) {
     return -shape.wheelbase / 2 - (shape.length - shape.wheelbase) / 2 + shape.frontShift;
 }
-/// The z of the driver's seat: a little behind the foot of the windscreen.
-inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 1.15f; }
+/// The z of the driver's seat: a little behind the foot of the windscreen, in the front door's opening.
+inline float driverSeatZ(const CarShape& shape) { return rearEnd(shape) + shape.length * shape.windshieldBase - 0.95f; }
+
+/// The height of the top of the dash: no higher than the foot of the windscreen, so that the bonnet shows over it.
+inline float dashTop(const CarShape& shape) { return std::min(shape.belt - 0.02f, shape.hood + 0.01f); }
 
 /// Where the doors are cut out of the sides: their hinge at the front edge and their length, both in metres along Z.
 /// The door stays clear of the front wheel's arch.

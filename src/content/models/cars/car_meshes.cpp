@@ -179,20 +179,31 @@ Band bandOf(int point, bool far) {
 /// The faces of the sides that the doors take away from the body.
 constexpr int cutAwaySection = 4;
 
+/// Whether the side's window band at `mid` is glass, rather than a pillar or the frame under a sloping screen.
+bool sideGlassAt(const CarShape& c, const Profile& profile, float mid) {
+    return mid > c.rearWindowBase + 0.015f && mid < c.windshieldBase - 0.012f &&
+           profile.top(mid) > profile.belt(mid) + 0.1f && !profile.nearPillar(mid);
+}
+
 /// The paint of one face of the body: glass in the windows, liner in a pick-up's bed, and the livery. Faces where a
-/// door sits go to the section that is cut away.
+/// door sits, its window with it, go to the section that is cut away.
 void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, float from, float to, Band band,
                    bool cutDoors) {
     const CarShape& c = spec.shape;
     const float mid = (from + to) / 2;
-    const bool sideGlass = band == Band::Window && mid > c.rearWindowBase + 0.015f && mid < c.windshieldBase - 0.012f &&
-                           profile.top(mid) > profile.belt(mid) + 0.1f && !profile.nearPillar(mid);
+    const bool flank = band == Band::LowerFlank || band == Band::UpperFlank;
+    const DoorSpan door = doorSpan(c);
+    if (cutDoors && (flank || band == Band::Window) && profile.z(from) >= door.hinge - door.length - 1e-3f &&
+        profile.z(to) <= door.hinge + 1e-3f) {
+        b.color(colors::white).section(cutAwaySection);
+        return;
+    }
+    const bool sideGlass = band == Band::Window && sideGlassAt(c, profile, mid);
     const bool topFace = band == Band::Roof;
     const bool windshield = topFace && mid > c.roofFront && mid < c.windshieldBase;
     const bool rearWindow = topFace && mid > c.rearWindowBase && mid < c.roofBack && c.rearGlass;
     const bool bed =
         c.kind == Kind::PickUp && (topFace || band == Band::RoofRail) && mid < c.rearWindowBase - 0.02f && mid > 0.03f;
-    const bool flank = band == Band::LowerFlank || band == Band::UpperFlank;
     b.color(colors::white).section(paintSection);
     if (sideGlass || windshield || rearWindow) {
         b.section(glassSection);
@@ -203,9 +214,6 @@ void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, 
         return;
     }
     if (band == Band::Sill || band == Band::Underside) b.section(trimSection).color(trimColor);
-    const DoorSpan door = doorSpan(c);
-    if (cutDoors && flank && profile.z(from) >= door.hinge - door.length - 1e-3f && profile.z(to) <= door.hinge + 1e-3f)
-        b.section(cutAwaySection);
     using Livery = CarSpec::Livery;
     const bool doors = mid > 0.3f && mid < 0.7f;
     switch (spec.livery) {
@@ -258,10 +266,16 @@ void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
     const float mirrorZ = profile.z(c.windshieldBase) - 0.1f, mirrorY = profile.belt(profile.share(mirrorZ)) + 0.06f;
     const float sideAt = profile.halfWidth(profile.share(mirrorZ)) - 0.05f;
     b.mirrored([&] {
+        // A painted sail fills the window's front corner, and the housing stands out from it on its arm, its glass
+        // facing the driver.
         b.section(trimSection).color(trimColor);
-        b.box({sideAt + 0.03f, mirrorY - 0.035f, mirrorZ + 0.01f}, {0.1f, 0.05f, 0.09f});
-        b.color(spec.paint).smooth().bevelledBox({sideAt + 0.11f, mirrorY, mirrorZ}, {0.12f, 0.085f, 0.065f}, 0.03f);
-        b.flat().section(glassSection).box({sideAt + 0.11f, mirrorY, mirrorZ - 0.034f}, {0.09f, 0.06f, 0.004f});
+        b.box({sideAt + 0.01f, mirrorY - 0.02f, mirrorZ + 0.02f}, {0.035f, 0.09f, 0.15f});
+        b.box({sideAt + 0.07f, mirrorY - 0.035f, mirrorZ + 0.01f}, {0.1f, 0.04f, 0.06f});
+        b.color(spec.paint).smooth().bevelledBox({sideAt + 0.15f, mirrorY, mirrorZ}, {0.16f, 0.1f, 0.07f}, 0.03f);
+        // The glass shows the sky over the road behind.
+        b.flat().section(chromeSection).color(rgb(0xa8d2f2));
+        b.box({sideAt + 0.15f, mirrorY + 0.012f, mirrorZ - 0.036f}, {0.13f, 0.05f, 0.004f});
+        b.color(rgb(0x8e949e)).box({sideAt + 0.15f, mirrorY - 0.026f, mirrorZ - 0.036f}, {0.13f, 0.026f, 0.004f});
         b.section(trimSection).color(trimColor);
         const float sillFrom = profile.axles.front() - profile.archRadius() - 0.02f;
         const float sillTo = profile.axles[1] + profile.archRadius() + 0.02f;
@@ -400,7 +414,7 @@ MeshPtr farWheelMesh(const CarShape& shape) {
 
 /// A door: the part of the side that the body leaves open, hinged at its front edge, at the origin, and a little
 /// smaller than its opening so that a shut line shows round it. The outside faces -X on the left. Sections: paint,
-/// handle, the trim inside.
+/// handle, the trim inside, the window's glass.
 MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
     const DoorSpan door = doorSpan(spec.shape);
     const float gap = 0.012f, thickness = 0.05f;
@@ -430,14 +444,37 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
                 const Band band = point == 0 ? Band::LowerFlank : Band::UpperFlank;
                 paintBodyFace(b, spec, profile, mid, mid, band, false);
             } else {
-                b.section(2).color(rgb(0x3b3f49));
+                b.section(2).color(rgb(0x555b67));
             }
         });
+        // The window goes with the door: its glass, or the painted frame where the screen's pillar slopes down.
+        // The glass reaches the edges of the opening, so that no light shows between it and the pillars.
+        List<float> pane = at;
+        pane.front() -= gap;
+        pane.back() += gap;
+        b.flat();
+        for (std::size_t i = 0; i + 1 < pane.size(); ++i) {
+            const float from = profile.share(pane[i]), to = profile.share(pane[i + 1]);
+            const Outline back = profile.halfRing(from, false), front = profile.halfRing(to, false);
+            if (sideGlassAt(spec.shape, profile, (from + to) / 2))
+                b.section(3).color(colors::white);
+            else
+                paintBodyFace(b, spec, profile, from, to, Band::Window, false);
+            b.quad(Vec3{-front[3].x, front[3].y, pane[i + 1]} - origin,
+                   Vec3{-front[4].x, front[4].y, pane[i + 1]} - origin, Vec3{-back[4].x, back[4].y, pane[i]} - origin,
+                   Vec3{-back[3].x, back[3].y, pane[i]} - origin);
+        }
         const Vec2 handleAt = lerp(profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[2],
                                    profile.halfRing(profile.share(door.hinge - door.length * 0.8f), false)[3], 0.4f);
         b.flat().section(1).color(palette::chrome);
         b.bevelledBox(Vec3{-handleAt.x - 0.008f, handleAt.y, door.hinge - door.length * 0.8f} - origin,
                       {0.03f, 0.035f, 0.16f}, 0.01f);
+        // Inside, an armrest runs along the lining.
+        const Outline middle = profile.halfRing(profile.share(door.hinge - door.length / 2), false);
+        const Vec2 rest = lerp(middle[1], middle[2], 0.75f);
+        b.section(2).color(rgb(0x3b3f49));
+        b.bevelledBox(Vec3{-rest.x + thickness + 0.03f, rest.y, door.hinge - door.length * 0.55f} - origin,
+                      {0.06f, 0.05f, door.length * 0.6f}, 0.015f);
     });
     return b.build();
 }
@@ -445,9 +482,9 @@ MeshPtr doorMesh(const CarSpec& spec, const Profile& profile, bool right) {
 MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     const CarShape& c = spec.shape;
     const float floor = c.sill + 0.08f, seatZ = driverSeatZ(c), headroom = c.roof - floor;
-    const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f;
+    const float dashZ = profile.z(c.windshieldBase) - 0.25f, inner = c.width / 2 - 0.16f, top = dashTop(c);
     MeshBuilder b;
-    b.section(0).color(rgb(0x3b3f49));
+    b.section(0).color(rgb(0x626b80));
     for (const float x : {-0.38f, 0.38f}) {
         b.bevelledBox({x, floor + 0.22f, seatZ}, {0.48f, 0.14f, 0.5f}, 0.05f);
         // Low cars get low seats, so that no headrest stands through the roof.
@@ -460,8 +497,8 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     if (c.kind != Kind::Coupe && c.kind != Kind::Supercar && c.kind != Kind::PickUp)
         b.bevelledBox({0, floor + 0.24f, seatZ - 0.85f}, {inner * 1.8f, 0.16f, 0.5f}, 0.05f);
     b.section(1).color(rgb(0x454b57));
-    b.bevelledBox({0, c.belt - 0.12f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
-    b.color(rgb(0x2c3038)).bevelledBox({-0.38f, c.belt - 0.01f, dashZ + 0.08f}, {0.42f, 0.06f, 0.2f}, 0.03f);
+    b.bevelledBox({0, top - 0.1f, dashZ + 0.05f}, {inner * 2, 0.2f, 0.36f}, 0.06f);
+    b.color(rgb(0x2c3038)).bevelledBox({-0.38f, top, dashZ + 0.08f}, {0.42f, 0.05f, 0.2f}, 0.025f);
     b.box({0, floor + 0.12f, seatZ + 0.05f}, {0.2f, 0.22f, 0.7f});
     // The cabin's floor and its inner sides, which show when a door stands open.
     const DoorSpan door = doorSpan(c);
@@ -472,22 +509,33 @@ MeshPtr interiorMesh(const CarSpec& spec, const Profile& profile) {
     for (const float side : {-1.f, 1.f})
         b.panel({side * wall, (wallLow + wallHigh) / 2, (cabinBack + cabinFront) / 2},
                 {cabinFront - cabinBack, wallHigh - wallLow}, {-side, 0, 0});
-    // Seen from the driver's seat: the windscreen pillars and the lining of the roof.
+    // The bulkhead under the dash closes the footwells off from the wheels and the engine.
+    b.panel({0, (floor + wallHigh) / 2, cabinFront}, {wall * 2, wallHigh - floor}, {0, 0, -1});
+    // Seen from the driver's seat: the slim windscreen pillars along the glass's edges, trimmed in the lining's cloth.
     const float roofBack = profile.z(c.roofBack), roofFront = profile.z(c.roofFront);
-    const float pillarFoot = c.width / 2 - 0.08f, pillarHead = c.width / 2 - c.tumblehome - 0.1f;
-    b.color(rgb(0x3b3f49));
+    const float pillarFoot = c.width / 2 - 0.07f, pillarHead = c.width / 2 - c.tumblehome - 0.1f;
+    b.color(rgb(0x8a8f99));
     for (const float side : {-1.f, 1.f})
-        b.cylinder({side * pillarFoot, c.belt, profile.z(c.windshieldBase) - 0.04f},
-                   {side * pillarHead, c.roof - 0.05f, roofFront - 0.02f}, 0.045f, 4);
-    b.color(rgb(0xe8e4dc))
-        .panel({0, c.roof - 0.05f, (roofBack + roofFront) / 2}, {pillarHead * 2 + 0.05f, roofFront - roofBack},
-               {0, -1, 0});
+        b.cylinder({side * pillarFoot, c.belt, profile.z(c.windshieldBase) - 0.03f},
+                   {side * pillarHead, c.roof - 0.04f, roofFront - 0.01f}, 0.018f, 4);
     // The instruments glow behind the wheel.
     b.section(2);
     for (const float x : {-0.47f, -0.29f})
         b.color(rgb(0x9fe3ff))
-            .cylinder({x, c.belt - 0.06f, dashZ - 0.125f}, {x, c.belt - 0.06f, dashZ - 0.135f}, 0.065f, 12, Caps::End);
-    b.color(rgb(0x5fd0c0)).box({0.02f, c.belt - 0.1f, dashZ - 0.13f}, {0.14f, 0.05f, 0.01f});
+            .cylinder({x, top - 0.05f, dashZ - 0.125f}, {x, top - 0.05f, dashZ - 0.135f}, 0.065f, 12, Caps::End);
+    b.color(rgb(0x5fd0c0)).box({0.02f, top - 0.09f, dashZ - 0.13f}, {0.14f, 0.05f, 0.01f});
+    // The lining of the roof, a pale cloth from the rear window to the windscreen.
+    // The lining of the roof, a pale cloth from the rear window to the windscreen, turned down at its sides to the
+    // tops of the side windows.
+    // Both stay inside the roof's rails, where the sides round over.
+    const float liningY = c.roof - 0.04f, liningHalf = pillarHead + 0.01f;
+    const float windowTop = c.belt + (c.roof - c.belt) * 0.7f - 0.02f, frameX = c.width / 2 - 0.07f - c.tumblehome;
+    b.section(3).color(rgb(0xe2dccf));
+    b.panel({0, liningY, (roofBack + roofFront) / 2}, {liningHalf * 2, roofFront - roofBack + 0.02f}, {0, -1, 0});
+    b.color(rgb(0xd6d0c2)).mirrored([&] {
+        b.quad({-frameX, windowTop, roofFront + 0.01f}, {-liningHalf, liningY, roofFront + 0.01f},
+               {-liningHalf, liningY, roofBack - 0.01f}, {-frameX, windowTop, roofBack - 0.01f});
+    });
     return b.build();
 }
 

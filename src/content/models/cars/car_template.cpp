@@ -62,6 +62,12 @@ const MaterialPtr& cabinMaterial() {
     return cabin;
 }
 
+/// The roof lining faces down, away from the sun: it carries its own light, as a pale cloth in daylight does.
+const MaterialPtr& liningMaterial() {
+    static const MaterialPtr lining = unlitMaterial();
+    return lining;
+}
+
 const MaterialPtr& instrumentMaterial() {
     static const MaterialPtr lit = unlitMaterial();
     return lit;
@@ -132,17 +138,22 @@ void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
 void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_CarControllerV3& controller) {
     const CarShape& c = spec.shape;
     const float seatZ = driverSeatZ(c), dashZ = rearEnd(c) + c.length * c.windshieldBase - 0.25f;
-    addMesh(body.addChild("Interior"), meshes.interior, {cabinMaterial(), cabinMaterial(), instrumentMaterial()},
-            farDistance);
-    Object& wheel = body.addChild("Steering Wheel", {-0.38f, c.belt - 0.04f, dashZ - 0.14f}, fromEuler(25, 0, 0));
+    addMesh(body.addChild("Interior"), meshes.interior,
+            {cabinMaterial(), cabinMaterial(), instrumentMaterial(), liningMaterial()}, farDistance);
+    Object& wheel = body.addChild("Steering Wheel", {-0.38f, dashTop(c) - 0.07f, dashZ - 0.14f}, fromEuler(25, 0, 0));
     addMesh(wheel, meshes.steeringWheel, {cabinMaterial()}, farDistance);
     controller.SteeringWheel = wheel;
     controller.steeringWheelRotateAround = Zelt_CarControllerV3::SteeringWheelRotateAround::ZAxis;
     const float floor = c.sill + 0.08f;
-    body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
-    // The driver's eyes: over the seat, high enough to see the bonnet over the dash.
-    const float eye = std::min(c.roof - 0.16f, floor + 1.0f);
-    body.addChild("Hood Camera", {-0.38f, eye, seatZ - 0.18f}).add<vehicles::Zelt_HoodCamera>();
+    Object& seat = body.addChild("Seat", {-0.38f, floor + 0.3f, seatZ});
+    // The driver's eyes: under the roof and near enough to the windscreen that its pillars stand out at the
+    // sides, tilted a little down so that the bonnet shows over the dash.
+    // In a low car the eyes sit nearer the roof rather than down behind the wheel.
+    const float eye = std::max(std::min(c.roof - 0.22f, floor + 1.0f), c.belt + 0.2f);
+    const float roofFront = rearEnd(c) + c.length * c.roofFront;
+    const float eyeZ = std::min(roofFront - 0.55f, dashZ - 0.55f);
+    body.addChild("Hood Camera", {-0.32f, eye, eyeZ}, fromEuler(6, 0, 0)).add<vehicles::Zelt_HoodCamera>().driverSeat =
+        seat;
 }
 
 void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {
@@ -152,8 +163,8 @@ void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& 
     for (const float side : {-1.f, 1.f}) {
         const bool right = side > 0;
         Object& panel = body.addChild(right ? "Door Right" : "Door Left", {side * c.width / 2, 0, door.hinge});
-        addMesh(panel, right ? meshes.doorRight : meshes.doorLeft, {looks.paint, chromeMaterial(), trimMaterial()},
-                farDistance);
+        addMesh(panel, right ? meshes.doorRight : meshes.doorLeft,
+                {looks.paint, chromeMaterial(), trimMaterial(), glassMaterial()}, farDistance);
         Object& handle = handles.addChild(right ? "Handle Right" : "Handle Left",
                                           {side * (c.width / 2 + 0.45f), 0.9f, door.hinge - door.length * 0.8f});
         handle.setTag(right ? tags::handleTriggerRight : tags::handleTriggerLeft);
