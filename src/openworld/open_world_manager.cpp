@@ -115,7 +115,12 @@ void openWorldManager::placeVehicle() {
         made.setName(made.name().substr(0, made.name().size() - cloneEnding.size()));
     currentplayer = made;
     currentplayerRb = made.get<Body>();
-    if (const auto car = made.get<Zelt_CarControllerV3>()) car->_wheelTypeChoise = Zelt_CarControllerV3::WheelType::AWD;
+    if (const auto car = made.get<Zelt_CarControllerV3>()) {
+        car->_wheelTypeChoise = Zelt_CarControllerV3::WheelType::AWD;
+        // Parked, and held where it stands, until the hero takes its wheel.
+        car->setEnabled(false);
+        if (currentplayerRb) currentplayerRb->kinematic = true;
+    }
 }
 
 void openWorldManager::update() {

@@ -1,12 +1,18 @@
 #include "avatar/keys.h"
 #include "common/tags.h"
+#include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/environment/sky_modes.h"
 #include "openworld/open_world_manager.h"
+#include "platform/physics/body.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "support/playthrough.h"
+#include "vehicles/camera/follow_camera.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
 
 #include <fmt/core.h>
@@ -15,6 +21,48 @@ namespace korvanta {
 namespace {
 
 using openworld::openWorldManager;
+using vehicles::DriveVehicle;
+namespace city = content::city;
+
+/// Degrees from `from` to `to` on the ground, positive to the right.
+float turnOnGround(Vec3 from, Vec3 to) {
+    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
+}
+
+/// The way round the block to the left of a car's lane: the mouths of the four junctions on the right-hand lane,
+/// taken by four left turns, which are wider than the right ones, and back to where the first turn began.
+std::vector<Vec2> blockOnTheLeft(Vec2 from) {
+    const city::StreetPlan& plan = city::cityPlan();
+    const city::Lane& lane = plan.lanes.at(std::size_t(*plan.laneAt(from)));
+    const city::Segment* segment = &plan.segments.at(std::size_t(lane.segment));
+    int junction = lane.forward ? segment->to : segment->from;
+    Vec2 along = lane.direction();
+    const auto headingOf = [](Vec2 direction) {
+        int best = 0;
+        for (int h = 1; h < 4; ++h)
+            if (dot(direction, city::headingVectors[h]) > dot(direction, city::headingVectors[best])) best = h;
+        return best;
+    };
+    const auto mouth = [&](int at, Vec2 direction, const city::Segment& road, float side) {
+        const city::RoadSpec& spec = city::specOf(road.kind);
+        const city::Junction& j = plan.junctions.at(std::size_t(at));
+        const Vec2 right{direction.y, -direction.x};
+        return j.at + side * direction * dot(j.halfSize, glm::abs(direction)) +
+               right * (spec.median / 2 + spec.laneWidth / 2);
+    };
+    std::vector<Vec2> route{mouth(junction, along, *segment, -1)};
+    for (int turn = 0; turn < 4; ++turn) {
+        const city::Junction& here = plan.junctions.at(std::size_t(junction));
+        int heading = (headingOf(along) + 3) % 4;
+        if (here.ways[heading] < 0) heading = headingOf(along); // No turn here: straight on.
+        segment = &plan.segments.at(std::size_t(here.ways[heading]));
+        along = city::headingVectors[heading];
+        route.push_back(mouth(junction, along, *segment, 1));
+        junction = segment->from == junction ? segment->to : segment->from;
+        route.push_back(mouth(junction, along, *segment, -1));
+    }
+    return route;
+}
 
 /// Plays the open city from the menu: on foot, at the wheel, on the map and back home.
 class CityPlaythrough : public Playthrough {
@@ -34,9 +82,14 @@ protected:
         waitUntil("the city", [&] { return bool(world().findByName("City")); });
         hero = world().findByTag(tags::playerbot);
         ASSERT_TRUE(hero);
+        walker = hero->get<DriveVehicle>();
     }
 
     Vec3 heroAt() const { return hero->position(); }
+    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
+    vehicles::Zelt_CarControllerV3& car() const {
+        return *openWorldManager::instance->currentplayer->get<vehicles::Zelt_CarControllerV3>();
+    }
     /// The sky changes by itself at random; a shot of one look asks for it, as no control does.
     void setSky(void (openworld::SkyboxChanger::*look)()) {
         (*openworld::SkyboxChanger::instance.*look)();
@@ -44,32 +97,103 @@ protected:
     }
     /// Swings the camera round him with the look pad, `degrees` to the right.
     void lookRound(float degrees) {
-        const auto& camera = *world().find<hero::PlayerCamera>();
-        drag("Look pad", {degrees / (camera.xSpeed * 0.02f * 0.1f), 0}, 0.4f);
+        const auto& orbit = *world().find<hero::PlayerCamera>();
+        drag("Look pad", {degrees / (orbit.xSpeed * 0.02f * 0.1f), 0}, 0.4f);
         wait(0.6f);
+    }
+    /// Walks him with the stick, which pushes away from the camera, until `arrived`.
+    void walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
+        waitUntil(
+            what,
+            [&] {
+                if (arrived()) return true;
+                const float turn = toRadians(turnOnGround(camera().forward(), target - heroAt()));
+                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
+                return false;
+            },
+            20);
+        releaseAll();
+    }
+    /// Drives through the points with the pedals and the steering buttons, slowing for the corners.
+    void driveThrough(const std::vector<Vec2>& route) {
+        std::size_t next = 0;
+        waitUntil(
+            "the way round the block",
+            [&] {
+                const Object& body = car().object();
+                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+                const Vec3 at = body.position(), point{route[next].x, at.y, route[next].y};
+                if (distance(at, point) < 4 && ++next == route.size()) return true;
+                const float turn = turnOnGround(body.forward(), Vec3{route[next].x, 0, route[next].y} - at);
+                setHeld("Steer right", turn > 4);
+                setHeld("Steer left", turn < -4);
+                const float wanted = std::abs(turn) > 25 ? 14.f : 32.f;
+                setHeld("Gas", car().speed < wanted);
+                setHeld("Brake", car().speed > wanted + 8);
+                return false;
+            },
+            150);
+        releaseAll();
     }
 
     Ref<Object> hero;
+    Ref<DriveVehicle> walker;
 };
 
-TEST_F(CityPlaythrough, WalksTheStreetPausesAndGoesHome) {
+TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHome) {
     reachCity();
-    wait(1);
-    const Vec3 start = heroAt();
-    const Ref<Object> car = openWorldManager::instance->currentplayer;
-    ASSERT_TRUE(car);
+    EXPECT_FALSE(canTap("Jump")) << "the first visit begins with the intro";
+    tap("Let's go");
+    wait(0.5f);
     setSky(&openworld::SkyboxChanger::setDayMode);
     lookRound(-50);
     shot("city-foot");
+
+    const Vec3 start = heroAt();
     moveStick({0, 1});
-    wait(3);
+    wait(1.5f);
     releaseAll();
-    wait(0.5f);
-    EXPECT_GT(distance(heroAt(), start), 5) << "the stick walks him down the street";
-    lookRound(60);
+    EXPECT_GT(distance(heroAt(), start), 3) << "the stick walks him along the pavement";
+    lookRound(50);
     shot("city-day");
+
+    // To the car's door on his side.
+    const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+    walkTowards(door, "the get-in button", [&] { return canTap("Get in"); });
+    wait(0.3f);
+    const Vec3 parkedAt = car().object().position();
+    EXPECT_LT(distance(parkedAt, openWorldManager::instance->spawnplayercar[0]->position()), 0.3f)
+        << "the parked car stays where it was left";
+    tap("Get in");
+    waitUntil("the door to open", [&] { return walker->playerCarStatus == DriveVehicle::PlayerCarStatus::inCar; });
+    wait(0.4f);
+    shot("city-enter");
+    waitUntil("him at the wheel", [&] { return walker->incarsit; });
+    wait(1);
+    EXPECT_EQ(openWorldManager::instance->currentplayer.get(), walker->currentplayer.get());
+    EXPECT_EQ(world().findByTag(tags::player).get(), &car().object());
+
+    const std::vector<Vec2> route = blockOnTheLeft({parkedAt.x, parkedAt.z});
+    const float setOff = world().time().now();
+    driveThrough(route);
+    std::printf("round the block (%zu points) in %.0f s\n", route.size(), world().time().now() - setOff);
     setSky(&openworld::SkyboxChanger::setNightMode);
+    hold("Brake");
+    waitUntil("a stop", [&] { return car().speed < 1; });
+    release("Brake");
     shot("city-night");
+
+    tap("Get out");
+    waitUntil(
+        "him out and the door shut", [&] { return !walker->gettingOnCar && !walker->incarsit; }, 8);
+    wait(0.5f);
+    EXPECT_TRUE(canTap("Jump")) << "his own buttons come back";
+
+    tap("Map");
+    wait(1);
+    shot("city-map");
+    tap("Back");
+    wait(0.5f);
 
     tap("Pause");
     step(2);

@@ -5,11 +5,14 @@
 #include "content/models/city/city_materials.h"
 #include "content/scenes/city.h"
 #include "content/screens/driving/driving_screen.h"
+#include "content/screens/hud/city_hud.h"
 #include "content/screens/notices.h"
 #include "content/screens/on_foot.h"
 #include "content/screens/pause_panel.h"
+#include "content/screens/vehicle_entry.h"
 #include "content/sounds/car_radio.h"
 #include "content/tables/street_plan.h"
+#include "content/templates/car_entry.h"
 #include "content/templates/hero.h"
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
@@ -19,8 +22,10 @@
 #include "platform/render/renderer.h"
 #include "shell/display/quality_control.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/dashboard/dashboard.h"
+#include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
 
@@ -47,6 +52,15 @@ Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
             return at + right * pavementStep + Vec3{0, plan.kerbHeight, 0};
     }
     return car.position - forward * 6.f;
+}
+
+/// The car of that number, ready for the hero to get into; the motorbike's slot stays empty while it has no model.
+Template drivableTemplate(int number) {
+    if (!isCar(number)) return fleetTemplate(number);
+    return {std::to_string(number), [number](Object& root) {
+                fleetTemplate(number).build(root);
+                fitCarEntry(root);
+            }};
 }
 
 /// The start points of the car and of the hero beside it.
@@ -99,29 +113,39 @@ void buildOpenWorld(Scene& scene) {
     // The car waits parked until the hero takes its wheel.
     for (Object* root : scene.roots())
         if (const auto cars = root->get<vehicles::Zelt_SceneManager>()) cars->registerFirstVehicleAsPlayer = false;
+    // Taken out only while the hero sits in a car.
     rig.camera.object().setActive(false);
-    rig.dashboard.object().setActive(false);
 
     Object& heroCamera = world.instantiate(heroCameraTemplate());
     auto& orbit = *heroCamera.get<hero::PlayerCamera>();
     orbit.lineOfSightMask |= layerBit(cityLayers::buildings);
+    // It drives the main camera only for vehicles that are not kit cars.
+    auto& follower = heroCamera.add<vehicles::VehicleCamera>();
+    follower.setEnabled(false);
     Object& hero = world.instantiate(heroTemplate());
     auto& walker = *hero.get<hero::ThirdPersonCharacter>();
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
     registry.player = hero;
     registry.playerCamera = orbit;
+    registry.vehicleCamera = follower;
     registry.zeltcamera = rig.camera.object();
+    buildGetInButton(*onFoot.canvas, control);
+    const Ref<Object> getOut = buildGetOutButton(rig.dashboard.object(), control);
 
     auto wiring = std::make_shared<CityWiring>();
     const WorldEnvironment environment = addWorldEnvironment(
         scene, {.rainFollows = heroCamera, .lightWindows = [wiring](float glow) { wiring->light(glow); }});
 
     auto& manager = scene.create("Open world").add<openWorldManager>();
-    for (int number = 0; number < fleetSize; ++number) manager.playervehicels.push_back(fleetTemplate(number));
+    for (int number = 0; number < fleetSize; ++number) manager.playervehicels.push_back(drivableTemplate(number));
     manager.Directional_Light = environment.sun->object();
     manager.hudbtns = onFoot.buttons;
     manager.playercanvas = onFoot.canvas;
     manager.camer_zelt = rig.camera;
+    manager.getoutVehicle = getOut;
+    const vehicles::GameUI& hud = buildCityHud(scene, onFoot, rig, walker, orbit, manager);
+    manager.Gameplay_HUD_canvas = hud.object();
+    manager.hudnavTag = hudNavigationTag;
     addStartPoints(scene, registry, manager);
     world.scenes().onLoaded.connect(manager, [&scene, wiring, environment](Scene& loaded, LoadMode) {
         if (loaded.name() == "citytest") wiring->wire(scene, loaded, environment);

@@ -10,13 +10,15 @@ using openworld::openWorldManager;
 
 namespace {
 
-/// Below the minimap, which fills the top left corner.
-constexpr Vec2 pauseButtonInset{ui::style::margin, ui::style::margin + 200 + 20};
+/// Beside the minimap in the top left corner, under the compass bar, and clear of the driving screen's buttons.
+constexpr float minimapWidth = 200, compassHeight = 72;
+constexpr Vec2 pauseButtonInset{minimapWidth + 2 * ui::style::margin,
+                                ui::style::margin + compassHeight + ui::style::gap};
 
 } // namespace
 
 void buildPausePanel(Scene& scene, openWorldManager& manager) {
-    const auto canvas = ui::screen(scene, "Pause screen", 8);
+    const auto canvas = ui::screen(scene, "Pause screen", 4);
     const auto panel = ui::dialog(canvas, "Paused", 560).hidden();
     ui::label(panel, "The city carries on at a crawl while you are away.");
     const auto answers = ui::row(panel, "Answers").spacing(ui::style::gap);
