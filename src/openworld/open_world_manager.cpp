@@ -3,6 +3,7 @@
 #include "common/scene_numbers.h"
 #include "common/tags.h"
 #include "openworld/keys.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/physics/body.h"
@@ -265,5 +266,11 @@ void openWorldManager::enterexit() {
 }
 
 void openWorldManager::enterexit_reset() { normalCamera(); }
+
+Routine audiostart::starting() {
+    co_await wait::seconds(delay);
+    if (const auto manager = openWorldManager::instance) manager->enginestart();
+    if (const auto sound = get<AudioSource>()) sound->setEnabled(true);
+}
 
 } // namespace korvanta::openworld

@@ -110,4 +110,15 @@ private:
     int memory() const;
 };
 
+/// Starts the player's engine two seconds after its object comes on, as the driving screen does when the hero sits
+/// down, and then lets its own sound play.
+class audiostart final : public Behaviour {
+public:
+    static constexpr float delay = 2; ///< Seconds.
+
+private:
+    void onEnable() override { startRoutine(starting()); }
+    Routine starting();
+};
+
 } // namespace korvanta::openworld

@@ -196,5 +196,17 @@ TEST_F(Respawn, PutsTheCarOnTheLastRespawnPointStillAndTurnedAsItFacesOrElseRigh
     EXPECT_EQ(manager->camer_zelt->TPSRotationDamping, 3);
 }
 
+TEST_F(Respawn, TheEngineStartsTwoSecondsAfterTheDrivingScreenComesOn) {
+    Object& panel = world.create("Engine start panel");
+    manager->carstartpanel = panel;
+    Object& screen = world.create("Driving screen").setActive(false);
+    screen.addChild("Engine start").add<audiostart>();
+    screen.setActive(true);
+    run(1.9f);
+    EXPECT_TRUE(panel.isActive());
+    run(0.2f);
+    EXPECT_FALSE(panel.isActive()) << "the engine has started, and its panel gone";
+}
+
 } // namespace
 } // namespace korvanta::openworld

@@ -143,6 +143,7 @@ void buildOpenWorld(Scene& scene) {
     manager.playercanvas = onFoot.canvas;
     manager.camer_zelt = rig.camera;
     manager.getoutVehicle = getOut;
+    rig.dashboard.object().addChild("Engine start").add<openworld::audiostart>();
     const vehicles::GameUI& hud = buildCityHud(scene, onFoot, rig, walker, orbit, manager);
     manager.Gameplay_HUD_canvas = hud.object();
     manager.hudnavTag = hudNavigationTag;
