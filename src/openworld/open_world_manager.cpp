@@ -40,6 +40,20 @@ void setAlpha(const Ref<Object>& root, float alpha) {
     if (const auto group = root->get<ui::CanvasGroup>()) group->alpha = alpha;
 }
 
+// The adverts manager comes from the splash scene; a city started on its own, as in a test, has none.
+
+/// The large banner down, the small ones up, and an interstitial.
+void advertBreak(World& world) {
+    if (const auto adverts = AdsCallerManager::Instance(world)) {
+        adverts->HideBanner_2();
+        adverts->showBannersAndInterstitial();
+    }
+}
+
+void hideBanners(World& world) {
+    if (const auto adverts = AdsCallerManager::Instance(world)) adverts->hideAllBanners();
+}
+
 } // namespace
 
 int openWorldManager::memory() const { return device().memoryMb(); }
@@ -82,11 +96,7 @@ void openWorldManager::start() {
     if (Damage_Bar)
         if (const auto bar = Damage_Bar->get<ui::Image>()) bar->color = healthy;
     if (memory() < sunMemory && Directional_Light) Directional_Light->setActive(false);
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->HideBanner_2();
-        adverts->showSmallBanners();
-        adverts->ShowInterstitial();
-    }
+    advertBreak(world());
     prefs().setInt(keys::spiderLevel, 0);
     prefs().setInt(keys::firsttimeEngine, 0);
     if (!hudnavTag.empty()) hudnav = world().findByTag(hudnavTag);
@@ -177,28 +187,18 @@ void openWorldManager::pauseapp() {
 void openWorldManager::resumeapp() {
     time().setScale(1);
     if (!racemode) setAlpha(hudnav, 1);
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->HideBanner_2();
-        adverts->showSmallBanners();
-        adverts->ShowInterstitial();
-    }
+    advertBreak(world());
     time().setScale(1);
 }
 
 void openWorldManager::resume() {
     time().setScale(1);
     log::debug("resumegame");
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->hideSmallBanners();
-        adverts->HideBanner_2();
-    }
+    hideBanners(world());
 }
 
 void openWorldManager::showads() {
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->showSmallBanners();
-        adverts->ShowInterstitial();
-    }
+    if (const auto adverts = AdsCallerManager::Instance(world())) adverts->showBannersAndInterstitial();
 }
 
 void openWorldManager::showadspause() {
@@ -208,19 +208,12 @@ void openWorldManager::showadspause() {
 void openWorldManager::next() {
     scenes().loadInBackground(scenes().active().number());
     if (loading_panel) loading_panel->setActive(true);
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->HideBanner_2();
-        adverts->showSmallBanners();
-        adverts->ShowInterstitial();
-    }
+    advertBreak(world());
 }
 
 void openWorldManager::restart() {
     scenes().loadInBackground(scenes().active().number());
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->hideSmallBanners();
-        adverts->HideBanner_2();
-    }
+    hideBanners(world());
     time().setScale(1);
 }
 
@@ -229,10 +222,7 @@ void openWorldManager::home() {
     setAlpha(hudnav, 0);
     if (Gameplay_HUD_canvas) Gameplay_HUD_canvas->setActive(false);
     scenes().loadInBackground(sceneNumbers::menu);
-    if (const auto adverts = AdsCallerManager::Instance(world())) {
-        adverts->hideSmallBanners();
-        adverts->HideBanner_2();
-    }
+    hideBanners(world());
     if (loading_panel) loading_panel->setActive(true);
 }
 

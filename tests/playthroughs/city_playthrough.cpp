@@ -207,6 +207,22 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     EXPECT_FLOAT_EQ(world().time().scale(), 1);
 }
 
+TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {
+    for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = screen;
+        if (screen.x != 800) quit();
+        reachCity();
+        // Only the first visit has the intro.
+        if (screen.x == 800) tap("Let's go");
+        wait(0.5f);
+        shot(fmt::format("city-hud-{}x{}", screen.x, screen.y));
+        tap("Pause");
+        wait(0.2f);
+        shot(fmt::format("city-pause-{}x{}", screen.x, screen.y));
+        tap("Resume");
+    }
+}
+
 TEST_F(CityPlaythrough, LaysTheContainersInOnlyAboveTwoGigabytes) {
     for (const int memory : {2048, 2049, 3073}) {
         options.device.memoryMb = memory;
