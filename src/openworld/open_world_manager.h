@@ -62,7 +62,7 @@ public:
     bool raceinplay = false;  ///< A race runs; so do they.
     bool spiralbool = false;
     Ref<vehicles::Zelt_Camera> camer_zelt; ///< The player car's follow camera.
-    float temheight = 0, temdistance = 0;  ///< Of the last stunt camera preset.
+    float temheight = 0, temdistance = 0;  ///< Of the last stunt camera preset; the follow camera copies them.
     Ref<Object> spawnpoint;                ///< The last respawn point passed.
     Ref<Object> hudbtns;                   ///< The buttons of the hero on foot, which make room for his phone.
     Ref<Object> playercanvas;              ///< The hero's on-foot controls.

@@ -1,5 +1,6 @@
 #include "content/templates/car_entry.h"
 
+#include "content/models/cars/car_effects.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "vehicles/entry/car_components.h"
@@ -35,6 +36,7 @@ void fitCarEntry(Object& car) {
     clunk.pitch = 1.6f;
     clunk.spatialBlend = 1;
     entry.carSounds = {clunk, clunk};
+    if (const Ref<Object> exhaust = car.find("Exhaust")) entry.burnobject = addBurnEffect(*exhaust);
 }
 
 } // namespace korvanta::content

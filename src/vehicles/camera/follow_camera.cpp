@@ -1,6 +1,7 @@
 #include "vehicles/camera/follow_camera.h"
 
 #include "common/scene_numbers.h"
+#include "openworld/open_world_manager.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
@@ -84,6 +85,13 @@ void Zelt_Camera::viewcam(float x, float y) {
     orbitX += x + 0.05f * time().delta();
     orbitY -= y + 0.05f * time().delta();
     orbitResetTimer = 0;
+}
+
+void Zelt_Camera::setdistance() {
+    const auto manager = openworld::openWorldManager::instance;
+    if (!manager) return; // Outside the open world there is no preset to take.
+    TPSDistance = manager->temdistance;
+    TPSHeight = manager->temheight;
 }
 
 void Zelt_Camera::ResetCamera() {

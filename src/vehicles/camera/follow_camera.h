@@ -71,6 +71,8 @@ public:
     /// A finger dragged over the driving screen by `delta` pixels.
     void OnDrag(Vec2 delta);
     void viewcam(float x, float y);
+    /// Takes the chase distance and height of the open world's last stunt camera preset.
+    void setdistance();
     void ResetCamera();
 
 private:

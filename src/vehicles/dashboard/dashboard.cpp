@@ -1,6 +1,7 @@
 #include "vehicles/dashboard/dashboard.h"
 
 #include "common/scene_numbers.h"
+#include "openworld/open_world_manager.h"
 #include "platform/render/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -8,6 +9,7 @@
 #include "shell/keys.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/recorder.h"
+#include "vehicles/entry/car_components.h"
 #include "vehicles/scene/scene_manager.h"
 
 #include <fmt/format.h>
@@ -100,21 +102,26 @@ void Zelt_UIDashboardDisplay::update() {
 }
 
 void Zelt_UIDashboardDisplay::speedBlast() {
-    Zelt_CarControllerV3* car = playerCar();
-    if (!car || !camera) return;
+    const auto manager = openworld::openWorldManager::instance;
+    if (!manager || !manager->currentplayer || !camera) return;
+    Object& car = *manager->currentplayer;
     const float step = 5 * time().delta();
-    const bool large = isLarge(car->object().name());
-    const auto config = car->object().get<Zelt_CameraConfig>();
+    const bool large = isLarge(car.name());
+    const auto config = car.get<Zelt_CameraConfig>();
     const float base = large && config ? config->distance : 7;
     const float low = large ? base - 5 : 6.8f, high = large ? base + 2 : 9;
-    const bool blasting = fast && car->direction >= 1;
+    const bool blasting = fast && Zelt_CarControllerV3::Instance(world()).direction >= 1;
     float& distance = camera->TPSDistance;
     if (blasting) {
         if (distance >= low && distance <= high) distance += step;
     } else if (distance > base) {
         distance = std::max(distance - step, base);
     }
-    if (speedblast && speedblast->isActiveSelf() != blasting) speedblast->setActive(blasting);
+    const auto show = [blasting](const Ref<Object>& effect) {
+        if (effect && effect->isActiveSelf() != blasting) effect->setActive(blasting);
+    };
+    show(speedblast);
+    if (const auto parts = car.get<CarComponents>()) show(parts->burnobject);
 }
 
 void Zelt_UIDashboardDisplay::showPanels() {

@@ -36,7 +36,8 @@ public:
     Ref<Object> door, door_right;    ///< The hinges; their local yaw is the door's angle.
     Ref<Object> sitPoint;            ///< The driver's seat. It has one child of its own; the seated hero is the next.
     CameraViewSetting cameraViewSetting;
-    bool driving = true; ///< A driver sits in the car; cleared when the hero opens its door.
+    Ref<Object> burnobject; ///< The nitro's burn at the exhaust, hidden until the dashboard shows it.
+    bool driving = true;    ///< A driver sits in the car; cleared when the hero opens its door.
     CarSounds carSounds;
     Ref<Zelt_CarControllerV3> controller;
     Ref<Body> rb;

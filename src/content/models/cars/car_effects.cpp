@@ -86,6 +86,19 @@ Template chassisJoint() {
             }};
 }
 
+/// A short jet of flame along +Z of `fire`, white-hot where it leaves the pipe.
+ParticleSystem& addFlameJet(Object& fire) {
+    auto& flame = fire.add<ParticleSystem>();
+    flame.rate = 60;
+    flame.coneAngle = 8;
+    flame.lifetime = {0.06f, 0.14f};
+    flame.startSpeed = {3.f, 5.f};
+    flame.startSize = {0.12f, 0.22f};
+    flame.materials = {effectMaterial(Blend::Additive)};
+    flame.colorOverLife = Gradient{{0, rgb(0xfff1b0)}, {0.4f, colors::white}, {1, colors::white.withAlpha(0)}};
+    return flame;
+}
+
 } // namespace
 
 void addExhaustEffects(Object& exhaust) {
@@ -98,15 +111,8 @@ void addExhaustEffects(Object& exhaust) {
     smoke.windShare = 0.5f;
     smoke.sizeOverLife = Curve::linear({{0, 0.05f}, {1, 0.25f}});
     Object& fire = exhaust.addChild("Flame");
-    auto& flame = fire.add<ParticleSystem>();
+    auto& flame = addFlameJet(fire);
     flame.emitting = false;
-    flame.rate = 60;
-    flame.coneAngle = 8;
-    flame.lifetime = {0.06f, 0.14f};
-    flame.startSpeed = {3.f, 5.f};
-    flame.startSize = {0.12f, 0.22f};
-    flame.materials = {effectMaterial(Blend::Additive)};
-    flame.colorOverLife = Gradient{{0, rgb(0xfff1b0)}, {0.4f, colors::white}, {1, colors::white.withAlpha(0)}};
     auto& glow = fire.addChild("Flame Light", {0, 0, 0.2f}).add<Light>(LightKind::Point, rgb(0xff8a2a), 0);
     glow.range = 3;
     exhaust.addWith<vehicles::Zelt_Exhaust>([&](vehicles::Zelt_Exhaust& rule) {
@@ -121,6 +127,20 @@ void addExhaustEffects(Object& exhaust) {
         rule.minSpeed = 0.4f;
         rule.maxSpeed = 2.2f;
     });
+}
+
+Ref<Object> addBurnEffect(Object& exhaust) {
+    Object& burn = exhaust.addChild("Nitro Burn");
+    auto& flame = addFlameJet(burn);
+    // Longer and steadier than a backfire, and blue.
+    flame.rate = 90;
+    flame.lifetime = {0.12f, 0.24f};
+    flame.startSpeed = {4.f, 6.f};
+    flame.startColor = rgb(0x5aa8ff);
+    auto& glow = burn.addChild("Burn Light", {0, 0, 0.3f}).add<Light>(LightKind::Point, rgb(0x5aa8ff), 1.5f);
+    glow.range = 3;
+    burn.setActive(false);
+    return burn;
 }
 
 namespace grounds {

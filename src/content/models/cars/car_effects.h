@@ -8,6 +8,8 @@ namespace korvanta::content {
 
 /// The smoke and the backfire flame of an exhaust pipe, at `exhaust`, blowing along its +Z.
 void addExhaustEffects(Object& exhaust);
+/// The nitro's steady blue burn at `exhaust`, hidden until it is shown.
+Ref<Object> addBurnEffect(Object& exhaust);
 
 /// What the ground is made of, as the tyres feel it. The first is what a surface outside the table counts as.
 namespace grounds {
