@@ -28,6 +28,8 @@ void bindKey(Object& control, Key key) {
 
 void addCaption(Object& control, std::string_view text) {
     const auto words = parts::oneLine(*control.parent(), text, Font::Bold, style::smallestText).named("Caption");
+    // Captions stand over the moving picture of the world, which may be as light as the words.
+    words->shadow = style::ink.withAlpha(0.85f);
     words.object().setParent(control, Keep::LocalPose);
     words.at(at::bottom, {0, -4}).element().setPivot(at::top);
 }
