@@ -19,25 +19,6 @@ constexpr int mostSwipes = 100;
 
 int framesIn(float seconds) { return roundToInt(seconds / frameSeconds); }
 
-/// Whether the objects above `object` bear the names of `path`, in that order.
-bool liesBelow(const Object& object, std::string_view path) {
-    for (Ref<Object> above = object.parent(); above && !path.empty(); above = above->parent()) {
-        const std::size_t slash = path.rfind('/');
-        if (above->name() == path.substr(slash + 1)) path = path.substr(0, slash == path.npos ? 0 : slash);
-    }
-    return path.empty();
-}
-
-bool answersTo(const Object& object, std::string_view wording, std::string_view name) {
-    if (wording.empty() || !name.ends_with(wording)) return false;
-    name.remove_suffix(wording.size());
-    return name.empty() || (name.ends_with('/') && liesBelow(object, name.substr(0, name.size() - 1)));
-}
-
-bool isInReach(const std::vector<ui::Shown>& shown, const Object& control) {
-    return ui::isUsable(control) && ui::reachPoint(shown, control);
-}
-
 std::string whyOutOfReach(const std::vector<ui::Shown>& shown, const Object& control) {
     if (!ui::isUsable(control)) return "disabled";
     const Vec2 middle = control.get<ui::Element>()->screenRect().center();
@@ -107,27 +88,12 @@ void Driver::waitForControl(std::string_view control, float atMost) {
 
 // Finding controls
 
-List<Ref<Object>> Driver::candidates(std::string_view name) const {
-    List<Ref<Object>> found;
-    for (const Ref<ui::Element>& element : world().findAll<ui::Element>()) {
-        Object& object = element->object();
-        const Ref<ui::Text> text = object.get<ui::Text>();
-        Ref<Object> control;
-        if (answersTo(object, object.name(), name) && (object.get<ui::Control>() || ui::controlAt(object) == object))
-            control = object;
-        else if (text && !text->decorative && answersTo(object, text->text, name))
-            control = ui::nearestWith<ui::PressHandler>(object);
-        if (control && !found.contains(control)) found.push_back(control);
-    }
-    return found;
-}
-
 Object& Driver::control(std::string_view name) const {
     const std::vector<ui::Shown> shown = ui::survey(world());
-    const List<Ref<Object>> named = candidates(name);
+    const List<Ref<Object>> named = ui::controlsNamed(world(), name);
     if (named.empty()) giveUp(fmt::format("no control \"{}\" is shown", name));
     List<Ref<Object>> inReach = named;
-    std::erase_if(inReach, [&](const Ref<Object>& control) { return !isInReach(shown, *control); });
+    std::erase_if(inReach, [&](const Ref<Object>& control) { return !ui::isInReach(shown, *control); });
     if (inReach.empty()) giveUp(fmt::format("\"{}\" is {}", name, whyOutOfReach(shown, *named.back())));
     if (inReach.count() > 1) giveUp(fmt::format("{} controls answer to \"{}\"", inReach.count(), name));
     return *inReach.front();
@@ -135,12 +101,14 @@ Object& Driver::control(std::string_view name) const {
 
 bool Driver::canTap(std::string_view control) const {
     const std::vector<ui::Shown> shown = ui::survey(world());
-    return std::ranges::any_of(candidates(control), [&](const Ref<Object>& found) { return isInReach(shown, *found); });
+    return std::ranges::any_of(ui::controlsNamed(world(), control),
+                               [&](const Ref<Object>& found) { return ui::isInReach(shown, *found); });
 }
 
 Vec2 Driver::pointOf(const Object& control) const {
     const std::vector<ui::Shown> shown = ui::survey(world());
-    if (!isInReach(shown, control)) giveUp(fmt::format("\"{}\" is {}", control.name(), whyOutOfReach(shown, control)));
+    if (!ui::isInReach(shown, control))
+        giveUp(fmt::format("\"{}\" is {}", control.name(), whyOutOfReach(shown, control)));
     return *ui::reachPoint(shown, control);
 }
 
@@ -220,7 +188,7 @@ void Driver::slide(std::string_view name, float share) {
 
 void Driver::scrollTo(std::string_view name) {
     for (int swipes = 0; swipes < mostSwipes; ++swipes) {
-        const List<Ref<Object>> named = candidates(name);
+        const List<Ref<Object>> named = ui::controlsNamed(world(), name);
         const Ref<ui::ScrollList> list = named.empty() ? nullptr : named.back()->getInParents<ui::ScrollList>();
         if (!list) giveUp(fmt::format("\"{}\" is in no list", name));
         const Rect window = list->get<ui::Element>()->screenRect();

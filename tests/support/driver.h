@@ -88,7 +88,6 @@ private:
         Vec2 position;
     };
 
-    List<Ref<Object>> candidates(std::string_view name) const;
     Vec2 pointOf(const Object& control) const;
     Held& holding(std::string_view control);
     void touch(int finger, Vec2 position, TouchPhase phase);

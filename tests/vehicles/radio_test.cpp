@@ -262,9 +262,11 @@ struct RadioTune : testing::TestWithParam<int> {};
 TEST_P(RadioTune, IsQuickToMakeAudibleUnclippedOnASteadyBeatAndJoinsUpAtItsEnd) {
     const AudioClipPtr tune = content::sounds::radioTunes()[GetParam()];
     const auto begun = std::chrono::steady_clock::now();
-    const std::vector<float>& samples = tune->samples();
+    const std::vector<std::int16_t>& samples = tune->samples();
     const float madeIn = std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count();
-    const float loudest = std::abs(*std::ranges::max_element(samples, {}, [](float s) { return std::abs(s); }));
+    const float loudest =
+        static_cast<float>(std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); })) /
+        AudioClip::fullScale;
     std::cout << tune->name() << ": " << tune->length() << " s long, made in " << madeIn * 1000 << " ms, peak "
               << loudest << '\n';
     EXPECT_LT(madeIn, 1);

@@ -6,6 +6,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "platform/ui/survey.h"
 #include "report.h"
+#include "tour.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +22,7 @@ constexpr int framesPerSecond = 60;
 struct Request {
     float seconds = 10;
     std::string shot;
-    bool draw = false, monkey = false, listScenes = false;
+    bool draw = false, monkey = false, tour = false, listScenes = false;
 };
 
 template <class Work> double millisecondsOf(Work work) {
@@ -30,13 +31,18 @@ template <class Work> double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
 }
 
-void measureFrame(World& world, Drawing drawing, Measurements& measured) {
+/// Runs one frame of `seconds` and returns what it took, in milliseconds.
+double measureFrame(World& world, float seconds, Drawing drawing, Measurements& measured) {
     const Graphics& graphics = world.system<Graphics>();
     const int loadsBefore = world.scenes().loadCount();
-    const double took = millisecondsOf([&] { world.runFrame(1.f / framesPerSecond, drawing); });
-    if (world.scenes().loadCount() != loadsBefore) return measured.loadMs.add(took);
+    const double took = millisecondsOf([&] { world.runFrame(seconds, drawing); });
+    if (world.scenes().loadCount() != loadsBefore) {
+        measured.loadMs.add(took);
+        return took;
+    }
     measured.simMs.add(took - (drawing == Drawing::On ? graphics.stats().milliseconds : 0));
     if (drawing == Drawing::On) measured.addDrawing(graphics.stats());
+    return took;
 }
 
 void saveShot(World& world, const std::string& path, Measurements& measured) {
@@ -54,15 +60,23 @@ void run(app::Options options, const Request& request) {
     const TemporaryFolder scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.path();
     options.seed = options.seed.value_or(1);
+    if (request.tour && options.scene.empty()) options.scene = "openworld";
 
     app::Game game(options);
     World& world = game.world();
     Measurements measured;
     Monkey monkey(world, *options.seed);
-    const int frames = std::max(1, roundToInt(request.seconds * framesPerSecond));
-    for (; measured.frames < frames && !game.device().isQuitting(); ++measured.frames) {
+    Tour tour(world);
+    const Drawing drawing = request.draw ? Drawing::On : Drawing::Off;
+    const float ends = world.time().realNow() + request.seconds;
+    for (float frameSeconds = 1.f / framesPerSecond; world.time().realNow() < ends && !game.device().isQuitting();
+         ++measured.frames) {
         if (request.monkey) monkey.act();
-        measureFrame(world, request.draw ? Drawing::On : Drawing::Off, measured);
+        if (request.tour) tour.act();
+        const double took = measureFrame(world, frameSeconds, drawing, measured);
+        // A drawn frame lasts as long as it took, as in the game, so that what follows the frame rate sees the
+        // real one; without drawing the clock keeps to the display's rate, and a run repeats exactly.
+        if (drawing == Drawing::On) frameSeconds = std::max(1.f / framesPerSecond, static_cast<float>(took / 1000));
     }
     measured.texts = ui::visibleTexts(world);
     if (!request.shot.empty()) saveShot(world, request.shot, measured);
@@ -83,6 +97,7 @@ int main(int argc, char** argv) {
                                {"--draw", &request.draw, "Draw every frame offscreen"},
                                {"--shot", &request.shot, "Save the last frame as this PNG file"},
                                {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
+                               {"--tour", &request.tour, "Walk to the car and drive round downtown (the open world)"},
                                {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
         if (!options) return;
         if (!request.listScenes) return probe::run(*options, request);

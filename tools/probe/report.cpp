@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "platform/render/quality.h"
+
 #include "platform/scene/scenes.h"
 
 #include <fmt/core.h>
@@ -60,6 +62,7 @@ Json report(World& world, const Measurements& measured) {
         {"draw_calls", static_cast<int>(measured.drawCalls.percentile(95))},
         {"triangles", static_cast<int>(measured.triangles.percentile(95))},
         {"peak_mb", peakMegabytes()},
+        {"quality", world.system<Quality>().level()},
         {"state_hash", fmt::format("{:016x}", world.stateHash())},
     };
 }

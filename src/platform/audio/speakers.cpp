@@ -58,10 +58,10 @@ struct Speakers::State {
     ALuint bufferOf(const AudioClipPtr& clip) {
         ALuint& buffer = buffers[clip];
         if (buffer == 0) {
-            const std::vector<float>& samples = clip->samples();
+            const std::vector<std::int16_t>& samples = clip->samples();
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(),
-                         static_cast<ALsizei>(samples.size() * sizeof(float)), AudioClip::sampleRate);
+            alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), AudioClip::sampleRate);
         }
         return buffer;
     }

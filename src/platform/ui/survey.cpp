@@ -17,6 +17,21 @@ constexpr float pressedShrink = 0.06f, pressedShade = 0.16f, hoveredShade = 0.05
 Rect overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool hasArea(const Rect& rect) { return rect.min.x < rect.max.x && rect.min.y < rect.max.y; }
 
+/// Whether the objects above `object` bear the names of `path`, in that order.
+bool liesBelow(const Object& object, std::string_view path) {
+    for (Ref<Object> above = object.parent(); above && !path.empty(); above = above->parent()) {
+        const std::size_t slash = path.rfind('/');
+        if (above->name() == path.substr(slash + 1)) path = path.substr(0, slash == path.npos ? 0 : slash);
+    }
+    return path.empty();
+}
+
+bool answersTo(const Object& object, std::string_view wording, std::string_view name) {
+    if (wording.empty() || !name.ends_with(wording)) return false;
+    name.remove_suffix(wording.size());
+    return name.empty() || (name.ends_with('/') && liesBelow(object, name.substr(0, name.size() - 1)));
+}
+
 void showState(const Control& control, Shown& state) {
     state.greyed |= !control.interactable && control.dims;
     if (!control.interactable || !control.sinks || !state.element) return;
@@ -112,6 +127,25 @@ List<Ref<Object>> reachableControls(World& world) {
             controls.push_back(control);
     }
     return controls;
+}
+
+bool isInReach(const std::vector<Shown>& shown, const Object& control) {
+    return isUsable(control) && reachPoint(shown, control);
+}
+
+List<Ref<Object>> controlsNamed(World& world, std::string_view name) {
+    List<Ref<Object>> found;
+    for (const Ref<Element>& element : world.findAll<Element>()) {
+        Object& object = element->object();
+        const Ref<Text> text = object.get<Text>();
+        Ref<Object> control;
+        if (answersTo(object, object.name(), name) && (object.get<Control>() || controlAt(object) == object))
+            control = object;
+        else if (text && !text->decorative && answersTo(object, text->text, name))
+            control = nearestWith<PressHandler>(object);
+        if (control && !found.contains(control)) found.push_back(control);
+    }
+    return found;
 }
 
 bool isVisible(const Shown& item) {

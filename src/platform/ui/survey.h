@@ -38,6 +38,11 @@ bool isUsable(const Object& object);
 std::optional<Vec2> reachPoint(const std::vector<Shown>& shown, const Object& object);
 /// The objects that handle presses or drags and that a finger can reach and use, from back to front.
 List<Ref<Object>> reachableControls(World& world);
+/// Whether a finger can land on the object and use it.
+bool isInReach(const std::vector<Shown>& shown, const Object& control);
+/// The controls that answer to a name: their object's name or the words on them, reachable or not. "Shop/Close" is a
+/// "Close" somewhere below an object named "Shop".
+List<Ref<Object>> controlsNamed(World& world, std::string_view name);
 
 /// Whether some of a graphic's element is on the screen, and not clear.
 bool isVisible(const Shown& item);

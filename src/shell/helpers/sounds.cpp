@@ -22,12 +22,12 @@ void ButtonSound::MakeSound(int index) {
 }
 
 TexturePtr ButtonSound::PaintWaveformSpectrum(const AudioClip& clip, int width, int height, Color color) {
-    const std::vector<float>& samples = clip.samples();
-    const std::size_t step = samples.size() / static_cast<std::size_t>(std::max(width, 1)) + 1;
+    const std::size_t count = clip.samples().size();
+    const std::size_t step = count / static_cast<std::size_t>(std::max(width, 1)) + 1;
     Bitmap picture({width, height}, toRgba8(colors::black));
     for (int x = 0; x < width; ++x) {
         const std::size_t sample = static_cast<std::size_t>(x) * step;
-        const float loudness = sample < samples.size() ? std::abs(samples[sample]) : 0;
+        const float loudness = sample < count ? std::abs(clip.at(sample)) : 0;
         for (int y = 0; static_cast<float>(y) <= 0.75f * static_cast<float>(height) * loudness; ++y)
             picture.at(x, height / 2 + y) = picture.at(x, height / 2 - y) = toRgba8(color);
     }

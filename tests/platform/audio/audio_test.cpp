@@ -127,9 +127,10 @@ TEST_F(Silence, PlaybackFollowsTheClockWithoutADevice) {
 
 TEST(Synth, LoopsJoinUpAndMusicStaysInRange) {
     const AudioClipPtr drone = tone(100);
-    EXPECT_NEAR(drone->samples().front(), drone->samples().back(), 0.02f);
-    const std::vector<float>& music = content::sounds::menuMusic()->samples();
-    EXPECT_NEAR(std::abs(std::ranges::max(music, {}, [](float sample) { return std::abs(sample); })), 0.7f, 0.01f);
+    EXPECT_NEAR(drone->at(0), drone->at(drone->samples().size() - 1), 0.02f);
+    const std::vector<std::int16_t>& music = content::sounds::menuMusic()->samples();
+    const int loudest = std::abs(std::ranges::max(music, {}, [](std::int16_t sample) { return std::abs(sample); }));
+    EXPECT_NEAR(static_cast<float>(loudest) / AudioClip::fullScale, 0.7f, 0.01f);
 }
 
 } // namespace
