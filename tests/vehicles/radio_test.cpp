@@ -265,7 +265,7 @@ TEST_P(RadioTune, IsQuickToMakeAudibleUnclippedOnASteadyBeatAndJoinsUpAtItsEnd) 
     const std::vector<std::int16_t>& samples = tune->samples();
     const float madeIn = std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count();
     const float loudest =
-        static_cast<float>(std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); })) /
+        static_cast<float>(std::abs(std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); }))) /
         AudioClip::fullScale;
     std::cout << tune->name() << ": " << tune->length() << " s long, made in " << madeIn * 1000 << " ms, peak "
               << loudest << '\n';

@@ -74,9 +74,10 @@ void run(app::Options options, const Request& request) {
         if (request.monkey) monkey.act();
         if (request.tour) tour.act();
         const double took = measureFrame(world, frameSeconds, drawing, measured);
-        // A drawn frame lasts as long as it took, as in the game, so that what follows the frame rate sees the
-        // real one; without drawing the clock keeps to the display's rate, and a run repeats exactly.
-        if (drawing == Drawing::On) frameSeconds = std::max(1.f / framesPerSecond, static_cast<float>(took / 1000));
+        // On a drawn tour a frame lasts as long as it took, as in the game, so that what follows the frame rate
+        // sees this machine's; otherwise the clock keeps to the display's rate, and a run repeats exactly.
+        if (request.tour && drawing == Drawing::On)
+            frameSeconds = std::max(1.f / framesPerSecond, static_cast<float>(took / 1000));
     }
     measured.texts = ui::visibleTexts(world);
     if (!request.shot.empty()) saveShot(world, request.shot, measured);
@@ -91,14 +92,14 @@ int main(int argc, char** argv) {
     using namespace korvanta;
     return app::runProgram([&] {
         probe::Request request;
-        const auto options =
-            app::parseOptions(argc, argv, "Runs a scene of Korvanta without a window and reports on it as JSON.",
-                              {{"--seconds", &request.seconds, "Game time to run, 10 by default"},
-                               {"--draw", &request.draw, "Draw every frame offscreen"},
-                               {"--shot", &request.shot, "Save the last frame as this PNG file"},
-                               {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
-                               {"--tour", &request.tour, "Walk to the car and drive round downtown (the open world)"},
-                               {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
+        const auto options = app::parseOptions(
+            argc, argv, "Runs a scene of Korvanta without a window and reports on it as JSON.",
+            {{"--seconds", &request.seconds, "Game time to run, 10 by default"},
+             {"--draw", &request.draw, "Draw every frame offscreen"},
+             {"--shot", &request.shot, "Save the last frame as this PNG file"},
+             {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
+             {"--tour", &request.tour, "Walk to the car and drive round downtown, in real time when drawn"},
+             {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
         if (!options) return;
         if (!request.listScenes) return probe::run(*options, request);
         for (const SceneRecipe& scene : content::allScenes()) fmt::print("{}\n", scene.name);
