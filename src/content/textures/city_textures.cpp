@@ -4,17 +4,28 @@
 #include "content/textures/painter.h"
 #include "platform/core/random.h"
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 namespace korvanta::content::cityTextures {
 
 namespace {
 
 constexpr int cell = 64, cells = 4;
 
-/// Which windows of the four by four glow at night, and how warmly.
+/// Which windows of the four by four glow at night, and how warmly. The same share glows in every texture: a chance
+/// for each window alone would light nearly all of one texture, and every floor of the towers that wear it.
 Color glowOf(int x, int y, std::uint64_t seed) {
-    Random random(seed * 97 + std::uint64_t(y * cells + x) * 13 + 5);
-    if (!random.chance(0.55f)) return colors::black;
-    return lerp(palette::windowLit, palette::lamplight.shaded(1.1f), random.unit());
+    constexpr int litWindows = 7;
+    std::array<int, cells * cells> order{};
+    std::iota(order.begin(), order.end(), 0);
+    Random random(seed * 97 + 5);
+    for (int i = cells * cells - 1; i > 0; --i)
+        std::swap(order[std::size_t(i)], order[std::size_t(random.range(0, i + 1))]);
+    const auto rank = std::ranges::find(order, y * cells + x) - order.begin();
+    if (rank >= litWindows) return colors::black;
+    return lerp(palette::windowLit, palette::lamplight.shaded(1.1f), float(rank) / float(litWindows));
 }
 
 /// Wall, frames and glass of domestic windows; or only the glow of the lit ones.
