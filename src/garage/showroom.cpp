@@ -1,0 +1,247 @@
+#include "garage/showroom.h"
+
+#include "garage/car_loaders.h"
+#include "garage/car_selection.h"
+#include "garage/keys.h"
+#include "platform/animation/animator.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/screen.h"
+
+#include <array>
+
+namespace korvanta::garage {
+
+namespace {
+
+/// Where the livery cursor goes on each side of a car, by car: top, right, left, front, back. The offsets fit each
+/// car's own unwrap; from car 11 on the signs are mirrored.
+using Zones = std::array<Vec2, 5>;
+constexpr std::array<std::string_view, 5> zoneNames{"top", "right", "left", "front", "back"};
+constexpr Zones zoneTable[] = {
+    {{{0, 0}, {-0.38f, 0}, {0.38f, 0}, {0, -0.17f}, {0, 0.43f}}},                         // 0
+    {{{0, 0}, {-0.27f, 0}, {0.27f, 0}, {0, -0.17f}, {0, 0.43f}}},                         // 1
+    {{{0.08f, 0.01f}, {-0.2f, -0.01f}, {0.41f, -0.01f}, {0.09f, -0.3f}, {0.09f, 0.43f}}}, // 2
+    {{{0, 0.02f}, {-0.34f, 0}, {0.34f, 0}, {0, -0.22f}, {0, 0.4f}}},                      // 3
+    {{{0, 0.03f}, {-0.36f, 0.01f}, {0.36f, 0.01f}, {0, -0.25f}, {0, 0.41f}}},             // 4
+    {{{0, -0.01f}, {-0.3f, -0.02f}, {0.3f, -0.02f}, {0, -0.14f}, {0, 0.45f}}},            // 5
+    {{{0, 0}, {-0.37f, 0}, {0.37f, 0}, {0, -0.18f}, {0, 0.44f}}},                         // 6
+    {{{0, 0}, {-0.35f, 0}, {0.35f, 0}, {0, -0.16f}, {0, 0.43f}}},                         // 7
+    {{{0, 0.02f}, {-0.33f, 0.01f}, {0.33f, 0.01f}, {0, -0.2f}, {0, 0.42f}}},              // 8
+    {{{0, 0}, {-0.4f, 0}, {0.4f, 0}, {0, -0.15f}, {0, 0.47f}}},                           // 9
+    {{{0, 0}, {-0.36f, 0}, {0.36f, 0}, {0, -0.17f}, {0, 0.43f}}},                         // 10
+    {{{0, 0}, {0.2f, 0.09f}, {-0.2f, 0.05f}, {-0.002f, 0.32f}, {0.007f, -0.3f}}},         // 11
+    {{{0, 0}, {0.3f, 0.04f}, {-0.3f, 0.04f}, {0, 0.3f}, {0, -0.32f}}},                    // 12
+    {{{0, 0}, {0.34f, 0.02f}, {-0.34f, 0.02f}, {0, 0.26f}, {0, -0.36f}}},                 // 13
+    {{{0, 0}, {0.34f, 0.02f}, {-0.34f, 0.02f}, {0, 0.26f}, {0, -0.36f}}},                 // 14
+    {{{0, 0}, {0.27f, 0.03f}, {-0.27f, 0.03f}, {0, 0.2f}, {0, -0.4f}}},                   // 15
+    {{{0, 0}, {0.3f, 0.02f}, {-0.3f, 0.02f}, {0, 0.18f}, {0, -0.42f}}},                   // 16
+    {{{0, 0}, {0.35f, 0.04f}, {-0.35f, 0.04f}, {0, 0.24f}, {0, -0.38f}}},                 // 17
+    {{{0, 0}, {0.36f, 0.05f}, {-0.36f, 0.05f}, {0, 0.27f}, {0, -0.35f}}},                 // 18
+    {{{0, 0}, {0.36f, 0.05f}, {-0.36f, 0.05f}, {0, 0.27f}, {0, -0.35f}}},                 // 19
+    {{{0, 0}, {0.27f, 0.03f}, {-0.27f, 0.03f}, {0, 0.2f}, {0, -0.4f}}},                   // 20
+};
+
+} // namespace
+
+// The wheels of a car model
+
+void get_targets::gettires() {
+    instance = this;
+    carnum = carNumberOf(object()).value_or(0);
+    prefs().setInt(keys::currentCar, carnum);
+    log::debug("ccuurrnt" + std::to_string(carnum));
+    point_parent = object().find(layout::wheelModels);
+    wheelcolliderparent = object().find(layout::wheelColliders);
+    targets.clear();
+    wheelcolliders.clear();
+    if (!point_parent || !wheelcolliderparent) return;
+    for (int k = 0; k < point_parent->childCount() && k < wheelcolliderparent->childCount(); ++k) {
+        targets.push_back(point_parent->child(k));
+        wheelcolliders.push_back(wheelcolliderparent->child(k));
+    }
+}
+
+// The camera
+
+void CameraController1::awake() { target = world().findByTag("target"); }
+
+Ref<Object> CameraController1::chosenCar() const {
+    const Ref<car_selection> garage = car_selection::instance;
+    if (!garage) return {};
+    const int chosen = prefs().getInt(keys::whichcar);
+    if (!garage->vehicleSetting.hasIndex(chosen)) return {};
+    const Ref<Object> model = garage->vehicleSetting[chosen].vehicle;
+    return model && model->childCount() > 0 ? Ref<Object>(model->child(0)) : model;
+}
+
+void CameraController1::update() {
+    if (resetpos && views.hasIndex(1)) {
+        object().setRotation(views[1]->rotation());
+        if (const Ref<Object> car = chosenCar()) object().lookAt(car->position());
+    }
+    if (initbool) {
+        camposition("top");
+        initbool = false;
+    }
+}
+
+void CameraController1::lateUpdate() {
+    if (!views.hasIndex(currentView)) return;
+    const Object& view = *views[currentView];
+    const float f = clamp01(time().delta() * transitionSpeed);
+    object().setPosition(lerp(object().position(), view.position(), f));
+    const auto positive = [](Vec3 angles) {
+        for (int axis = 0; axis < 3; ++axis) angles[axis] = std::fmod(std::fmod(angles[axis], 360.f) + 360, 360.f);
+        return angles;
+    };
+    const Vec3 now = positive(object().euler()), wanted = positive(view.euler());
+    Vec3 next;
+    for (int axis = 0; axis < 3; ++axis) {
+        float d = std::fmod(wanted[axis] - now[axis] + 360, 360.f);
+        if (d > 180) d -= 360;
+        next[axis] = now[axis] + f * d;
+    }
+    object().setEuler(next);
+    if (!deactivatelookat)
+        if (const Ref<Object> car = chosenCar()) object().lookAt(car->position());
+}
+
+void CameraController1::fade() {
+    if (!fadescreen) return;
+    fadescreen->setActive(true);
+    startRoutine(hideFade());
+}
+
+Routine CameraController1::hideFade() {
+    co_await wait::seconds(fadeSeconds);
+    if (fadescreen) fadescreen->setActive(false);
+}
+
+Routine CameraController1::switchOff() {
+    co_await wait::seconds(fadeSeconds);
+    setEnabled(false);
+    if (fadescreen) fadescreen->setActive(false);
+    resetpos = false;
+}
+
+void CameraController1::delay1(int view) {
+    fade();
+    switch (view) {
+    case 0: platebool = true, currentView = 0; break;
+    case 1: currentView = 1, deactivatelookat = true; break;
+    case 3: {
+        deactivatelookat = true;
+        const Ref<Object> pivot = object().parent();
+        const float yaw = pivot ? std::fmod(std::fmod(pivot->euler().y, 360.f) + 360, 360.f) : 0;
+        if (yaw > 10 && yaw < 160)
+            currentView = 3;
+        else if (yaw > 160)
+            currentView = 7;
+        break;
+    }
+    case 4: deactivatelookat = false, currentView = 4; break;
+    case 5:
+        currentView = 5;
+        startRoutine(switchOff());
+        break;
+    case 2:
+    case 6:
+    case 8:
+    case 9: currentView = view; break;
+    default: break;
+    }
+}
+
+void CameraController1::disablecameracontroller() {
+    resetpos = true;
+    deactivatelookat = true;
+    if (fadescreen) fadescreen->setActive(true);
+    startRoutine(switchOff());
+}
+
+void CameraController1::delay() {
+    if (!platebool) setEnabled(false);
+}
+
+void CameraController1::delaynew() {
+    platebool = false;
+    setEnabled(false);
+}
+
+std::optional<Vec2> CameraController1::zoneOf(int car, std::string_view zone) {
+    const auto named = std::ranges::find(zoneNames, zone);
+    if (car < 0 || car >= int(std::size(zoneTable)) || named == zoneNames.end()) return {};
+    return zoneTable[car][std::size_t(named - zoneNames.begin())];
+}
+
+void CameraController1::camposition(const std::string& zone) {
+    if (const auto found = zoneOf(prefs().getInt(keys::whichcar), zone)) xpos = found->x, ypos = found->y;
+    if (pointer) pointer->setLocalPosition({xpos, ypos, pointer->localPosition().z});
+}
+
+// Dragging
+
+void DragCamera::update() {
+    if (!camera || ui::isPointerOverUi(world()) || !input().isHeld(Key::MouseLeft)) return;
+    camera->rotate({-input().axis(axes::mouseY) * sensitivity, input().axis(axes::mouseX) * sensitivity, 0});
+}
+
+void DragCamera::onDrag(const ui::PointerEvent& event) {
+    if (!camera) return;
+    float a = event.delta.y * sensitivity;
+    if (a < -360) a += 360;
+    if (a > 360) a -= 360;
+    a = std::clamp(a, minX, maxX);
+    if (a < maxX) camera->rotate({-a, event.delta.x * sensitivity, 0});
+    lastDragPosition = event.position;
+}
+
+// Animation hooks
+
+void wheelshowanim::awake() {
+    instance = this;
+    animator = get<Animator>();
+}
+
+void wheelshowanim::update() {
+    if (!animator) animator = get<Animator>();
+}
+
+Routine wheelshowanim::setShown(bool shown) {
+    co_await wait::seconds(delaySeconds);
+    if (animator) animator->setBool("tireshow", shown);
+}
+
+Routine wheelshowanim::tireshow() { return setShown(true); }
+Routine wheelshowanim::tirehide() { return setShown(false); }
+
+void moveontirepanel::awake() {
+    restPosition = object().position();
+    instance = this;
+}
+
+Routine moveontirepanel::MoveToPosition() {
+    co_await wait::seconds(startDelay);
+    float elapsed = 0;
+    while (elapsed < speed) {
+        object().setPosition(lerp(object().position(), targetPosition, clamp01(elapsed / time)));
+        elapsed += Component::time().delta();
+        co_await wait::frame();
+    }
+    object().setPosition(targetPosition);
+}
+
+Routine moveontirepanel::MoveToPositionback() {
+    co_await wait::seconds(startDelay);
+    float elapsed = 0;
+    while (elapsed < time) {
+        object().setPosition(targetPosition);
+        elapsed += Component::time().delta();
+        co_await wait::frame();
+    }
+    object().setPosition(restPosition);
+}
+
+} // namespace korvanta::garage
