@@ -140,7 +140,7 @@ MeshPtr kitMesh(const CarShape& c, int kit) {
     const bool wide = kit == 2;
     surface(b, wide);
     b.smooth();
-    b.bevelledBox({0, low + 0.03f, front - 0.12f}, {w * (wide ? 0.98f : 0.9f), 0.05f, 0.26f}, 0.02f);
+    b.bevelledBox({0, low + 0.03f, front - 0.26f}, {w * (wide ? 0.86f : 0.8f), 0.045f, 0.22f}, 0.02f);
     const float skirt = c.wheelbase - 2 * c.wheelRadius - 0.3f;
     b.mirrored([&] {
         b.bevelledBox({w / 2 - 0.03f, low + 0.07f, 0}, {0.07f, 0.1f, skirt}, 0.025f);
@@ -152,7 +152,7 @@ MeshPtr kitMesh(const CarShape& c, int kit) {
                 for (int s = 0; s < 5; ++s) {
                     const float angle = toRadians(-70 + 35.f * float(s));
                     const float r = c.wheelRadius + 0.08f;
-                    b.group({{0, std::cos(angle) * r, std::sin(angle) * r}, {toDegrees(-angle), 0, 0}}, [&] {
+                    b.group({{0, std::cos(angle) * r, std::sin(angle) * r}, {toDegrees(angle), 0, 0}}, [&] {
                         b.bevelledBox({}, {0.07f, 0.06f, r * 0.66f}, 0.02f);
                     });
                 }
