@@ -185,7 +185,17 @@ void CameraController1::camposition(const std::string& zone) {
 
 void DragCamera::update() {
     if (!camera || ui::isPointerOverUi(world()) || !input().isHeld(Key::MouseLeft)) return;
-    camera->rotate({-input().axis(axes::mouseY) * sensitivity, input().axis(axes::mouseX) * sensitivity, 0});
+    turn({-input().axis(axes::mouseY) * sensitivity, input().axis(axes::mouseX) * sensitivity, 0});
+}
+
+void DragCamera::turn(Vec3 by) {
+    camera->rotate(by);
+    // However long the drag, the camera stays above the floor and never turns over.
+    Vec3 angles = camera->localEuler();
+    const float pitch = angles.x > 180 ? angles.x - 360 : angles.x;
+    angles.x = std::clamp(pitch, leastPitch, mostPitch);
+    angles.z = 0;
+    camera->setLocalEuler(angles);
 }
 
 void DragCamera::onDrag(const ui::PointerEvent& event) {
@@ -194,7 +204,7 @@ void DragCamera::onDrag(const ui::PointerEvent& event) {
     if (a < -360) a += 360;
     if (a > 360) a -= 360;
     a = std::clamp(a, minX, maxX);
-    if (a < maxX) camera->rotate({-a, event.delta.x * sensitivity, 0});
+    if (a < maxX) turn({-a, event.delta.x * sensitivity, 0});
     lastDragPosition = event.position;
 }
 

@@ -73,6 +73,9 @@ private:
 /// Turns the camera's pivot when the player drags across the showroom.
 class DragCamera final : public Behaviour, public ui::DragHandler {
 public:
+    /// Degrees down and up that the pivot may lean, in all.
+    static constexpr float leastPitch = -12, mostPitch = 30;
+
     float sensitivity = 1;
     float minX = -10, maxX = 10, minY = -10, maxY = 10;
     Ref<Object> camera;
@@ -82,6 +85,7 @@ public:
 
 private:
     void update() override;
+    void turn(Vec3 by);
 };
 
 /// Shows and hides the tyres on the parts page's animation.

@@ -60,6 +60,16 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     EXPECT_TRUE(sees("Lumen") && sees("Your car") && sees("5100"));
     shot("garage");
 
+    const Object& pivot = *world().findByName("Camera pivot");
+    const float yaw = pivot.euler().y;
+    drag("Look around", {-400, 0});
+    drag("Look around", {0, -3000}, 1);
+    EXPECT_GT(std::abs(deltaAngle(yaw, pivot.euler().y)), 20) << "a drag looks round the car";
+    const float pitch = pivot.localEuler().x > 180 ? pivot.localEuler().x - 360 : pivot.localEuler().x;
+    EXPECT_LE(std::abs(pitch), 30.01f) << "and never under the floor";
+    tap("Main view");
+    wait(1);
+
     tap("Plate");
     wait(1);
     type("Plate text", "KOR 77");

@@ -89,7 +89,7 @@ void buildHall(Scene& scene) {
 
     MeshBuilder board;
     board.panel({0, 0, 0}, {7, 1.3f}, {0, 0, -1});
-    Object& signboard = hall.addChild("Sign", {0, 2.8f, -8.9f}, fromEuler(0, 180, 0));
+    Object& signboard = hall.addChild("Sign", {-3.5f, 1.9f, -8.9f}, fromEuler(0, 180, 0));
     signboard.add<MeshRenderer>(board.build(), unlitMaterial(colors::white, sign()));
 
     // A cabinet of tools and a stack of tyres in the corner.
