@@ -202,7 +202,8 @@ void TextController::awake() {
 }
 
 void TextController::update() {
-    if (editnumberplate) display();
+    // Until the player has written a text, the plates keep the one that they were given.
+    if (editnumberplate) write(prefs().getString(keys::plateText, keys::plateDefault));
 }
 
 void TextController::write(const std::string& text) {

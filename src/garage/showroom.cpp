@@ -9,39 +9,11 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/screen.h"
 
-#include <array>
-
 namespace korvanta::garage {
 
 namespace {
 
-/// Where the livery cursor goes on each side of a car, by car: top, right, left, front, back. The offsets fit each
-/// car's own unwrap; from car 11 on the signs are mirrored.
-using Zones = std::array<Vec2, 5>;
-constexpr std::array<std::string_view, 5> zoneNames{"top", "right", "left", "front", "back"};
-constexpr Zones zoneTable[] = {
-    {{{0, 0}, {-0.38f, 0}, {0.38f, 0}, {0, -0.17f}, {0, 0.43f}}},                         // 0
-    {{{0, 0}, {-0.27f, 0}, {0.27f, 0}, {0, -0.17f}, {0, 0.43f}}},                         // 1
-    {{{0.08f, 0.01f}, {-0.2f, -0.01f}, {0.41f, -0.01f}, {0.09f, -0.3f}, {0.09f, 0.43f}}}, // 2
-    {{{0, 0.02f}, {-0.34f, 0}, {0.34f, 0}, {0, -0.22f}, {0, 0.4f}}},                      // 3
-    {{{0, 0.03f}, {-0.36f, 0.01f}, {0.36f, 0.01f}, {0, -0.25f}, {0, 0.41f}}},             // 4
-    {{{0, -0.01f}, {-0.3f, -0.02f}, {0.3f, -0.02f}, {0, -0.14f}, {0, 0.45f}}},            // 5
-    {{{0, 0}, {-0.37f, 0}, {0.37f, 0}, {0, -0.18f}, {0, 0.44f}}},                         // 6
-    {{{0, 0}, {-0.35f, 0}, {0.35f, 0}, {0, -0.16f}, {0, 0.43f}}},                         // 7
-    {{{0, 0.02f}, {-0.33f, 0.01f}, {0.33f, 0.01f}, {0, -0.2f}, {0, 0.42f}}},              // 8
-    {{{0, 0}, {-0.4f, 0}, {0.4f, 0}, {0, -0.15f}, {0, 0.47f}}},                           // 9
-    {{{0, 0}, {-0.36f, 0}, {0.36f, 0}, {0, -0.17f}, {0, 0.43f}}},                         // 10
-    {{{0, 0}, {0.2f, 0.09f}, {-0.2f, 0.05f}, {-0.002f, 0.32f}, {0.007f, -0.3f}}},         // 11
-    {{{0, 0}, {0.3f, 0.04f}, {-0.3f, 0.04f}, {0, 0.3f}, {0, -0.32f}}},                    // 12
-    {{{0, 0}, {0.34f, 0.02f}, {-0.34f, 0.02f}, {0, 0.26f}, {0, -0.36f}}},                 // 13
-    {{{0, 0}, {0.34f, 0.02f}, {-0.34f, 0.02f}, {0, 0.26f}, {0, -0.36f}}},                 // 14
-    {{{0, 0}, {0.27f, 0.03f}, {-0.27f, 0.03f}, {0, 0.2f}, {0, -0.4f}}},                   // 15
-    {{{0, 0}, {0.3f, 0.02f}, {-0.3f, 0.02f}, {0, 0.18f}, {0, -0.42f}}},                   // 16
-    {{{0, 0}, {0.35f, 0.04f}, {-0.35f, 0.04f}, {0, 0.24f}, {0, -0.38f}}},                 // 17
-    {{{0, 0}, {0.36f, 0.05f}, {-0.36f, 0.05f}, {0, 0.27f}, {0, -0.35f}}},                 // 18
-    {{{0, 0}, {0.36f, 0.05f}, {-0.36f, 0.05f}, {0, 0.27f}, {0, -0.35f}}},                 // 19
-    {{{0, 0}, {0.27f, 0.03f}, {-0.27f, 0.03f}, {0, 0.2f}, {0, -0.4f}}},                   // 20
-};
+constexpr std::array<std::string_view, CameraController1::zoneCount> zoneNames{"top", "right", "left", "front", "back"};
 
 } // namespace
 
@@ -170,10 +142,10 @@ void CameraController1::delaynew() {
     setEnabled(false);
 }
 
-std::optional<Vec2> CameraController1::zoneOf(int car, std::string_view zone) {
+std::optional<Vec2> CameraController1::zoneOf(int car, std::string_view zone) const {
     const auto named = std::ranges::find(zoneNames, zone);
-    if (car < 0 || car >= int(std::size(zoneTable)) || named == zoneNames.end()) return {};
-    return zoneTable[car][std::size_t(named - zoneNames.begin())];
+    if (!zones.hasIndex(car) || named == zoneNames.end()) return {};
+    return zones[car][std::size_t(named - zoneNames.begin())];
 }
 
 void CameraController1::camposition(const std::string& zone) {

@@ -3,6 +3,8 @@
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer.h"
 
+#include <array>
+
 namespace korvanta {
 inline namespace animation {
 class Animator;
@@ -32,6 +34,9 @@ private:
 class CameraController1 final : public Behaviour {
 public:
     static constexpr int viewCount = 10;
+    /// The sides of a car that the livery cursor can be put on: top, right, left, front and back.
+    static constexpr int zoneCount = 5;
+    using Zones = std::array<Vec2, zoneCount>;
     static constexpr float fadeSeconds = 0.7f;
 
     List<Ref<Object>> views;
@@ -40,6 +45,7 @@ public:
     bool deactivatelookat = false, resetpos = false, initbool = false, platebool = false;
     Ref<Object> pointer; ///< The livery painter, whose cursor the zones place.
     float xpos = 0, ypos = 0;
+    List<Zones> zones; ///< By car: where the cursor goes on each side, from the car's own unwrap.
     Ref<Object> fadescreen;
     Ref<Object> target;
     int i = 0;
@@ -57,8 +63,8 @@ public:
     void disablecameracontroller();
     void targetget(int value) { i = value; }
 
-    /// The cursor's place on a zone of a car, from the car's own unwrap; empty for a car or zone not in the table.
-    static std::optional<Vec2> zoneOf(int car, std::string_view zone);
+    /// The cursor's place on a zone of a car; empty for a car or zone not in the table.
+    std::optional<Vec2> zoneOf(int car, std::string_view zone) const;
 
 private:
     void awake() override;

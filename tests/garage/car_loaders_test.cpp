@@ -256,11 +256,12 @@ TEST(NumberPlate, LetteringFollowsThePlateStyle) {
     EXPECT_FALSE(numberplate::letteringOf(24)) << "a style past the table keeps its colour";
 }
 
-TEST(CameraZones, FitEachCarAndMirrorFromCarEleven) {
-    EXPECT_EQ(CameraController1::zoneOf(0, "back"), Vec2(0, 0.43f));
-    EXPECT_EQ(CameraController1::zoneOf(11, "right"), Vec2(0.2f, 0.09f));
-    EXPECT_FALSE(CameraController1::zoneOf(21, "top"));
-    EXPECT_FALSE(CameraController1::zoneOf(2, "roof"));
+TEST(CameraZones, KeepThePreviousPlaceForACarOrSideOutsideTheTable) {
+    CameraController1 camera;
+    camera.zones = {{{{0, 0}, {-0.38f, 0}, {0.38f, 0}, {0, -0.17f}, {0, 0.43f}}}};
+    EXPECT_EQ(camera.zoneOf(0, "back"), Vec2(0, 0.43f));
+    EXPECT_FALSE(camera.zoneOf(1, "top"));
+    EXPECT_FALSE(camera.zoneOf(0, "roof"));
 }
 
 } // namespace

@@ -32,24 +32,31 @@ protected:
     int coins() { return prefs().getInt("Money"); }
     std::string shownCar() { return car_selection::instance->vehicleSetting[car_selection::instance->carnum].title; }
 
-    /// The car that the player finds waiting in the city.
+    /// The car that the player finds waiting in the city, and whether it has its spoiler and neon.
     std::string carInTheCity() {
         tap("Open world");
         waitForScene("openworld");
         waitUntil("the player's car", [] { return bool(openworld::openWorldManager::instance->currentplayer); });
-        return openworld::openWorldManager::instance->currentplayer->name();
+        step(2);
+        const Object& car = *openworld::openWorldManager::instance->currentplayer;
+        const bool fitted = car.child(0).isActive() && car.child(0).child(4).isActive() && car.child(2).isActive();
+        return car.name() + (fitted ? " with its spoiler and neon" : "");
     }
 };
 
 TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDrivesItInTheCity) {
-    // What the shops left on the first car: a wing, the wide kit, neon, a flag and the player's own plates.
+    // What the shops left on the first car (a wing, the wide kit, neon, a flag and the player's own plates) and on the
+    // third (a spoiler and neon).
     for (const auto& [key, value] : {std::pair{"0spoiler", 1},
                                      {"0unlockspoiler", 6},
                                      {"0unlockbodykit", 2},
                                      {"0bodykit", 1},
                                      {"0neonlight", 1},
                                      {"0flagUnlocked", 1},
-                                     {"flagselected0", 3}})
+                                     {"flagselected0", 3},
+                                     {"2spoiler", 1},
+                                     {"2unlockspoiler", 4},
+                                     {"2neonlight", 1}})
         prefs().setInt(key, value);
     prefs().setString("numberplatetext", "MIRA 24");
     reachMenu(true);
@@ -124,12 +131,12 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     tap("Back");
     wait(1);
     EXPECT_TRUE(sees("Mira") && sees("Open world"));
-    EXPECT_EQ(carInTheCity(), "2");
+    EXPECT_EQ(carInTheCity(), "2 with its spoiler and neon");
 
     reachMenu(false);
     EXPECT_TRUE(car_selection::instance->vehicleSetting[1].Unlocked &&
                 car_selection::instance->vehicleSetting[2].Unlocked);
-    EXPECT_EQ(carInTheCity(), "2") << "after a restart too";
+    EXPECT_EQ(carInTheCity(), "2 with its spoiler and neon") << "after a restart too";
 }
 
 } // namespace

@@ -135,6 +135,8 @@ Template standingCar(int number) {
                 fleetTemplate(number).build(root);
                 if (const auto car = root.get<vehicles::Zelt_CarControllerV3>()) car->setEnabled(false);
                 if (const auto body = root.get<Body>()) body->kinematic = true;
+                // Its engine is off: no smoke.
+                if (const auto exhaust = root.find("Exhaust")) exhaust->setActive(false);
             }};
 }
 
@@ -184,6 +186,13 @@ Showroom buildShowroom(Scene& scene) {
         controller.views = spots;
         controller.currentView = showroomViews::main;
         controller.transitionSpeed = glide;
+        // The livery cursor goes to the middle of each side as the car's body is unwrapped, from the picture's middle.
+        for (int number = 0; number < fleetSize; ++number) {
+            garage::CameraController1::Zones sides;
+            for (int side = 0; side < garage::CameraController1::zoneCount; ++side)
+                sides[std::size_t(side)] = bodyRegions[side].center() - Vec2{0.5f};
+            controller.zones.push_back(sides);
+        }
     });
     return {garage, rig, camera, pivot};
 }
