@@ -139,5 +139,35 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     EXPECT_EQ(carInTheCity(), "2 with its spoiler and neon") << "after a restart too";
 }
 
+TEST_F(GaragePlaythrough, HoldsOnTheSmallestAndTheWidestScreenAndSaysWhenThereIsNoConnection) {
+    options.device.reachable = false;
+    for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = screen;
+        if (screen.x == 800)
+            launch();
+        else
+            restart();
+        waitForScene("menu");
+        step(2);
+        const std::string size = std::to_string(screen.x) + "x" + std::to_string(screen.y) + "/";
+        tap("Garage");
+        wait(1);
+        shot(size + "garage");
+        tap("Next car");
+        tap("Next car");
+        wait(1);
+        shot(size + "garage-locked");
+        tap("Unlock");
+        waitForText("No video available");
+        tap("OK");
+        EXPECT_FALSE(car_selection::instance->carrewardbool) << "no advert was asked for";
+        tap("Plate");
+        wait(1);
+        shot(size + "garage-plate");
+        tap("Done");
+        tap("Back");
+    }
+}
+
 } // namespace
 } // namespace korvanta

@@ -105,6 +105,7 @@ void buildGaragePage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     ui::button(broke, icons::check, "OK").hides(broke);
     garage.NotMoney = broke;
     const auto fade = ui::veil(menu.canvas, "Fade", ui::style::scrim.withAlpha(0.3f)).hidden();
+    fade->catchesPointer = false; // A flash between views, which the player may tap through.
     showroom.cameraRig.fadescreen = fade;
 
     const Ref<Camera> camera = showroom.camera;
