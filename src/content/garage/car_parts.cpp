@@ -219,9 +219,10 @@ void addPlates(Object& body, const CarShape& c) {
 
 // Pictures of the tyres, rims and flags
 
+/// A tyre of rubber with a touch of its colour, and a band of it round the wall.
 TexturePtr tyrePicture(Color rubber, Color stripe) {
-    Painter p({64, 64}, rubber);
-    p.rect({0, 26}, {64, 12}).fill(stripe);
+    Painter p({64, 64}, lerp(rubber, stripe, 0.22f));
+    p.rect({0, 24}, {64, 16}).fill(stripe);
     return p.noise(0.06f, 2).texture();
 }
 

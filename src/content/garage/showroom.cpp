@@ -37,7 +37,13 @@ const Vec3 viewSpots[garage::CameraController1::viewCount] = {
     {3.3f, 0.5f, -3.9f},  // rear corner
     {-4.8f, 0.3f, 0},     // the left side
     {2.3f, -0.3f, 1.9f},  // the front wheel
-    {0.01f, 6.6f, 0.3f},  // from above
+    {-0.3f, 4.8f, 0.01f}, // from above, the car across the screen
+};
+/// Where each view looks, from the same point: below the middle of the car, so that it stands clear of the panel at
+/// the foot of the screen.
+const Vec3 viewTargets[garage::CameraController1::viewCount] = {
+    {0, -0.45f, 0}, {0, -1.1f, 0}, {0, -0.5f, 0}, {0, -0.5f, 0},     {0, -0.5f, 0},
+    {0, -0.5f, 0},  {0, -0.5f, 0}, {0, -0.5f, 0}, {0, -0.45f, 0.3f}, {-0.3f, -0.85f, 0},
 };
 
 TexturePtr tiles() {
@@ -171,7 +177,7 @@ Showroom buildShowroom(Scene& scene) {
     List<Ref<Object>> spots;
     for (int i = 0; i < garage::CameraController1::viewCount; ++i) {
         Object& view = views.addChild("View " + std::to_string(i), viewSpots[i]);
-        view.lookAt(pivot.position() + Vec3{0, i == showroomViews::plate ? -0.45f : -0.15f, 0});
+        view.lookAt(pivot.pointToWorld(viewTargets[i]), i == showroomViews::top ? pivot.right() : axis::up);
         spots.push_back(view);
     }
     Object& eye = pivot.addChild("Camera", viewSpots[showroomViews::main]);
