@@ -1,6 +1,7 @@
 #include "garage/car_selection.h"
 
 #include "common/keys.h"
+#include "common/wallet.h"
 #include "garage/keys.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
@@ -131,7 +132,7 @@ void car_selection::Buy_Function() {
         show(NotMoney, true);
         return;
     }
-    prefs().setInt(common::keys::money, prefs().getInt(common::keys::money) - price);
+    common::creditMoney(prefs(), -price);
     unlock();
     if (AuSource && BuySound) AuSource->playOneShot(BuySound, buyVolume);
     prefs().addInt(keys::unlockCount, 1);

@@ -87,9 +87,14 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     for (const Ref<TextRenderer>& plate : plates) EXPECT_EQ(plate->text, "KOR 77");
     wait(1);
 
+    tap("Previous car");
+    EXPECT_EQ(shownCar(), "Regent") << "the pages go round";
+    tap("Next car");
+    EXPECT_EQ(shownCar(), "Lumen");
     tap("Next car");
     wait(1);
     EXPECT_EQ(shownCar(), "Pico");
+    EXPECT_EQ(prefs().getInt("currentcar"), 1) << "the car on the stand is the current one";
     EXPECT_TRUE(sees("5100"));
     tap("Buy");
     step(2);
