@@ -146,6 +146,8 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
 
 TEST_F(GaragePlaythrough, HoldsOnTheSmallestAndTheWidestScreenAndSaysWhenThereIsNoConnection) {
     options.device.reachable = false;
+    prefs().setInt("Money", 9000); // Won before the garage first opened.
+
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         options.device.screen = screen;
         if (screen.x == 800)
@@ -154,6 +156,9 @@ TEST_F(GaragePlaythrough, HoldsOnTheSmallestAndTheWidestScreenAndSaysWhenThereIs
             restart();
         waitForScene("menu");
         step(2);
+        if (screen.x == 800) {
+            EXPECT_EQ(coins(), 9100) << "the starting coins never lower what is there";
+        }
         const std::string size = std::to_string(screen.x) + "x" + std::to_string(screen.y) + "/";
         tap("Garage");
         wait(1);
