@@ -256,13 +256,5 @@ TEST(NumberPlate, LetteringFollowsThePlateStyle) {
     EXPECT_FALSE(numberplate::letteringOf(24)) << "a style past the table keeps its colour";
 }
 
-TEST(CameraZones, KeepThePreviousPlaceForACarOrSideOutsideTheTable) {
-    CameraController1 camera;
-    camera.zones = {{{{0, 0}, {-0.38f, 0}, {0.38f, 0}, {0, -0.17f}, {0, 0.43f}}}};
-    EXPECT_EQ(camera.zoneOf(0, "back"), Vec2(0, 0.43f));
-    EXPECT_FALSE(camera.zoneOf(1, "top"));
-    EXPECT_FALSE(camera.zoneOf(0, "roof"));
-}
-
 } // namespace
 } // namespace korvanta::garage

@@ -95,6 +95,7 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     wait(1);
     EXPECT_EQ(shownCar(), "Pico");
     EXPECT_EQ(prefs().getInt("currentcar"), 1) << "the car on the stand is the current one";
+    EXPECT_TRUE(canTap("Unlock")) << "a car of 5000 coins or more can be unlocked, even by a player who could buy it";
     EXPECT_TRUE(sees("5100"));
     tap("Buy");
     step(2);
