@@ -4,6 +4,15 @@
 
 namespace korvanta::garage {
 
+/// What the tuning panel's sliders reach, and so what a stored tuning may be.
+namespace tuningRange {
+inline constexpr float leastCamber = -15, mostCamber = 15;         ///< Degrees.
+inline constexpr float leastSuspension = 0.1f, mostSuspension = 1; ///< Metres of travel.
+inline constexpr float leastWheelSize = 1, mostWheelSize = 2.5f;   ///< The wheel models' x scale.
+/// A wheel model this wide or wider was sized by hand and is left alone.
+inline constexpr float handSizedWheel = 2;
+} // namespace tuningRange
+
 /// The garage's panel for camber, wheel offset and suspension.
 class detailtunecar final : public Behaviour {
 public:

@@ -121,7 +121,9 @@ void openWorldManager::placeVehicle() {
     const Template& vehicle = playervehicels[chosen];
     const int start = vehicles::AIContoller::instance ? vehicles::AIContoller::instance->value : 0;
     const Pose spot = spawnplayercar.at(std::size_t(start))->pose();
-    Object& made = world().instantiate(vehicle, {.position = spot.position, .rotation = spot.rotation});
+    // Named by its number from the start, so that the parts that put back the player's choices for that car read it.
+    Object& made =
+        world().instantiate(vehicle, {.position = spot.position, .rotation = spot.rotation, .name = vehicle.name});
     if (made.name().ends_with(cloneEnding))
         made.setName(made.name().substr(0, made.name().size() - cloneEnding.size()));
     currentplayer = made;

@@ -1,6 +1,8 @@
 #include "content/scenes/menu.h"
 
 #include "common/scene_numbers.h"
+#include "content/garage/showroom.h"
+#include "content/screens/garage/garage_screen.h"
 #include "content/screens/menu/menu_screen.h"
 #include "content/screens/notices.h"
 #include "content/sounds/menu_sounds.h"
@@ -80,8 +82,9 @@ void buildMenu(Scene& scene) {
     // First, so that it has opened the levels by the time the manager shows the progress.
     holder.add<shell::Levelselection>().unlockalllevels = true;
     auto& manager = holder.add<MenuManager>();
+    const Showroom showroom = buildShowroom(scene);
     const auto canvas = ui::screen(scene, "Menu screen");
-    skylineBackdrop(canvas);
+    const Ref<Object> backdrop = skylineBackdrop(canvas);
     const MenuScreen menu{manager, canvas, ui::page(canvas, "Home")};
     manager.menuobj = menu.home;
     addSounds(manager);
@@ -100,6 +103,7 @@ void buildMenu(Scene& scene) {
         return translated(ui::button(ways, icon, name, tone));
     };
     const auto play = way(icons::play, "Open world", ui::Tone::Accent).height(96).key(Key::Enter);
+    buildGaragePage(menu, way(icons::garage, "Garage"), showroom, backdrop, coins);
     way(icons::face, "Avatar").onClick(manager, &MenuManager::Load_AvatarSelection);
     buildLevelsPage(menu, way(icons::school, "Levels"));
     buildDailyRewardPage(menu, way(icons::gift, "Daily reward"), coins);

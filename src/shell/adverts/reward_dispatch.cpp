@@ -1,5 +1,6 @@
 #include "avatar/creator_manager.h"
 #include "common/scene_numbers.h"
+#include "garage/car_selection.h"
 #include "garage/keys.h"
 #include "garage/wheel_tuning.h"
 #include "platform/scene/scenes.h"
@@ -12,8 +13,11 @@ namespace korvanta::shell {
 void AdsCallerManager::dispatchReward() {
     using avatar::characterCustomizationManager;
     const auto creator = characterCustomizationManager::instance;
-    if (scenes().active().number() == sceneNumbers::creator && creator && creator->CharacterCustomization_Scene)
-        creator->purchaseitem();
+    const int scene = scenes().active().number();
+    if (const auto garage = garage::car_selection::instance;
+        scene == sceneNumbers::menu && garage && garage->carrewardbool)
+        garage->onreward();
+    if (scene == sceneNumbers::creator && creator && creator->CharacterCustomization_Scene) creator->purchaseitem();
     startRoutine(announceReward());
 }
 

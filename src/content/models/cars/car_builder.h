@@ -82,6 +82,9 @@ inline DoorSpan doorSpan(const CarShape& shape) {
     return {hinge, std::clamp((shape.windshieldBase - shape.roofBack) * shape.length * 0.55f, 0.8f, 1.2f)};
 }
 
+/// The middle of the face of the front or the rear number plate, 1 cm proud of the body.
+Vec3 platePosition(const CarShape& shape, bool front);
+
 /// Builds the meshes of a car, once for each shape and paint.
 CarMeshes buildCarMeshes(const CarSpec& spec);
 

@@ -255,13 +255,9 @@ void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
     b.bevelledBox({0, rearLow + 0.09f, r + 0.02f}, {w * 0.86f, 0.2f, 0.16f}, 0.05f);
     const float grilleY = (c.nose + frontLow) / 2 + 0.06f;
     b.color(rgb(0x1b1d22)).bevelledBox({0, grilleY, f - 0.01f}, {w * 0.42f, 0.13f, 0.06f}, 0.02f);
-    // Plates: white in front, yellow behind, with a dark band of letters.
-    for (const auto& [z, plate] :
-         {std::pair{f + 0.045f, palette::paint::white}, std::pair{r - 0.045f, rgb(0xf7d046)}}) {
-        const float y = z > 0 ? frontLow + 0.1f : rearLow + 0.2f;
-        b.color(plate).box({0, y, z}, {0.5f, 0.12f, 0.02f});
-        b.color(rgb(0x20232a)).box({0, y, z + (z > 0 ? 0.011f : -0.011f)}, {0.38f, 0.05f, 0.003f});
-    }
+    // Plates: white in front, yellow behind. Their letters stand on them, as the player writes them.
+    for (const bool front : {true, false})
+        b.color(front ? palette::paint::white : rgb(0xf7d046)).box(platePosition(c, front), {0.5f, 0.12f, 0.02f});
     // The mirrors stand on the door's front corner, at the foot of the windscreen pillar, on a short arm.
     const float mirrorZ = profile.z(c.windshieldBase) - 0.1f, mirrorY = profile.belt(profile.share(mirrorZ)) + 0.06f;
     const float sideAt = profile.halfWidth(profile.share(mirrorZ)) - 0.05f;
@@ -565,6 +561,12 @@ MeshPtr lampMesh(Vec3 size, Color glass, bool bevelled) {
 }
 
 } // namespace
+
+Vec3 platePosition(const CarShape& shape, bool front) {
+    const Profile profile(shape);
+    return front ? Vec3{0, profile.bottom(0.99f) + 0.1f, profile.front + 0.045f}
+                 : Vec3{0, profile.bottom(0.01f) + 0.2f, profile.back - 0.045f};
+}
 
 CarMeshes buildCarMeshes(const CarSpec& spec) {
     const CarShape& c = spec.shape;

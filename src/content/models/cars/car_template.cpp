@@ -1,5 +1,6 @@
 // The object tree of a drivable car: its layout serves the garage, the doors and the dents as well as the driving.
 #include "common/tags.h"
+#include "content/garage/car_parts.h"
 #include "content/models/cars/car_builder.h"
 #include "content/models/cars/car_effects.h"
 #include "content/palette.h"
@@ -31,11 +32,6 @@ using Kind = CarShape::Kind;
 constexpr float farDistance = 45;
 /// The springs hold a car this much below full extension at rest.
 constexpr float restingSag = 0.085f;
-
-/// The materials of one car: its own paint, and those that every car shares.
-struct CarMaterials {
-    MaterialPtr paint, rim, tyre;
-};
 
 const MaterialPtr& glassMaterial() {
     static const MaterialPtr glass = [] {
@@ -73,15 +69,25 @@ const MaterialPtr& instrumentMaterial() {
     return lit;
 }
 
-/// Each car keeps its own body, rim and tyre materials for the whole run, so that a repaint shows everywhere.
-const CarMaterials& materialsOf(int number, const CarSpec& spec) {
-    static std::map<int, CarMaterials> made;
+/// Each car keeps its own materials for the whole run, so that a repaint shows everywhere. The tyres and rims take
+/// their colour from the pictures that the parts shop chooses among.
+const CarLooks& materialsOf(int number, const CarSpec& spec) {
+    static std::map<int, CarLooks> made;
     auto found = made.find(number);
     if (found == made.end()) {
-        CarMaterials materials{glossyMaterial(spec.paint, 0.85f, 0.25f), glossyMaterial(palette::steel, 0.8f, 0.7f),
-                               glossyMaterial(palette::rubber, 0.1f)};
-        materials.paint->name = "Body " + std::to_string(number);
-        found = made.emplace(number, materials).first;
+        CarLooks looks{.paint = glossyMaterial(spec.paint, 0.85f, 0.25f),
+                       .rim = glossyMaterial(colors::white, 0.8f, 0.7f),
+                       .tyre = glossyMaterial(colors::white, 0.1f),
+                       .neon = unlitMaterial(carParts::factoryNeon),
+                       .flag = litMaterial(colors::white, carParts::flags()[0]),
+                       .factoryPaint = spec.paint};
+        looks.paint->name = "Body " + std::to_string(number);
+        looks.rim->setTexture(property::texture, carParts::rims()[0]);
+        looks.tyre->setTexture(property::texture, carParts::tyres()[0]);
+        looks.neon->setColor(property::emission, carParts::factoryNeon);
+        looks.flag->twoSided = true;
+        looks.flag->setNumber(property::flutter, 0.02f);
+        found = made.emplace(number, looks).first;
     }
     return found->second;
 }
@@ -156,7 +162,7 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
         seat;
 }
 
-void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks) {
+void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarLooks& looks) {
     const CarShape& c = spec.shape;
     const DoorSpan door = doorSpan(c);
     Object& handles = root.addChild("Handles");
@@ -173,7 +179,7 @@ void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& 
 }
 
 /// The wheel models, their colliders and the rules that join them to the controller.
-void addWheels(Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarMaterials& looks,
+void addWheels(Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarLooks& looks,
                Zelt_CarControllerV3& controller) {
     const CarShape& c = spec.shape;
     Object& models = root.addChild("Chassis").addChild("Wheel Models");
@@ -262,7 +268,7 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     auto found = built.find(number);
     if (found == built.end()) found = built.emplace(number, buildCarMeshes(spec)).first;
     const CarMeshes& meshes = found->second;
-    const CarMaterials& looks = materialsOf(number, spec);
+    const CarLooks& looks = materialsOf(number, spec);
     const CarShape& c = spec.shape;
 
     root.setTag(tags::player);
@@ -292,6 +298,7 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     root.add<vehicles::Zelt_CameraConfig>();
     root.add<vehicles::Zelt_AL>();
     root.add<BlobShadow>(Vec2{c.width + 0.2f, c.length + 0.2f});
+    fitCarParts(root, number, spec, looks);
 }
 
 } // namespace

@@ -285,12 +285,12 @@ const List<CarSpec>& specs() {
         List<CarSpec> all{
             // The garage's ten. The first drives with the controller's own values.
             car("Lumen", saloon(), paint::blue, 0, 1400, 220, 2000, Drive::Rear),
-            car("Pico", hatchback(), paint::orange, 8000, 1150, 185, 1700, Drive::Front),
+            car("Pico", hatchback(), paint::orange, 5100, 1150, 185, 1700, Drive::Front),
             car("Vento GT", coupe(), paint::red, 26000, 1350, 250, 2300, Drive::Rear),
             car("Ridge", pickUp(), paint::silver, 18000, 1900, 185, 2700, Drive::Rear),
             car("Summit", offRoader(), paint::green, 32000, 2000, 195, 2700, Drive::All),
             car("Furia", supercar(), paint::yellow, 95000, 1300, 300, 2900, Drive::Rear, Livery::Stripe, true),
-            car("Nomad", estate(), paint::teal, 15000, 1500, 210, 2050, Drive::Front),
+            car("Nomad", estate(), paint::teal, 4500, 1500, 210, 2050, Drive::Front),
             car("Comet RS", saloon(), paint::purple, 48000, 1500, 265, 2500, Drive::All, Livery::Stripe, true),
             car("Crest", crossover(), paint::sky, 22000, 1650, 205, 2200, Drive::Front),
             car("Regent", limousine(), paint::black, 62000, 1850, 240, 2600, Drive::Rear),
