@@ -100,6 +100,13 @@ Routine CameraController1::switchOff() {
 
 void CameraController1::delay1(int view) {
     fade();
+    // The views are framed from a level pivot. Leant by a drag, the low views behind the car would sink under the
+    // floor, so the pivot levels out again behind the fade, keeping the way it faces.
+    if (const Ref<Object> pivot = object().parent()) {
+        Vec3 angles = pivot->localEuler();
+        angles.x = 0;
+        pivot->setLocalEuler(angles);
+    }
     switch (view) {
     case 0: platebool = true, currentView = 0; break;
     case 1: currentView = 1, deactivatelookat = true; break;

@@ -106,6 +106,8 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     tap("Next car");
     wait(1);
     EXPECT_EQ(shownCar(), "Vento GT");
+    EXPECT_GT(world().findByName("Camera pivot")->findBelow("Camera")->position().y, 0.3f)
+        << "a view chosen after a drag stays above the floor";
     shot("garage-locked");
     tap("Buy");
     waitForText("Not enough coins");

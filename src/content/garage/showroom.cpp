@@ -94,8 +94,9 @@ void buildHall(Scene& scene) {
     glow.material().setColor(property::emission, rgb(0xf4f7ff));
 
     MeshBuilder board;
-    board.panel({0, 0, 0}, {7, 1.3f}, {0, 0, -1});
-    Object& signboard = hall.addChild("Sign", {-3.5f, 1.9f, -8.9f}, fromEuler(0, 180, 0));
+    // Low enough on the wall that the main view shows it below the row of view buttons.
+    board.panel({0, 0, 0}, {5, 0.93f}, {0, 0, -1});
+    Object& signboard = hall.addChild("Sign", {-3.5f, 1.55f, -8.9f}, fromEuler(0, 180, 0));
     signboard.add<MeshRenderer>(board.build(), unlitMaterial(colors::white, sign()));
 
     // A cabinet of tools and a stack of tyres in the corner.
