@@ -21,28 +21,6 @@ PhysicsMaterialPtr namedGround(std::string name, float friction) {
     return made;
 }
 
-/// Puffs that a wheel throws up when it slips: grey smoke on the road, dust and clods off it.
-Template wheelPuffs(std::string name, Color color, float size, float rise) {
-    return {std::move(name), [color, size, rise](Object& root) {
-                auto& puffs = root.add<ParticleSystem>();
-                puffs.emitting = false;
-                puffs.rate = 40;
-                puffs.lifetime = {1.2f, 2.2f};
-                puffs.startSpeed = {0.3f, 1.2f};
-                puffs.startSize = {size * 0.6f, size};
-                puffs.startColor = color;
-                puffs.coneAngle = 35;
-                puffs.gravity = -rise;
-                puffs.drag = 1.2f;
-                puffs.windShare = 0.3f;
-                puffs.spin = {-40.f, 40.f};
-                puffs.sizeOverLife = Curve::linear({{0, 0.5f}, {1, 2.6f}});
-                puffs.colorOverLife =
-                    Gradient{{0, colors::white.withAlpha(0)}, {0.12f, colors::white}, {1, colors::white.withAlpha(0)}};
-                root.setLocalRotation(fromEuler(-60, 180, 0));
-            }};
-}
-
 Template sparks() {
     return {"Sparks", [](Object& root) {
                 auto& sparks = root.add<ParticleSystem>();
@@ -127,6 +105,27 @@ void addExhaustEffects(Object& exhaust) {
         rule.minSpeed = 0.4f;
         rule.maxSpeed = 2.2f;
     });
+}
+
+Template wheelPuffs(std::string name, Color color, float size, float rise) {
+    return {std::move(name), [color, size, rise](Object& root) {
+                auto& puffs = root.add<ParticleSystem>();
+                puffs.emitting = false;
+                puffs.rate = 40;
+                puffs.lifetime = {1.2f, 2.2f};
+                puffs.startSpeed = {0.3f, 1.2f};
+                puffs.startSize = {size * 0.6f, size};
+                puffs.startColor = color;
+                puffs.coneAngle = 35;
+                puffs.gravity = -rise;
+                puffs.drag = 1.2f;
+                puffs.windShare = 0.3f;
+                puffs.spin = {-40.f, 40.f};
+                puffs.sizeOverLife = Curve::linear({{0, 0.5f}, {1, 2.6f}});
+                puffs.colorOverLife =
+                    Gradient{{0, colors::white.withAlpha(0)}, {0.12f, colors::white}, {1, colors::white.withAlpha(0)}};
+                root.setLocalRotation(fromEuler(-60, 180, 0));
+            }};
 }
 
 Ref<Object> addBurnEffect(Object& exhaust) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/color.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/template.h"
@@ -8,6 +9,9 @@ namespace korvanta::content {
 
 /// The smoke and the backfire flame of an exhaust pipe, at `exhaust`, blowing along its +Z.
 void addExhaustEffects(Object& exhaust);
+/// Puffs that a wheel throws up when it slips: grey smoke on the road, dust and clods off it. They rise at `rise` of
+/// the world's gravity.
+Template wheelPuffs(std::string name, Color color, float size, float rise);
 /// The nitro's steady blue burn at `exhaust`, hidden until it is shown.
 Ref<Object> addBurnEffect(Object& exhaust);
 

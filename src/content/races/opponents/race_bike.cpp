@@ -1,0 +1,254 @@
+// The race's motorbike: a sports bike on the race kit's physics, and its rider, seated by inverse kinematics.
+#include "common/tags.h"
+#include "content/clips/human_pose.h"
+#include "content/models/mesh_builder.h"
+#include "content/models/people/human_skeleton.h"
+#include "content/models/people/person.h"
+#include "content/races/opponents/opponent_vehicles.h"
+#include "content/sounds/car_sounds.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
+#include "platform/render/light_effects.h"
+#include "platform/render/material.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "racing/opponents/ik_racer.h"
+#include "racing/opponents/kit_vehicle.h"
+#include "racing/opponents/opponent_control.h"
+#include "racing/opponents/wheels.h"
+#include "racing/race_manager.h"
+#include "racing/race_progress.h"
+
+#include <map>
+
+namespace korvanta::content::races {
+
+namespace {
+
+using namespace racing::Kelvaro;
+
+// The bike's measures, in metres: its origin on the ground midway between the wheels, +Z forward.
+constexpr float wheelRadius = 0.31f, halfBase = 0.7f, travel = 0.15f;
+constexpr float seatHeight = 0.84f, seatZ = -0.3f;
+constexpr Vec3 gripRight{0.3f, 1.0f, 0.42f}, pegRight{0.16f, 0.36f, -0.12f};
+
+/// Sections: paint, dark parts, chrome, glass.
+MeshPtr bikeMesh(Color paint) {
+    MeshBuilder b;
+    const Color dark = palette::plastic, chrome = palette::chrome;
+    // The engine and the frame that holds it.
+    b.color(palette::iron).section(1).bevelledBox({0, 0.45f, 0.02f}, {0.34f, 0.34f, 0.5f}, 0.05f);
+    b.color(dark).section(1).flat();
+    b.mirrored([&] {
+        b.tube({{0.12f, 0.62f, 0.42f}, {0.13f, 0.72f, 0.0f}, {0.12f, 0.62f, -0.3f}, {0.1f, 0.4f, -0.12f}}, 0.03f, 6);
+        // The swinging arm, out to the rear hub.
+        b.tube({{0.1f, 0.4f, -0.1f}, {0.1f, wheelRadius, -halfBase}}, 0.035f, 6);
+        // The fork legs, raked back from the front hub.
+        b.color(chrome).section(2).smooth().cylinder({0.09f, wheelRadius, halfBase}, {0.09f, 0.98f, 0.44f}, 0.028f, 8);
+        b.color(dark).section(1).flat();
+    });
+    // The tank, the seat and the tail, in the racing colour.
+    b.color(paint).section(0).smooth(50);
+    b.ellipsoid({0, 0.86f, 0.1f}, {0.17f, 0.13f, 0.27f}, 14);
+    b.loft({ringAtZ({{-0.13f, 0.7f}, {0.13f, 0.7f}, {0.1f, 0.9f}, {-0.1f, 0.9f}}, -0.45f),
+            ringAtZ({{-0.07f, 0.8f}, {0.07f, 0.8f}, {0.05f, 0.95f}, {-0.05f, 0.95f}}, -0.82f)});
+    // The front fairing: wide at the bars, closing to a beak over the wheel.
+    b.loft({ringAtZ({{-0.22f, 0.55f}, {0.22f, 0.55f}, {0.2f, 1.0f}, {0, 1.08f}, {-0.2f, 1.0f}}, 0.3f),
+            ringAtZ({{-0.16f, 0.62f}, {0.16f, 0.62f}, {0.14f, 0.92f}, {0, 0.98f}, {-0.14f, 0.92f}}, 0.62f),
+            ringAtZ({{-0.05f, 0.72f}, {0.05f, 0.72f}, {0.04f, 0.82f}, {0, 0.84f}, {-0.04f, 0.82f}}, 0.74f)});
+    b.mirrored([&] { b.bevelledBox({0.2f, 0.5f, 0.05f}, {0.04f, 0.32f, 0.55f}, 0.015f); });
+    // The front mudguard.
+    b.bevelledBox({0, wheelRadius + 0.05f, halfBase}, {0.13f, 0.04f, 0.42f}, 0.015f);
+    b.color(dark).section(1).flat();
+    b.bevelledBox({0, seatHeight - 0.02f, seatZ}, {0.24f, 0.07f, 0.42f}, 0.03f);
+    b.box({0, 1.0f, 0.42f}, {0.6f, 0.03f, 0.03f});
+    // The screen, and the headlamp below it.
+    b.color(colors::white)
+        .section(3)
+        .quad({-0.13f, 1.0f, 0.52f}, {-0.09f, 1.17f, 0.42f}, {0.09f, 1.17f, 0.42f}, {0.13f, 1.0f, 0.52f});
+    b.color(palette::headlamp).section(2).smooth().ellipsoid({0, 0.86f, 0.68f}, {0.08f, 0.06f, 0.04f}, 10);
+    // The silencer, up under the tail on the right.
+    b.color(chrome).section(2).cylinder({0.16f, 0.5f, -0.15f}, {0.17f, 0.72f, -0.7f}, 0.06f, 10);
+    return b.build();
+}
+
+/// A wheel with its hub at the origin and the axle along X. Sections: tyre, rim.
+MeshPtr bikeWheelMesh() {
+    MeshBuilder b;
+    b.color(palette::rubber).section(0).smooth(40);
+    b.group({{}, {0, 0, 90}}, [&] {
+        b.lathe({{0.2f, -0.075f},
+                 {wheelRadius - 0.02f, -0.07f},
+                 {wheelRadius, -0.03f},
+                 {wheelRadius, 0.03f},
+                 {wheelRadius - 0.02f, 0.07f},
+                 {0.2f, 0.075f}},
+                20);
+    });
+    b.color(palette::chrome).section(1).flat();
+    b.cylinder({-0.04f, 0, 0}, {0.04f, 0, 0}, 0.2f, 18);
+    b.color(palette::iron).cylinder({-0.05f, 0, 0}, {0.05f, 0, 0}, 0.05f, 10);
+    return b.build();
+}
+
+/// Bent over the tank, elbows out, feet back on the pegs: inverse kinematics puts hands and feet exactly.
+HumanPose riding() {
+    const ArmPose grip{.swing = 62, .spread = 14, .bend = 28, .twist = 8, .grip = 0.9f, .palm = 70, .wrist = 5};
+    const FootPose peg{{0.08f, 0.3f, 0.1f}, 10, 12};
+    return {.shift = {0, -0.06f, 0},
+            .hips = {-10, 0, 0},
+            .spine = {38, 0, 0},
+            .head = {-30, 0, 0},
+            .leftArm = grip,
+            .rightArm = grip,
+            .leftFoot = peg,
+            .rightFoot = peg};
+}
+
+const StateMachinePtr& ridingMachine() {
+    static const StateMachinePtr machine = [] {
+        StateMachine made;
+        made.layers.push_back({});
+        made.layers[0].states.push_back({"Ride", Motion(share(poseClip("Ride", {{0, riding()}}, Playing::Looped)))});
+        return share(std::move(made));
+    }();
+    return machine;
+}
+
+const Figure& riderFigure(Color suit) {
+    static std::map<std::uint32_t, Figure> made;
+    const std::uint32_t key =
+        std::uint32_t(suit.r * 255) << 16 | std::uint32_t(suit.g * 255) << 8 | std::uint32_t(suit.b * 255);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        const Look look{
+            .sex = Sex::Male,
+            .skin = palette::skins[2],
+            .hair = palette::hair::black,
+            .worn = {{Slot::Top, "Jacket_01", {suit, palette::cloth::white}},
+                     {Slot::Trousers, "Jeans_Blue_01", {palette::cloth::charcoal, palette::cloth::charcoal}},
+                     {Slot::Shoes, "Boots_01", {palette::cloth::charcoal}}}};
+        found = made.emplace(key, Figure(look)).first;
+    }
+    return found->second;
+}
+
+MeshPtr helmetMesh() {
+    static const MeshPtr made = [] {
+        MeshBuilder b;
+        b.color(colors::white).section(0).smooth();
+        b.ellipsoid({0, 0.1f, 0.01f}, {0.145f, 0.15f, 0.16f}, 14);
+        b.color(colors::white).section(1).flat();
+        b.bevelledBox({0, 0.09f, 0.13f}, {0.2f, 0.07f, 0.06f}, 0.02f);
+        return b.build();
+    }();
+    return made;
+}
+
+/// The rider on the seat, hands on the grips and feet on the pegs, looking down the road.
+void addRider(Object& chassis, Color suit) {
+    Object& rider = chassis.addChild("Rider", {0, 0, seatZ});
+    addFigure(rider, riderFigure(suit));
+    auto& animator = rider.add<Animator>(ridingMachine(), humanSkeleton(Sex::Male));
+    (void)animator;
+    if (const auto head = rider.findBelow(bone::name(bone::Head)))
+        head->addChild("Helmet").add<MeshRenderer>(
+            helmetMesh(), List<MaterialPtr>{glossyMaterial(suit, 0.9f, 0.1f), glossyMaterial(rgb(0x1a1f29), 1, 0.4f)});
+    auto& ik = rider.add<IKRacer>();
+    ik.seatPosition = {0, 0, seatZ};
+    ik.rightHandTarget = chassis.addChild("Right Grip", gripRight, fromEuler(20, 0, -80));
+    ik.leftHandTarget = chassis.addChild("Left Grip", gripRight * Vec3{-1, 1, 1}, fromEuler(20, 0, 80));
+    ik.rightFootTarget = chassis.addChild("Right Peg", pegRight, fromEuler(-10, 0, 0));
+    ik.leftFootTarget = chassis.addChild("Left Peg", pegRight * Vec3{-1, 1, 1}, fromEuler(-10, 0, 0));
+    ik.driverLookTarget = chassis.addChild("Look", {0, 1.2f, 6});
+}
+
+Ref<WheelCollider> addBikeWheel(Object& root, std::string_view name, float z, const MeshPtr& mesh,
+                                const List<MaterialPtr>& looks, Ref<Object>& model) {
+    // At rest the springs carry half the weight each: a couple of centimetres.
+    constexpr float sag = 0.02f;
+    Object& shown = root.addChild(std::string(name) + " Model", {0, wheelRadius, z});
+    shown.add<MeshRenderer>(mesh, looks);
+    model = shown;
+    Object& mount = root.addChild(name, {0, wheelRadius + travel - sag, z});
+    auto& wheel = mount.add<WheelCollider>();
+    wheel.radius = wheelRadius;
+    wheel.suspensionDistance = travel;
+    wheel.forwardFriction = {0.4f, 1.2f, 0.8f, 0.7f};
+    wheel.sidewaysFriction = {0.25f, 1.25f, 0.6f, 0.9f};
+    auto& skid = mount.add<AudioSource>();
+    skid.volume = 0;
+    skid.clip = sounds::skid();
+    mount.add<Wheels>();
+    return wheel;
+}
+
+void buildBike(Object& root, Color paint, float topSpeed) {
+    root.setTag(tags::opponent);
+    auto& body = root.add<Body>();
+    body.mass = 230; // The bike and its rider.
+    auto& bike = root.add<Motorbike_Controller>();
+    Object& chassis = root.addChild("Chassis");
+    bike.chassis = chassis;
+    const List<MaterialPtr> looks{glossyMaterial(colors::white, 0.85f, 0.25f), litMaterial(),
+                                  glossyMaterial(colors::white, 0.9f, 0.8f),
+                                  glossyMaterial(rgb(0x9fc4de, 0.55f), 1, 0.3f)};
+    chassis.addChild("Bike").add<MeshRenderer>(bikeMesh(paint), looks);
+    Object& bars = chassis.addChild("Handlebars", {0, 1.0f, 0.42f});
+    bike.handlebars = bars;
+    addRider(chassis, paint.shaded(0.8f));
+    const MeshPtr wheel = bikeWheelMesh();
+    const List<MaterialPtr> wheelLooks{glossyMaterial(colors::white, 0.15f),
+                                       glossyMaterial(colors::white, 0.85f, 0.8f)};
+    bike.frontWheelCollider = addBikeWheel(root, "Front Wheel", halfBase, wheel, wheelLooks, bike.frontWheelTransform);
+    bike.rearWheelCollider = addBikeWheel(root, "Rear Wheel", -halfBase, wheel, wheelLooks, bike.rearWheelTransform);
+    root.addChild("Collider").add<BoxCollider>(Vec3{0.5f, 1.0f, 1.9f}, Vec3{0, 0.85f, 0});
+
+    Object& brakeLight = chassis.addChild("Brake Light", {0, 0.9f, -0.83f});
+    brakeLight.add<MeshRenderer>(
+        [] {
+            MeshBuilder b;
+            b.color(colors::white).bevelledBox({}, {0.12f, 0.04f, 0.02f}, 0.008f);
+            return b.build();
+        }(),
+        unlitMaterial(palette::tailLamp));
+    bike.brakelightGroup = brakeLight;
+
+    bike._speedUnit = SpeedUnit::KPH;
+    bike.topSpeed = topSpeed;
+    bike.engineTorque = 380;
+    bike.brakeTorque = 600;
+    bike.boost = 450;
+    bike.brakeForce = 2200;
+    bike.downforce = 20;
+    bike.maxSteerAngle = 26;
+    bike.centerOfMass = {0, 0.55f, 0};
+    bike.enableSlipstream = true;
+    bike.engineSound = sounds::engineVoice(70, 3.6f).medium;
+    bike.crashSounds = sounds::crashes();
+    bike.engineAudioSource = root.addChild("Engine", {0, 0.45f, 0}).add<AudioSource>();
+
+    root.add<Statistics>().racerDetails.vehicleName = "Race bike";
+    // A near point keeps it off the inside kerb of a corner.
+    root.add<ProgressTracker>().lookAheadForTargetOffset = 9;
+    auto& driver = root.add<OpponentControl>();
+    driver.sensorHeight = 0.7f;
+    driver.steerSensitivity = 0.035f;
+    driver.cautionAngle = 60;
+    driver.cautionSpeed = 0.35f;
+    driver.maxWanderDistance = 1;
+    driver.forwardLateralDistance = 0.3f;
+    driver.respawnTime = 8;
+    driver.brakeSpeed = 60;
+    root.add<racing::distroyrace_cars>();
+    root.add<BlobShadow>(Vec2{0.6f, 2.1f});
+}
+
+} // namespace
+
+Template opponentBike() {
+    return {"Opponent Bike", [](Object& root) { buildBike(root, palette::paint::blue, 160); }};
+}
+
+} // namespace korvanta::content::races

@@ -1,0 +1,129 @@
+// The opponents alone on the race routes of the city: they must finish without help.
+#include "content/catalogue.h"
+#include "content/races/opponents/opponent_vehicles.h"
+#include "content/scenes/city_sky.h"
+#include "platform/physics/body.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/scene/scenes.h"
+#include "racing/opponents/kit_vehicle.h"
+#include "racing/opponents/opponent_control.h"
+#include "racing/race_manager.h"
+#include "racing/race_nodes.h"
+#include "racing/race_progress.h"
+#include "support/shots.h"
+#include "support/world_test.h"
+
+#include <chrono>
+
+namespace korvanta {
+namespace {
+
+using namespace racing::Kelvaro;
+
+/// The city and one race scene in a world of their own, with no player: the grid is filled with opponents only.
+class OpponentRace : public WorldTest {
+protected:
+    explicit OpponentRace(std::uint64_t seed = 1) : WorldTest({}, {}, seed) {
+        content::defineResources(world.resources());
+        for (const SceneRecipe& recipe : content::allScenes())
+            if (recipe.name == "citytest" || recipe.name.starts_with("Race")) world.scenes().define(recipe);
+    }
+
+    /// Lays the race in and puts an opponent on every slot of its grid, each a different vehicle.
+    void layGrid(const std::string& scene, int racers) {
+        world.scenes().load("citytest", LoadMode::Additive);
+        world.scenes().load(scene, LoadMode::Additive);
+        runFrames(2);
+        race = RaceManager::instance;
+        ASSERT_TRUE(race);
+        // One lap of a circuit, with nobody knocked out or timed out.
+        race->_raceType = RaceType::Circuit;
+        race->totalLaps = 1;
+        const List<Ref<Object>> slots = descendantsOf(*race->spawnpointContainer);
+        const List<Template> vehicles = content::races::opponentVehicles();
+        for (int i = 0; i < racers && i < int(slots.size()); ++i) {
+            // The bike starts from the second row, where it is seen among the cars.
+            const Template& recipe = i == 1 ? vehicles.back() : vehicles[std::size_t(i) % (vehicles.size() - 1)];
+            Object& racer =
+                world.instantiate(recipe, {.position = slots[i]->position(), .rotation = slots[i]->rotation()});
+            racer.setName(recipe.name);
+            opponents.push_back(racer);
+        }
+        runFrames(2);
+    }
+
+    void go() {
+        race->raceStarted = true;
+        race->_raceState = RaceState::Racing;
+        for (const Ref<Object>& racer : opponents) {
+            if (const auto car = racer->get<Car_Controller>()) car->controllable = true;
+            if (const auto bike = racer->get<Motorbike_Controller>()) bike->controllable = true;
+        }
+    }
+
+    /// Runs until every opponent has finished, and counts the respawns of each: a jump of more than 8 m in a frame.
+    void runToTheFinish(float atMost) {
+        respawns.assign(opponents.size(), 0);
+        std::vector<Vec3> last;
+        for (const Ref<Object>& racer : opponents) last.push_back(racer->position());
+        for (float t = 0; t < atMost && !allFinished(); t += frameSeconds) {
+            runFrames(1);
+            for (std::size_t i = 0; i < opponents.size(); ++i) {
+                if (distance(opponents[i]->position(), last[i]) > 8) {
+                    ++respawns[i];
+                    if (std::getenv("OPP_TRACE"))
+                        std::printf("respawn %s at t=%.1f from %.1f %.1f %.1f up %.2f\n", opponents[i]->name().c_str(),
+                                    t, last[i].x, last[i].y, last[i].z, opponents[i]->up().y);
+                }
+                last[i] = opponents[i]->position();
+            }
+        }
+    }
+
+    bool allFinished() const {
+        return std::ranges::all_of(opponents,
+                                   [](const Ref<Object>& racer) { return racer->get<Statistics>()->finishedRace; });
+    }
+
+    Ref<RaceManager> race;
+    List<Ref<Object>> opponents;
+    std::vector<int> respawns;
+};
+
+struct Route {
+    const char* scene;
+    int racers;
+    float atMost; ///< Seconds for one lap.
+};
+
+class OpponentsOnEachRoute : public OpponentRace, public testing::WithParamInterface<std::tuple<Route, int>> {
+protected:
+    OpponentsOnEachRoute() : OpponentRace(std::uint64_t(std::get<1>(GetParam()))) {}
+};
+
+TEST_P(OpponentsOnEachRoute, FinishWithoutHelpAndAtMostOneRespawnEach) {
+    const auto& [route, seed] = GetParam();
+    layGrid(route.scene, route.racers);
+    go();
+    const auto begun = std::chrono::steady_clock::now();
+    runToTheFinish(route.atMost);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    for (std::size_t i = 0; i < opponents.size(); ++i) {
+        const Statistics& record = *opponents[i]->get<Statistics>();
+        EXPECT_TRUE(record.finishedRace) << opponents[i]->name() << " on " << route.scene << ", seed " << seed
+                                         << ": at " << record.currentNodeNumber << " of " << record.path.size();
+        EXPECT_LE(respawns[i], 1) << opponents[i]->name() << " on " << route.scene << ", seed " << seed;
+        std::printf("%s seed %d %s: %s, %d respawns\n", route.scene, seed, opponents[i]->name().c_str(),
+                    record.prevLapTime.c_str(), respawns[i]);
+    }
+    std::printf("%s seed %d: %.1f s of real time\n", route.scene, seed, seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, OpponentsOnEachRoute,
+                         testing::Combine(testing::Values(Route{"Race1", 4, 240}, Route{"Race2", 5, 300},
+                                                          Route{"Race3", 4, 300}),
+                                          testing::Range(1, 6)));
+
+} // namespace
+} // namespace korvanta
