@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "racing/opponents/kit_vehicle.h"
 #include "racing/opponents/opponent_control.h"
 #include "racing/race_manager.h"
@@ -32,6 +33,11 @@ protected:
 
     /// Lays the race in and puts an opponent on every slot of its grid, each a different vehicle.
     void layGrid(const std::string& scene, int racers) {
+        load(scene);
+        spawn(racers);
+    }
+
+    void load(const std::string& scene) {
         world.scenes().load("citytest", LoadMode::Additive);
         world.scenes().load(scene, LoadMode::Additive);
         runFrames(2);
@@ -40,6 +46,9 @@ protected:
         // One lap of a circuit, with nobody knocked out or timed out.
         race->_raceType = RaceType::Circuit;
         race->totalLaps = 1;
+    }
+
+    void spawn(int racers) {
         const List<Ref<Object>> slots = descendantsOf(*race->spawnpointContainer);
         const List<Template> vehicles = content::races::opponentVehicles();
         for (int i = 0; i < racers && i < int(slots.size()); ++i) {
@@ -124,6 +133,57 @@ INSTANTIATE_TEST_SUITE_P(Routes, OpponentsOnEachRoute,
                          testing::Combine(testing::Values(Route{"Race1", 4, 240}, Route{"Race2", 5, 300},
                                                           Route{"Race3", 4, 300}),
                                           testing::Range(1, 6)));
+
+/// Milliseconds that a frame of the world takes, without drawing, over `frames` frames.
+double frameCost(TestWorld& test, int frames) {
+    const auto begun = std::chrono::steady_clock::now();
+    test.runFrames(frames);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count() / frames;
+}
+
+TEST_F(OpponentRace, RaceAsAPackDownTheStreetAtASmallCostAFrame) {
+    load("Race1");
+    const double empty = frameCost(*this, 300);
+    spawn(5);
+    go();
+    runFrames(60 * 2);
+    const double racing = frameCost(*this, 120);
+    std::printf("a frame: %.2f ms with no opponents, %.2f ms with five racing\n", empty, racing);
+    // Five opponents with their physics, drivers, rays and wheel effects cost a few milliseconds at most.
+    EXPECT_LT(racing - empty, 4);
+
+    // From the kerb ahead of the pack, low, as it comes down the street.
+    Object& sun = world.create("Sun");
+    sun.add<Light>(LightKind::Sun);
+    content::applySky(world, content::daySky(), sun);
+    Camera& camera = world.create("Camera").setTag(Camera::mainTag).add<Camera>();
+    camera.farClip = 900;
+    camera.fieldOfView = 34;
+    // The race's own screen is another test's picture.
+    for (const Ref<ui::Canvas>& screen : world.findAll<ui::Canvas>()) screen->object().setActive(false);
+    const auto leader = std::ranges::max_element(
+        opponents, {}, [](const Ref<Object>& racer) { return racer->get<ProgressTracker>()->progressDistance; });
+    const Object& front = **leader;
+    Vec3 middle{};
+    for (const Ref<Object>& racer : opponents) middle += racer->position() / float(opponents.size());
+    camera.object().setPosition(front.position() + front.forward() * 17.f - front.right() * 2.2f + Vec3{0, 1.2f, 0});
+    camera.object().lookAt((middle + front.position()) * 0.5f + Vec3{0, 0.7f, 0});
+    runFrames(1);
+    saveShot(world, "race-opponents");
+
+    // The bike and its rider, close up from beside the road.
+    const Object& bike = *opponents[1];
+    camera.fieldOfView = 40;
+    camera.object().setPosition(bike.position() + bike.forward() * 2.5f + bike.right() * 4.f + Vec3{0, 1.2f, 0});
+    camera.object().lookAt(bike.position() + Vec3{0, 0.9f, 0});
+    runFrames(1);
+    saveShot(world, "race-opponents-bike");
+    for (const Ref<Object>& racer : opponents)
+        EXPECT_GT(racer->get<Car_Controller>() ? racer->get<Car_Controller>()->currentSpeed
+                                               : racer->get<Motorbike_Controller>()->currentSpeed,
+                  20)
+            << racer->name();
+}
 
 } // namespace
 } // namespace korvanta
