@@ -117,7 +117,8 @@ void KitVehicle::stiffenTraction(std::initializer_list<int> driven) {
 void KitVehicle::applySlipstream() {
     if (currentSpeed <= 40 || motorInput <= 0) return;
     const Vec3 from = object().position() + axis::up * slipstreamRayHeight;
-    const auto hit = Physics::of(world()).castRay({from, object().forward()}, slipstreamRayLength);
+    const auto hit =
+        Physics::of(world()).castRay({from, object().forward()}, slipstreamRayLength, {.triggers = Triggers::Ignore});
     if (hit && isRacerHit(*hit)) rigid->addForce(object().forward() * slipstreamStrength, Push::Acceleration);
 }
 

@@ -122,7 +122,8 @@ void OpponentControl::FeedInput(float motor, float brake, float steer) {
 
 bool OpponentControl::feel(Vec3 from, Vec3 direction, float reach, bool& racer, Ref<Object>* hitRacer) {
     racer = false;
-    const auto hit = Physics::of(world()).castRay({from, direction}, reach);
+    // Trigger volumes (nitro strips, brake zones, checkpoints) are nothing to steer round.
+    const auto hit = Physics::of(world()).castRay({from, direction}, reach, {.triggers = Triggers::Ignore});
     if (!hit) return false;
     // Its own colliders are never in the way.
     if (hit->object().isWithin(object())) return false;
