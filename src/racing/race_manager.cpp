@@ -61,7 +61,8 @@ void RaceManager::start() {
 }
 
 void RaceManager::updateplayer() {
-    if (openWorldManager::instance) playerCar = openWorldManager::instance->currentplayer;
+    if (openWorldManager::instance && openWorldManager::instance->currentplayer)
+        playerCar = openWorldManager::instance->currentplayer;
 }
 
 void RaceManager::LoadRacePreferences() {
