@@ -14,5 +14,8 @@ inline constexpr std::string_view parkedCar = "Parked";          ///< A player c
 inline constexpr std::string_view carArea = "car_area";          ///< Where a marker's arrow shows the way to a car.
 inline constexpr std::string_view gate = "gate";                 ///< A gate that opens for the hero on foot.
 inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
+inline constexpr std::string_view gameplayHud = "Gameplay_hud";  ///< The root of the open world's HUD.
+inline constexpr std::string_view opponent = "Opponent";         ///< The root of a racer that the race drives.
+inline constexpr std::string_view finishLine = "FinishLine";     ///< The line where a race's laps begin and end.
 
 } // namespace korvanta::tags

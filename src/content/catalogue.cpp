@@ -2,6 +2,7 @@
 
 #include "common/scene_numbers.h"
 #include "content/models/cars/car_effects.h"
+#include "content/races/race_scenes.h"
 #include "content/scenes/city.h"
 #include "content/scenes/creator/creator.h"
 #include "content/scenes/creator/creator_wardrobe.h"
@@ -13,16 +14,20 @@
 namespace korvanta::content {
 
 const std::vector<SceneRecipe>& allScenes() {
-    static const std::vector<SceneRecipe> scenes = {
-        {"splash", sceneNumbers::splash, buildSplash},
-        {"menu", sceneNumbers::menu, buildMenu},
-        {"openworld", sceneNumbers::openWorld, buildOpenWorld},
-        {"creator", sceneNumbers::creator, buildCreator},
-        // Laid into the open world additively.
-        {"citytest", SceneRecipe::unnumbered, buildCity},
-        {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
-        {"container_level", SceneRecipe::unnumbered, buildContainers},
-    };
+    static const std::vector<SceneRecipe> scenes = [] {
+        std::vector<SceneRecipe> all = {
+            {"splash", sceneNumbers::splash, buildSplash},
+            {"menu", sceneNumbers::menu, buildMenu},
+            {"openworld", sceneNumbers::openWorld, buildOpenWorld},
+            {"creator", sceneNumbers::creator, buildCreator},
+            // Laid into the open world additively.
+            {"citytest", SceneRecipe::unnumbered, buildCity},
+            {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
+            {"container_level", SceneRecipe::unnumbered, buildContainers},
+        };
+        for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
+        return all;
+    }();
     return scenes;
 }
 
@@ -30,6 +35,7 @@ void defineResources(Resources& resources) {
     defineServiceScreens(resources);
     defineCarAssets(resources);
     creator::defineCreatorResources(resources);
+    races::defineRaceResources(resources);
 }
 
 void defineCatalogue(World& world) {

@@ -10,6 +10,7 @@
 #include "platform/render/light_effects.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "racing/race_progress.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/lamps.h"
 #include "vehicles/companions/recorder.h"
@@ -298,6 +299,11 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     root.add<vehicles::Zelt_CameraConfig>();
     root.add<vehicles::Zelt_AL>();
     root.add<BlobShadow>(Vec2{c.width + 0.2f, c.length + 0.2f});
+    // A race switches them on while it runs.
+    auto& record = root.add<racing::Kelvaro::Statistics>();
+    record.racerDetails.vehicleName = spec.title;
+    record.setEnabled(false);
+    root.add<racing::Kelvaro::ProgressTracker>().setEnabled(false);
     fitCarParts(root, number, spec, looks);
 }
 

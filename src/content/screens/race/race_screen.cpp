@@ -1,0 +1,158 @@
+#include "content/screens/race/race_screen.h"
+
+#include "content/screens/theme.h"
+#include "openworld/open_world_manager.h"
+#include "platform/scene/scenes.h"
+#include "racing/race_rules.h"
+#include "racing/race_ui.h"
+
+#include <fmt/format.h>
+
+namespace korvanta::content {
+
+using racing::Kelvaro::RaceUI;
+namespace style = ui::style;
+
+namespace {
+
+/// Clear of the minimap and the compass bar along the top left, and of the driving screen's buttons at the right.
+constexpr float minimapWidth = 200, compassHeight = 72;
+constexpr Vec2 pauseInset{minimapWidth + 2 * style::margin, style::margin + compassHeight + style::gap};
+/// Beside the pause button, and below the radio button at the right.
+constexpr Vec2 standingsInset{pauseInset.x + 80 + style::gap, pauseInset.y};
+constexpr float boardTop = 236;
+constexpr float nameWidth = 190, timeWidth = 130, carWidth = 150, placeWidth = 56;
+
+Ref<ui::Text> cell(ui::Parent row, std::string_view name, float width, float size = 22, Vec2 align = ui::at::left) {
+    return ui::label(row, "").named(name).width(width).textSize(size).align(align);
+}
+
+/// One line of a table: the place, the name, and what else the table shows.
+RaceUI::RacerInfoUI tableRow(ui::Parent table, int number, bool withTimes, bool withCar, float size = 22) {
+    const auto row = ui::row(table, fmt::format("Row {}", number)).spacing(style::gap);
+    RaceUI::RacerInfoUI info;
+    info.position = cell(row, "Place", placeWidth, size, ui::at::center);
+    info.name = cell(row, "Name", nameWidth, size);
+    if (withTimes) {
+        info.totalTime = cell(row, "Time", timeWidth, size);
+        info.bestLapTime = cell(row, "Best lap", timeWidth, size);
+    }
+    if (withCar) info.vehicleName = cell(row, "Car", carWidth, size);
+    return info;
+}
+
+void headings(ui::Parent table, bool withTimes) {
+    const auto row = ui::row(table, "Headings").spacing(style::gap);
+    for (const auto& [text, width] : {std::pair{"#", placeWidth}, std::pair{"Driver", nameWidth}})
+        ui::note(row, text).width(width);
+    if (withTimes)
+        for (const char* text : {"Time", "Best lap"}) ui::note(row, text).width(timeWidth);
+    ui::note(row, "Car").width(carWidth);
+}
+
+} // namespace
+
+RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
+    const auto canvas = ui::screen(scene, "Race screen", 5);
+    auto& hud = canvas.object().add<RaceUI>();
+    // The city's pause slows the world down; the race's stops it. Nobody leaves his car in the middle of a race.
+    if (const Ref<Object> cityPause = scene.world().findByName("Pause screen"))
+        hud.replacedControls.push_back(cityPause);
+    if (const auto city = openworld::openWorldManager::instance; city && city->getoutVehicle)
+        hud.replacedControls.push_back(city->getoutVehicle);
+    RaceUI::RacingUI& racing = hud.racingUI;
+
+    // While racing
+    const auto race = ui::page(canvas, "Race panel").hidden();
+    hud.racePanel = race;
+    const auto board = ui::glassPanel(race, "Race board", 300)
+                           .at(ui::at::topRight, {style::margin, boardTop})
+                           .padding(ui::Margins::sides(20, 14))
+                           .spacing(4);
+    racing.rank = ui::title(board, "Pos 1/4").named("Position").textSize(44);
+    racing.lap = ui::heading(board, "Lap 1/1").named("Lap");
+    racing.currentLapTime = ui::label(board, "").named("Lap time").textSize(22);
+    racing.previousLapTime = ui::label(board, "").named("Last lap").textSize(20);
+    racing.bestLapTime = ui::label(board, "").named("Best lap").textSize(20);
+    racing.totalTime = ui::label(board, "").named("Race time").textSize(20);
+
+    const auto standings = ui::glassPanel(race, "Standings", 280)
+                               .at(ui::at::topLeft, standingsInset)
+                               .padding(ui::Margins::sides(12, 10))
+                               .spacing(2);
+    for (int i = 0; i < level.racers; ++i) {
+        const auto row = ui::row(standings, fmt::format("Standing {}", i + 1)).spacing(style::smallGap);
+        racing.inRaceStandings.push_back(
+            {.position = cell(row, "Place", 36, 22, ui::at::center), .name = cell(row, "Name", 200, 22)});
+    }
+
+    racing.countdown = ui::title(race, "").named("Countdown").textSize(150).at(ui::at::center, {0, 60});
+    racing.countdown->shadow = style::textShadow;
+    racing.raceInfo = ui::heading(race, "").named("Race message").textSize(34).width(640).at(ui::at::center, {0, -90});
+    racing.raceInfo->shadow = style::textShadow;
+    racing.finishedText = ui::title(race, "").named("Finished").textSize(72).width(900).at(ui::at::center, {0, 80});
+    racing.finishedText->shadow = style::textShadow;
+    const auto wrongWay = ui::row(race, "Wrong way").spacing(style::gap).at(ui::at::top, {0, 230});
+    const auto sign = ui::shape(wrongWay, "Wrong way sign", style::Shape::Disc, style::danger).size(64, 64);
+    ui::icon(sign, icons::turnLeft, 44).at(ui::at::center);
+    racing.wrongwayImage = Ref<ui::Image>(*sign);
+    racing.wrongwayImage->setEnabled(false);
+    racing.wrongwayText = ui::title(wrongWay, "").named("Wrong way text").textSize(48).width(360).color(style::danger);
+    racing.wrongwayText->shadow = style::textShadow;
+
+    ui::roundButton(race, icons::pause, "Race pause", 80)
+        .at(ui::at::topLeft, pauseInset)
+        .caption("Pause")
+        .key(Key::Escape)
+        .onClick(hud, &RaceUI::PauseResume);
+
+    // The grid, before the start
+    const auto gridPage = ui::page(canvas, "Starting grid").hidden();
+    hud.startingGridPanel = gridPage;
+    const auto gridPanel = ui::glassPanel(gridPage, "Grid", 520)
+                               .at(ui::at::right, {style::margin, -40})
+                               .padding(ui::Margins::sides(24, 20))
+                               .spacing(style::smallGap);
+    ui::title(gridPanel, "Starting grid").textSize(38);
+    ui::note(gridPanel, fmt::format("{} laps  ·  first past the line after the last lap wins", level.laps))
+        .named("Rules");
+    for (int i = 0; i < level.racers; ++i) hud.startingGrid.push_back(tableRow(gridPanel, i + 1, false, true));
+    const auto gridAnswers = ui::row(gridPanel, "Grid answers").spacing(style::gap);
+    ui::button(gridAnswers, icons::back, "Leave", ui::Tone::Plain).grow().onClick(hud, &RaceUI::quitjob);
+    ui::button(gridAnswers, icons::flag, "Race!").grow().key(Key::Enter).onClick(hud, &RaceUI::StartCountDown, 1.f);
+
+    // Paused
+    const auto paused = ui::dialog(canvas, "Race paused", 620).hidden();
+    hud.pausePanel = paused;
+    ui::label(paused, "The race waits for you.");
+    const auto pauseAnswers = ui::row(paused, "Pause answers").spacing(style::gap);
+    ui::button(pauseAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
+    ui::button(pauseAnswers, icons::exit, "Leave race", ui::Tone::Plain).grow().onClick(hud, &RaceUI::quitjob);
+    ui::button(pauseAnswers, icons::play, "Resume").grow().onClick(hud, &RaceUI::PauseResume);
+
+    // Out of the race
+    const auto failed = ui::dialog(canvas, "Out of the race", 620).hidden();
+    hud.failRacePanel = failed;
+    hud.failTitle = Ref<ui::Text>(*failed);
+    hud.failReason = ui::label(failed, "").named("Reason");
+    const auto failAnswers = ui::row(failed, "Fail answers").spacing(style::gap);
+    ui::button(failAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
+    ui::button(failAnswers, icons::car, "Back to the city").grow().onClick(hud, &RaceUI::quitjob);
+
+    // The results
+    const auto done = ui::dialog(canvas, "Results", 940).hidden();
+    hud.raceCompletePanel = done;
+    const auto table = ui::column(done, "Results table").spacing(6);
+    hud.raceResultsPanel = table;
+    headings(table, true);
+    for (int i = 0; i < level.racers; ++i) hud.raceResults.push_back(tableRow(table, i + 1, true, true));
+    const auto paid = ui::row(done, "Reward").spacing(style::smallGap);
+    ui::icon(paid, icons::coin, 36).color(style::gold);
+    ui::heading(paid, fmt::format("+{} coins", racing::Kelvaro::formatWhole(RaceUI::raceReward))).named("Coins won");
+    const auto doneAnswers = ui::row(done, "Result answers").spacing(style::gap);
+    ui::button(doneAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
+    ui::button(doneAnswers, icons::car, "Back to the city").grow().onClick(hud, &RaceUI::quitjob);
+    return hud;
+}
+
+} // namespace korvanta::content

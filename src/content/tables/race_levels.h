@@ -1,0 +1,31 @@
+#pragma once
+
+#include "racing/race_rules.h"
+
+#include <array>
+#include <string_view>
+
+/// The races of the city, by level: the scene that the race marker loads, its kind, its course and its rules.
+namespace korvanta::content::races {
+
+struct RaceLevel {
+    std::string_view scene;
+    racing::Kelvaro::RaceType type;
+    std::string_view route; ///< A race route of the street plan.
+    int laps;
+    int racers; ///< The player among them.
+    /// Seconds between knock-outs; of the clock at the start; and added by each checkpoint.
+    float eliminationTime = 30, startTime = 10, checkpointTime = 10;
+    int checkpoints = 0; ///< Time checkpoints along a lap.
+};
+
+inline constexpr std::array<RaceLevel, 3> raceLevels{{
+    {"Race1", racing::Kelvaro::RaceType::Circuit, "Downtown", 2, 4},
+    {"Race2", racing::Kelvaro::RaceType::Elimination, "Ring road", 2, 5, 30},
+    {"Race3", racing::Kelvaro::RaceType::Checkpoints, "Harbour run", 1, 4, 30, 25, 16, 6},
+}};
+
+/// Opponents' speed, in km/h, in the stretch before a corner.
+inline constexpr float cornerSpeed = 55;
+
+} // namespace korvanta::content::races

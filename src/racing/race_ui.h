@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+#include "platform/ui/graphics.h"
+
+namespace korvanta::racing::Kelvaro {
+
+class Statistics;
+
+/// The race HUD: the grid, the position, lap and clocks, the standings, the wrong-way warning, the countdown and short
+/// messages, the pause, fail and result panels, and the game's own end of a race with its reward.
+class RaceUI final : public Behaviour {
+public:
+    /// The coins that a race pays into the game's purse, once, when the player finishes it.
+    static constexpr int raceReward = 5000;
+    static constexpr float messageSeconds = 2;
+
+    struct RacerInfoUI {
+        Ref<ui::Text> position, name, vehicleName, bestLapTime, totalTime;
+    };
+    struct RacingUI {
+        Ref<ui::Text> rank, lap, currentLapTime, previousLapTime, bestLapTime, totalTime, countdown, raceInfo,
+            finishedText;
+        List<RacerInfoUI> inRaceStandings;
+        Color playerColor = rgb(0x00ff00), normalColor = colors::white;
+        Ref<ui::Text> wrongwayText;
+        Ref<ui::Image> wrongwayImage;
+    };
+    struct Rewards {
+        Ref<ui::Text> rewardCurrency, rewardVehicle, rewardTrack;
+    };
+
+    static inline Ref<RaceUI> instance;
+
+    Ref<Statistics> player;
+    Ref<Object> startingGridPanel, GamePlay_hud_canvas;
+    List<RacerInfoUI> startingGrid;
+    Ref<Object> racePanel, pausePanel;
+    RacingUI racingUI;
+    Ref<Object> failRacePanel;
+    Ref<ui::Text> failTitle, failReason;
+    Ref<Object> raceCompletePanel, raceResultsPanel;
+    List<RacerInfoUI> raceResults;
+    Rewards rewardTexts;
+    std::vector<std::string> raceInfos; ///< Messages waiting their turn.
+    bool adshow = true;                 ///< The advert's loading screen is still to come in this race.
+    bool rewardPaid = false;
+    /// The open world's own controls that the race's take the place of, such as its pause button: hidden while the race
+    /// scene is there.
+    List<Ref<Object>> replacedControls;
+
+    // Bound to the HUD's buttons
+    void StartCountDown(float time);
+    void PauseResume();
+    /// Back to free roam.
+    void quitjob();
+    /// Back to the main menu.
+    void home();
+
+    // Called by the race
+    void UpdateUIPanels();
+    void RefreshInRaceStandings();
+    void SetCountDownText(std::string_view value);
+    void SetFinishedText(std::string_view word);
+    void DisableRacePanelChildren();
+    void SetFailRace(std::string_view title, std::string_view reason);
+    void SetRewardText(std::string_view currency, std::string_view vehicleUnlock, std::string_view trackUnlock);
+    void ShowRaceInfo(std::string info, float time, Color color);
+
+private:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void ClearUI();
+    void UpdateRaceTexts();
+    void FillStartingGrid();
+    void UpdateStandings();
+    void FillResults();
+    void setOpenWorldHud(bool on);
+    /// Takes the race out of the open world: its scene, and what it lent the player's car.
+    void leaveRace();
+    Routine RaceInfo(std::string info, float time, Color color);
+};
+
+} // namespace korvanta::racing::Kelvaro

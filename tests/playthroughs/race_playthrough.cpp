@@ -1,0 +1,239 @@
+#include "avatar/keys.h"
+#include "common/keys.h"
+#include "common/tags.h"
+#include "hero/camera/player_camera.h"
+#include "openworld/open_world_manager.h"
+#include "platform/physics/body.h"
+#include "platform/scene/scenes.h"
+#include "racing/race_manager.h"
+#include "racing/race_nodes.h"
+#include "racing/race_progress.h"
+#include "racing/race_ui.h"
+#include "support/playthrough.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry/drive_vehicle.h"
+
+namespace korvanta {
+namespace {
+
+using openworld::openWorldManager;
+using racing::Kelvaro::RaceManager;
+using racing::Kelvaro::RaceState;
+using racing::Kelvaro::Statistics;
+using vehicles::DriveVehicle;
+
+/// Degrees from `from` to `to` on the ground, positive to the right.
+float turnOnGround(Vec3 from, Vec3 to) {
+    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
+}
+
+/// Races through the city from the driver's seat: onto the grid, round the course with the pedals and the steering
+/// buttons, to the results and the coins, and back to free roam.
+class RacePlaythrough : public Playthrough {
+protected:
+    RacePlaythrough() {
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setString(avatar::keys::userName, "Mira");
+        prefs().setInt(avatar::keys::gender, avatar::maleCode);
+        prefs().setInt("startfirsttime", 1);
+        options.device.reachable = false;
+    }
+
+    openWorldManager& manager() const { return *openWorldManager::instance; }
+    vehicles::Zelt_CarControllerV3& car() const {
+        return *manager().currentplayer->get<vehicles::Zelt_CarControllerV3>();
+    }
+    Statistics& record() const { return *manager().currentplayer->get<Statistics>(); }
+    int money() { return prefs().getInt(common::keys::money); }
+    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
+
+    void intoTheCarInTheCity() {
+        launch();
+        waitForScene("menu");
+        tap("Open world");
+        waitForScene("openworld");
+        waitUntil("the city", [&] { return bool(world().findByName("City")); });
+        if (canTap("Let's go")) tap("Let's go");
+        wait(0.5f);
+        const Ref<Object> hero = world().findByTag(tags::playerbot);
+        const Ref<DriveVehicle> walker = hero->get<DriveVehicle>();
+        const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+        waitUntil(
+            "the get-in button",
+            [&] {
+                if (canTap("Get in")) return true;
+                const float turn = toRadians(turnOnGround(camera().forward(), door - hero->position()));
+                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
+                return false;
+            },
+            20);
+        releaseAll();
+        tap("Get in");
+        waitUntil("him at the wheel", [&] { return walker->incarsit; });
+        wait(2.5f); // The engine starts a moment after he sits down.
+    }
+
+    /// What the open world's race start does: the race's top speed, the car held still and the scene laid in.
+    void startRace(int level) {
+        prefs().setInt("race_level", level);
+        auto& controller = car();
+        controller.maxspeed = 180;
+        controller.SetTorqueCurves();
+        controller.setEnabled(false);
+        DriveVehicle::instance->setEnabled(false);
+        record().finishedRace = false;
+        record().setEnabled(true);
+        world().scenes().load("Race" + std::to_string(level), LoadMode::Additive);
+        waitForControl("Race!");
+    }
+
+    /// Steers round the race's own nodes, lap after lap, with the pedals and the steering buttons, until `done`.
+    void driveRace(std::string_view what, const Condition& done, float atMost,
+                   const std::function<void()>& onTheWay = {}) {
+        const List<Ref<Object>> nodes = racing::Kelvaro::descendantsOf(*RaceManager::instance->pathContainer);
+        const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
+        std::size_t next = 1;
+        int frame = 0;
+        waitUntil(
+            what,
+            [&] {
+                if (done()) return true;
+                if (onTheWay) onTheWay();
+                const Object& body = car().object();
+                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+                const Vec3 at = body.position();
+                const auto node = [&](std::size_t k) { return flat(nodes[k % nodes.size()]->position()); };
+                while (distance(flat(at), node(next)) < 7) ++next;
+                const Vec2 from = node(next - 1), to = node(next), line = normalize(to - from);
+                const float along = dot(flat(at) - from, line) + 6 + 0.25f * car().speed;
+                const Vec2 aim = along < distance(from, to) ? from + line * along : to;
+                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
+                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
+                setHeld("Steer right", turn > 1.5f && tapNow);
+                setHeld("Steer left", turn < -1.5f && tapNow);
+                // The next corner: the first node ahead at which the way bends, and how far off it is along the way.
+                float toCorner = distance(flat(at), to);
+                for (std::size_t k = next; k < next + 12; ++k) {
+                    const Vec2 in = normalize(node(k) - (k == next ? flat(at) : node(k - 1)));
+                    const Vec2 out = normalize(node(k + 1) - node(k));
+                    if (dot(in, out) < 0.8f) break;
+                    toCorner += distance(node(k), node(k + 1));
+                }
+                // Slow enough to take it, braking at a steady rate on the way.
+                float wanted = std::min(78.f, 20 + 0.8f * toCorner);
+                if (std::abs(turn) > 10) wanted = std::min(wanted, 40.f);
+                if (std::abs(turn) > 35) wanted = 18;
+                setHeld("Gas", car().speed < wanted);
+                setHeld("Brake", car().speed > wanted + 8 && car().direction == 1);
+                return false;
+            },
+            atMost);
+        releaseAll();
+    }
+
+    /// From the grid at the tap of its button, through the countdown, to the green light.
+    void toTheStart() {
+        tap("Race!");
+        waitForText("3", 8);
+        waitForText("GO!", 5);
+        EXPECT_TRUE(RaceManager::instance->raceStarted);
+        EXPECT_TRUE(car().isEnabled());
+    }
+
+    bool resultsShown() const {
+        return RaceManager::instance && RaceManager::instance->_raceState == RaceState::Complete;
+    }
+};
+
+TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
+    intoTheCarInTheCity();
+    const int before = money();
+
+    startRace(1);
+    EXPECT_EQ(RaceManager::instance->racers.size(), 4u);
+    EXPECT_FALSE(car().isEnabled()) << "the car waits on the grid";
+    wait(1);
+    EXPECT_TRUE(sees("Dario Quist")) << "the grid names the drivers";
+    shot("race-grid");
+    toTheStart();
+    bool shotTaken = false;
+    const float setOff = world().time().now();
+    driveRace(
+        "the end of the circuit", [&] { return resultsShown(); }, 420,
+        [&] {
+            if (!shotTaken && world().time().now() - setOff > 25) {
+                shotTaken = true;
+                shot("race-running");
+            }
+        });
+    EXPECT_TRUE(sees("RACE COMPLETED") || sees("Results"));
+    wait(1);
+    EXPECT_EQ(record().lap, 3);
+    EXPECT_EQ(money(), before + 5000);
+    EXPECT_TRUE(sees("You")) << "the player's line in the results";
+    shot("race-results");
+    wait(2);
+    EXPECT_EQ(money(), before + 5000) << "paid once";
+    tap("Back to the city");
+    wait(1);
+    EXPECT_FALSE(world().scenes().isLoaded("Race1"));
+    EXPECT_FALSE(RaceManager::instance);
+    EXPECT_TRUE(world().findAllByTag(tags::opponent).empty());
+
+    // The next race runs from a fresh record.
+    startRace(3);
+    EXPECT_EQ(record().lap, 1);
+    EXPECT_EQ(record().checkpoint, 0);
+    toTheStart();
+    driveRace(
+        "the end of the checkpoint run", [&] { return resultsShown(); }, 300);
+    wait(1);
+    EXPECT_EQ(record().checkpoint, 6);
+    EXPECT_EQ(money(), before + 10000);
+    tap("Back to the city");
+    wait(1);
+    EXPECT_FALSE(world().scenes().isLoaded("Race3"));
+}
+
+TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
+    intoTheCarInTheCity();
+    const int before = money();
+    startRace(2);
+    toTheStart();
+    driveRace(
+        "the last one left", [&] { return resultsShown(); }, 200);
+    EXPECT_GE(world().time().now(), 0.f);
+    wait(1);
+    EXPECT_EQ(money(), before + 5000);
+    EXPECT_TRUE(sees("Knocked Out"));
+    tap("Home");
+    waitForScene("menu");
+}
+
+TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
+    intoTheCarInTheCity();
+    const int before = money();
+    startRace(3);
+    toTheStart();
+    // The clock stands still behind the pause.
+    tap("Race pause");
+    EXPECT_EQ(world().time().scale(), 0.f);
+    const std::string clock = record().currentLapTime;
+    wait(2);
+    EXPECT_EQ(record().currentLapTime, clock);
+    tap("Resume");
+    step(2);
+    EXPECT_EQ(world().time().scale(), 1.f);
+    EXPECT_EQ(RaceManager::instance->_raceState, RaceState::Racing);
+    waitForText("TIMED OUT", 40);
+    EXPECT_TRUE(sees("You ran out of time."));
+    tap("Back to the city");
+    wait(1);
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(world().time().scale(), 1.f);
+    EXPECT_FALSE(record().isEnabled());
+}
+
+} // namespace
+} // namespace korvanta

@@ -1,0 +1,157 @@
+#include "common/tags.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/preferences.h"
+#include "racing/race_manager.h"
+#include "racing/race_progress.h"
+#include "racing/waypoint_circuit.h"
+#include "support/world_test.h"
+
+namespace korvanta {
+namespace {
+
+using namespace racing::Kelvaro;
+
+/// A race on a square lap of 400 m, with the player in the first slot of the grid and still cars behind him.
+class RaceRules : public WorldTest {
+protected:
+    static constexpr float side = 100;
+
+    RaceManager& race(RaceType type, int racers, const std::function<void(RaceManager&)>& setUp = {}) {
+        Object& root = world.create("Race");
+        Object& route = root.addChild("Route");
+        route.addWith<WaypointCircuit>([&](WaypointCircuit& circuit) {
+            for (int i = 0; i < 16; ++i) {
+                const float along = float(i) * side / 4;
+                const Vec3 at = along < side       ? Vec3{along, 0, 0}
+                                : along < 2 * side ? Vec3{side, 0, along - side}
+                                : along < 3 * side ? Vec3{3 * side - along, 0, side}
+                                                   : Vec3{0, 0, 4 * side - along};
+                circuit.waypointList.items.push_back(route.addChild("Node", at));
+            }
+        });
+        Object& grid = root.addChild("Grid");
+        // On the last side of the square, short of the corner where the lap begins.
+        for (int i = 0; i < racers; ++i) grid.addChild("Slot", {0, 0, 10.f + 8.f * float(i)}, fromEuler(0, 180, 0));
+        player = world.create("Player car");
+        player->setTag(tags::player);
+        player->add<Body>().kinematic = true;
+        player->add<BoxCollider>(Vec3{1});
+        player->add<Statistics>();
+        player->add<ProgressTracker>();
+        root.addChild("Ranking").add<RankManager>();
+        return root.addWith<RaceManager>([&](RaceManager& manager) {
+            manager._raceType = type;
+            manager.totalRacers = racers;
+            manager._playerSpawnPosition = PlayerSpawnPosition::Selected;
+            manager.playerStartRank = 1;
+            manager.pathContainer = route;
+            manager.spawnpointContainer = grid;
+            manager.playerCar = player;
+            for (int i = 0; i < racers; ++i)
+                manager.opponentCars.push_back({"Opponent", [](Object& car) {
+                                                    car.setTag(tags::opponent);
+                                                    car.add<Statistics>();
+                                                    car.add<ProgressTracker>();
+                                                }});
+            if (setUp) setUp(manager);
+        });
+    }
+    Statistics& record() { return *player->get<Statistics>(); }
+    /// Runs until "GO!": three seconds on the grid, a silent one and three numbers.
+    void toTheStart() { run(7.2f); }
+
+    Ref<Object> player;
+};
+
+TEST_F(RaceRules, TheCountdownReleasesTheRacersAfterThreeNumbers) {
+    RaceManager& manager = race(RaceType::Circuit, 3);
+    runFrames(1);
+    EXPECT_EQ(manager._raceState, RaceState::Racing);
+    EXPECT_EQ(manager.racers.size(), 3u);
+    EXPECT_EQ(player->position().z, 10);
+    run(6.9f);
+    EXPECT_FALSE(manager.raceStarted);
+    EXPECT_EQ(manager.currentCountdownTime, 1);
+    run(0.3f);
+    EXPECT_TRUE(manager.raceStarted);
+    // The clocks run at the rate of game time.
+    run(10);
+    EXPECT_NEAR(record().totalTimeCounter, 10.2f, 0.05f);
+    EXPECT_EQ(record().totalRaceTime.substr(0, 5), "00:10");
+}
+
+TEST_F(RaceRules, TheLapsAreCountedAtTheLineAndTheLastOneFinishes) {
+    RaceManager& manager = race(RaceType::Circuit, 1, [](RaceManager& m) { m.totalLaps = 2; });
+    toTheStart();
+    Object& line = world.create("Line", {0, 0, 0});
+    line.setTag(tags::finishLine);
+    line.add<BoxCollider>(Vec3{1, 4, 8}).setTrigger();
+    // Round the lap in steps, as a car would go, and over the line.
+    const auto driveLap = [&] {
+        for (float along = 2; along <= 4 * side; along += 2) {
+            const Vec3 at = along < side       ? Vec3{along, 0, 0}
+                            : along < 2 * side ? Vec3{side, 0, along - side}
+                            : along < 3 * side ? Vec3{3 * side - along, 0, side}
+                                               : Vec3{0, 0, 4 * side - along};
+            player->setPosition(at);
+            runFrames(2);
+        }
+    };
+    // From the grid over the line: that is no lap.
+    for (float z = 10; z >= 0; z -= 1) {
+        player->setPosition({0, 0, z});
+        runFrames(2);
+    }
+    EXPECT_EQ(record().lap, 1) << "a line crossed before the lap is driven counts for nothing";
+    driveLap();
+    EXPECT_EQ(record().lap, 2);
+    EXPECT_FALSE(record().bestLapTime.empty());
+    EXPECT_EQ(record().currentNodeNumber, 0) << "the nodes count again on every lap";
+    driveLap();
+    EXPECT_TRUE(record().finishedRace);
+    EXPECT_TRUE(manager.raceCompleted);
+}
+
+TEST_F(RaceRules, AnEliminationPutsTheLastOutEveryThirtySecondsUntilThePlayerIsLeft) {
+    RaceManager& manager = race(RaceType::Elimination, 3);
+    toTheStart();
+    player->setPosition({30, 0, 0});
+    run(29);
+    EXPECT_EQ(RankManager::instance->currentRacers, 3);
+    run(1.5f);
+    EXPECT_EQ(RankManager::instance->currentRacers, 2);
+    EXPECT_FALSE(record().knockedOut);
+    run(30);
+    EXPECT_EQ(RankManager::instance->currentRacers, 1);
+    EXPECT_TRUE(record().finishedRace);
+    EXPECT_TRUE(manager.raceCompleted);
+}
+
+TEST_F(RaceRules, APlayerLastInAnEliminationIsOutAndStaysOutThroughAPause) {
+    RaceManager& manager = race(RaceType::Elimination, 3);
+    toTheStart();
+    player->setPosition({0, 0, 40});
+    run(31);
+    EXPECT_TRUE(record().knockedOut);
+    EXPECT_EQ(manager._raceState, RaceState::KnockedOut);
+    manager.PauseRace();
+    EXPECT_EQ(manager._raceState, RaceState::Paused);
+    manager.PauseRace();
+    EXPECT_EQ(manager._raceState, RaceState::KnockedOut);
+}
+
+TEST_F(RaceRules, AnEndReportedTwicePaysTheRewardListOnce) {
+    RaceManager& manager = race(RaceType::Circuit, 1, [](RaceManager& m) { m.raceRewards = {{.currency = 1500}}; });
+    toTheStart();
+    manager.EndRace(1);
+    manager.EndRace(1);
+    EXPECT_EQ(world.host().prefs.getInt("Currency"), 1500);
+    run(1.6f);
+    EXPECT_EQ(manager._raceState, RaceState::Complete);
+    manager.PauseRace();
+    EXPECT_EQ(manager._raceState, RaceState::Complete) << "a finished race cannot be paused";
+}
+
+} // namespace
+} // namespace korvanta
