@@ -7,6 +7,7 @@
 #include "platform/physics/body.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/preferences.h"
+#include "racing/opponents/kit_vehicle.h"
 #include "racing/race_cameras.h"
 #include "racing/race_nodes.h"
 #include "racing/race_progress.h"
@@ -174,6 +175,7 @@ void RaceManager::SetRacerPreferences() {
             }
         }
         point(opponentPointer);
+        if (const auto driver = car.get<OpponentControl>()) driver->SetDifficulty(aiDifficulty);
     }
 }
 
@@ -218,6 +220,7 @@ void RaceManager::StartRace() {
         if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
         if (const auto stats = playerCar->get<Statistics>()) stats->setEnabled(true);
     }
+    for (const Ref<Statistics>& racer : racers) setControllable(racer->object(), true);
     if (_raceType == RaceType::Elimination)
         for (const Ref<Statistics>& racer : racers) eliminationList.push_back(racer);
     raceStarted = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "racing/opponents/opponent_control.h"
 #include "racing/race_rules.h"
 
 namespace korvanta::racing::Kelvaro {
@@ -14,6 +15,7 @@ public:
     static inline Ref<RaceManager> instance;
 
     RaceType _raceType = RaceType::Circuit;
+    OpponentControl::AiDifficulty aiDifficulty = OpponentControl::AiDifficulty::Custom; ///< Handed to every opponent.
     RaceState _raceState = RaceState::StartingGrid;
     PlayerSpawnPosition _playerSpawnPosition = PlayerSpawnPosition::Randomized;
     AISpawnType _aiSpawnType = AISpawnType::Randomized;

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "racing/opponents/kit_vehicle.h"
 #include "racing/race_manager.h"
 #include "racing/race_nodes.h"
 #include "racing/race_sound.h"
@@ -40,6 +41,7 @@ bool Statistics::isPlayer() const { return object().hasTag(tags::player); }
 
 float Statistics::vehicleSpeed() const {
     if (const auto car = get<vehicles::Zelt_CarControllerV3>()) return car->speed;
+    if (const auto kit = get<KitVehicle>()) return kit->currentSpeed;
     return 0;
 }
 

@@ -19,6 +19,10 @@ float wholeSpeed(float metresPerSecond, SpeedUnit unit) {
     return std::rint(metresPerSecond * speedFactor(unit));
 }
 
+void setControllable(Object& racer, bool controllable) {
+    if (const auto vehicle = racer.get<KitVehicle>()) vehicle->controllable = controllable;
+}
+
 namespace {
 
 /// Moves `value` toward `target` by `step`, taking it when closer.

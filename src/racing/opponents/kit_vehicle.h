@@ -20,6 +20,8 @@ enum class SpeedUnit { MPH, KPH };
 float speedFactor(SpeedUnit unit);
 /// A body's speed in whole units, halves to the even number.
 float wholeSpeed(float metresPerSecond, SpeedUnit unit);
+/// Lets the race's own car or motorbike of a racer drive, or holds it; a racer without one is left as it is.
+void setControllable(Object& racer, bool controllable);
 
 /// What the race's own cars and motorbikes share: gears, speed cap, boost, slipstream, nitro and their sounds.
 /// Whoever drives it writes the inputs in every physics step; nothing moves until `controllable` is set.

@@ -65,10 +65,7 @@ protected:
     void go() {
         race->raceStarted = true;
         race->_raceState = RaceState::Racing;
-        for (const Ref<Object>& racer : opponents) {
-            if (const auto car = racer->get<Car_Controller>()) car->controllable = true;
-            if (const auto bike = racer->get<Motorbike_Controller>()) bike->controllable = true;
-        }
+        for (const Ref<Object>& racer : opponents) setControllable(*racer, true);
     }
 
     /// Runs until every opponent has finished, and counts the respawns of each: a jump of more than 8 m in a frame.
@@ -126,7 +123,7 @@ TEST_P(OpponentsOnEachRoute, FinishWithoutHelpAndAtMostOneRespawnEach) {
         std::printf("%s seed %d %s: %s, %d respawns\n", route.scene, seed, opponents[i]->name().c_str(),
                     record.prevLapTime.c_str(), respawns[i]);
     }
-    std::printf("%s seed %d: %.1f s of real time\n", route.scene, seed, seconds);
+    std::printf("%s seed %d: a lap of %.0f m, %.1f s of real time\n", route.scene, seed, race->raceDistance, seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, OpponentsOnEachRoute,

@@ -42,8 +42,8 @@ struct OpponentCar {
     float topSpeed; ///< km/h
 };
 const OpponentCar opponentCars[] = {
-    {2, palette::paint::red, 168},  {5, palette::paint::yellow, 172}, {22, palette::paint::pink, 164},
-    {6, palette::paint::teal, 160}, {14, palette::paint::lime, 158},  {15, palette::paint::orange, 166},
+    {2, palette::paint::red, 158},  {5, palette::paint::yellow, 160}, {22, palette::paint::pink, 156},
+    {6, palette::paint::teal, 152}, {14, palette::paint::lime, 150},  {15, palette::paint::orange, 156},
 };
 
 struct Looks {
@@ -180,8 +180,8 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
     controller.topSpeed = car.topSpeed;
     // N·m a driven wheel before the gear's multiplier: about 5 m/s² in first gear.
     controller.engineTorque = spec.mass * 0.19f;
-    controller.brakeTorque = 2500;
-    controller.brakeForce = spec.mass * 4;
+    controller.brakeTorque = 3000;
+    controller.brakeForce = spec.mass * 6; // N: with the wheel brakes, about 8 m/s²
     controller.maxReverseSpeed = 25;
     controller.maxSteerAngle = 32;
     controller.antiRollAmount = 6000;
@@ -209,7 +209,7 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
     auto& driver = root.add<OpponentControl>();
     driver.sensorHeight = 0.6f;
     driver.steerSensitivity = 0.035f;
-    driver.cautionAngle = 60;
+    driver.cautionAngle = 50;
     driver.cautionSpeed = 0.35f;
     driver.maxWanderDistance = 1;
     driver.forwardLateralDistance = c.width / 2;
