@@ -5,7 +5,6 @@
 #include "content/models/city/prop_meshes.h"
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
-#include "content/races/opponents/opponent_vehicles.h"
 #include "content/races/race_opponents.h"
 #include "content/scenes/city.h"
 #include "content/screens/icons.h"
@@ -373,7 +372,6 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     });
     (void)sounds;
 
-    addRaceSurfaces(root);
     root.addChild("Ranking").add<RankManager>();
     auto& cameras = root.addChild("Cameras").addWith<CameraManager>([&](CameraManager& manager) {
         manager.startingGridCamera = gridCamera;
@@ -394,7 +392,7 @@ void buildRace(Scene& scene, const RaceLevel& level) {
         race.pathContainer = path;
         race.spawnpointContainer = grid;
         race.checkpointContainer = checkpoints;
-        race.opponentCars = opponentVehicles();
+        race.opponentCars = opponentCars();
         race.showStartingGrid = true;
         race.opponentPointer = {"Opponent pointer", [](Object& pointer) {
                                     pointer.add<RacerPointer>();
