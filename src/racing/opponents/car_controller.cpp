@@ -88,13 +88,7 @@ void Car_Controller::drive() {
         maxSteerAngle + (0.5f * maxSteerAngle - maxSteerAngle) * std::clamp(currentSpeed / (2 * topSpeed), 0.f, 1.f);
     for (const int i : {frontLeft, frontRight})
         wheel(i).steerAngle = std::clamp(steerInput * currentSteerAngle, -maxSteerAngle, maxSteerAngle);
-    if (brakeInput > 0 && velocityDir.z <= 0.01f) {
-        reversing = true;
-        speedLimit = maxReverseSpeed;
-    } else {
-        reversing = false;
-        speedLimit = topSpeed;
-    }
+    followDirection(maxReverseSpeed);
     if (steeringWheel) {
         const Quat turned = object().rotation() * fromEuler(10, 0, -2 * wheel(frontLeft).steerAngle);
         steeringWheel->setRotation(slerp(steeringWheel->rotation(), turned, std::clamp(5 * time().delta(), 0.f, 1.f)));

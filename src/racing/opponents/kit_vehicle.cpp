@@ -95,6 +95,11 @@ void KitVehicle::limitSpeed(std::initializer_list<int> driven) {
     for (const int i : driven) wheel(i).motorTorque = 0;
 }
 
+void KitVehicle::followDirection(float reverseCap) {
+    reversing = brakeInput > 0 && velocityDir.z <= 0.01f;
+    speedLimit = reversing ? reverseCap : topSpeed;
+}
+
 void KitVehicle::applyDownforce() {
     if (rigid) rigid->addForce(-object().up() * downforce * rigid->speed());
 }

@@ -82,6 +82,8 @@ protected:
     /// Caps the body's speed at `speedLimit`; the wheels in `driven` lose their motor torque over it.
     void limitSpeed(std::initializer_list<int> driven);
     void applyDownforce();
+    /// Braking while standing or rolling back reverses, up to `reverseCap`; anything else drives forwards.
+    void followDirection(float reverseCap);
     void applyBoost();
     /// Turns the body's velocity with its yaw when every wheel is on the ground.
     void helpSteer(float share);

@@ -71,13 +71,7 @@ void Motorbike_Controller::ride() {
     currentSteerAngle =
         maxSteerAngle + (0.5f * maxSteerAngle - maxSteerAngle) * std::clamp(currentSpeed / (3 * topSpeed), 0.f, 1.f);
     wheel(front).steerAngle = std::clamp(steerInput * currentSteerAngle, -maxSteerAngle, maxSteerAngle);
-    if (brakeInput > 0 && velocityDir.z <= 0.01f) {
-        reversing = true;
-        speedLimit = reverseSpeed;
-    } else {
-        reversing = false;
-        speedLimit = topSpeed;
-    }
+    followDirection(reverseSpeed);
     applyBoost();
     if (enableSlipstream) applySlipstream();
     if (enableNitro) applyNitro();

@@ -1,6 +1,8 @@
 // The race's own cars: the fleet's bodies on the race kit's physics, with a driver at the wheel.
 #include "content/races/opponents/opponent_vehicles.h"
 
+#include "content/races/opponents/opponent_parts.h"
+
 #include "common/tags.h"
 #include "content/garage/car_parts.h"
 #include "content/models/cars/car_effects.h"
@@ -102,18 +104,7 @@ Ref<WheelCollider> addWheel(Object& colliders, Object& models, std::string_view 
     Object& model = models.addChild(name, hub);
     auto& shown = addMesh(model, mesh, {looks.tyre, looks.rim});
     shown.farMeshes = {{farDistance, far}};
-    Object& mount = colliders.addChild(name, hub);
-    auto& wheel = mount.add<WheelCollider>();
-    wheel.radius = c.wheelRadius;
-    wheel.suspensionDistance = c.rideTravel + 0.05f;
-    // Race tyres: a little more grip than the road car's before they let go.
-    wheel.forwardFriction = {0.4f, 1.15f, 0.8f, 0.7f};
-    wheel.sidewaysFriction = {0.25f, 1.15f, 0.6f, 0.85f};
-    auto& skid = mount.add<AudioSource>();
-    skid.volume = 0;
-    skid.clip = sounds::skid();
-    mount.add<Wheels>();
-    return wheel;
+    return addRaceWheel(colliders.addChild(name, hub), c.wheelRadius, c.rideTravel + 0.05f, 1.15f);
 }
 
 void buildOpponentCar(Object& root, const OpponentCar& car) {
@@ -202,25 +193,42 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
     controller.engineAudioSource = engine.add<AudioSource>();
     controller.nitroAudioSource = engine.addChild("Nitro Sound").add<AudioSource>();
 
-    auto& stats = root.add<Statistics>();
-    stats.racerDetails.vehicleName = spec.title;
-    // A near point keeps it off the inside kerb of a corner.
-    root.add<ProgressTracker>().lookAheadForTargetOffset = 9;
-    auto& driver = root.add<OpponentControl>();
-    driver.sensorHeight = 0.6f;
-    driver.steerSensitivity = 0.035f;
-    driver.cautionAngle = 50;
-    driver.cautionSpeed = 0.35f;
-    driver.maxWanderDistance = 1;
-    driver.forwardLateralDistance = c.width / 2;
-    driver.respawnTime = 8;
-    driver.brakeSpeed = 60;
+    addRacerDriver(root, spec.title, 0.6f, c.width / 2);
     root.add<AiSpeedManager>();
     root.add<racing::distroyrace_cars>();
     root.add<BlobShadow>(Vec2{c.width + 0.2f, c.length + 0.2f});
 }
 
 } // namespace
+
+WheelCollider& addRaceWheel(Object& mount, float radius, float travel, float sidewaysGrip) {
+    auto& wheel = mount.add<WheelCollider>();
+    wheel.radius = radius;
+    wheel.suspensionDistance = travel;
+    // Race tyres: a little more grip than the road car's before they let go.
+    wheel.forwardFriction = {0.4f, 1.15f, 0.8f, 0.7f};
+    wheel.sidewaysFriction = {0.25f, sidewaysGrip, 0.6f, 0.85f};
+    auto& skid = mount.add<AudioSource>();
+    skid.volume = 0;
+    skid.clip = sounds::skid();
+    mount.add<Wheels>();
+    return wheel;
+}
+
+void addRacerDriver(Object& root, std::string_view vehicleName, float sensorHeight, float sideRays) {
+    root.add<Statistics>().racerDetails.vehicleName = std::string(vehicleName);
+    // A near point keeps it off the inside kerb of a corner.
+    root.add<ProgressTracker>().lookAheadForTargetOffset = 9;
+    auto& driver = root.add<OpponentControl>();
+    driver.sensorHeight = sensorHeight;
+    driver.steerSensitivity = 0.035f;
+    driver.cautionAngle = 50;
+    driver.cautionSpeed = 0.35f;
+    driver.maxWanderDistance = 1;
+    driver.forwardLateralDistance = sideRays;
+    driver.respawnTime = 8;
+    driver.brakeSpeed = 60;
+}
 
 List<Template> opponentVehicles() {
     List<Template> vehicles;

@@ -4,6 +4,7 @@
 #include "content/models/mesh_builder.h"
 #include "content/models/people/human_skeleton.h"
 #include "content/models/people/person.h"
+#include "content/races/opponents/opponent_parts.h"
 #include "content/races/opponents/opponent_vehicles.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/animation/animator.h"
@@ -171,17 +172,7 @@ Ref<WheelCollider> addBikeWheel(Object& root, std::string_view name, float z, co
     Object& shown = root.addChild(std::string(name) + " Model", {0, wheelRadius, z});
     shown.add<MeshRenderer>(mesh, looks);
     model = shown;
-    Object& mount = root.addChild(name, {0, wheelRadius + travel - sag, z});
-    auto& wheel = mount.add<WheelCollider>();
-    wheel.radius = wheelRadius;
-    wheel.suspensionDistance = travel;
-    wheel.forwardFriction = {0.4f, 1.2f, 0.8f, 0.7f};
-    wheel.sidewaysFriction = {0.25f, 1.25f, 0.6f, 0.9f};
-    auto& skid = mount.add<AudioSource>();
-    skid.volume = 0;
-    skid.clip = sounds::skid();
-    mount.add<Wheels>();
-    return wheel;
+    return addRaceWheel(root.addChild(name, {0, wheelRadius + travel - sag, z}), wheelRadius, travel, 1.25f);
 }
 
 void buildBike(Object& root, Color paint, float topSpeed) {
@@ -229,18 +220,7 @@ void buildBike(Object& root, Color paint, float topSpeed) {
     bike.crashSounds = sounds::crashes();
     bike.engineAudioSource = root.addChild("Engine", {0, 0.45f, 0}).add<AudioSource>();
 
-    root.add<Statistics>().racerDetails.vehicleName = "Race bike";
-    // A near point keeps it off the inside kerb of a corner.
-    root.add<ProgressTracker>().lookAheadForTargetOffset = 9;
-    auto& driver = root.add<OpponentControl>();
-    driver.sensorHeight = 0.7f;
-    driver.steerSensitivity = 0.035f;
-    driver.cautionAngle = 60;
-    driver.cautionSpeed = 0.35f;
-    driver.maxWanderDistance = 1;
-    driver.forwardLateralDistance = 0.3f;
-    driver.respawnTime = 8;
-    driver.brakeSpeed = 60;
+    addRacerDriver(root, "Race bike", 0.7f, 0.3f);
     root.add<racing::distroyrace_cars>();
     root.add<BlobShadow>(Vec2{0.6f, 2.1f});
 }
