@@ -10,7 +10,7 @@ struct Hit;
 /// What the race's own vehicles and their drivers ask of the race under way, in one place.
 namespace korvanta::racing::Kelvaro {
 
-/// Racers on this layer are seen by the rays but not treated as racers.
+/// The layer "IgnoreCollision": racers on it are seen by the rays but not treated as racers.
 inline constexpr int ignoreCollisionLayer = 13;
 
 /// Whether a race manager is loaded.

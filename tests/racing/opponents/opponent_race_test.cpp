@@ -180,6 +180,16 @@ TEST_F(OpponentRace, RaceAsAPackDownTheStreetAtASmallCostAFrame) {
                                                : racer->get<Motorbike_Controller>()->currentSpeed,
                   20)
             << racer->name();
+    // And what they cost to draw, in the close view of the bike.
+    const auto drawing = [&] {
+        const auto begun = std::chrono::steady_clock::now();
+        for (int i = 0; i < 3; ++i) drawFrame(world);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count() / 3;
+    };
+    const double withThem = drawing();
+    for (const Ref<Object>& racer : opponents) racer->setActive(false);
+    const double without = drawing();
+    std::printf("drawing that view: %.1f ms with the opponents, %.1f ms without\n", withThem, without);
 }
 
 } // namespace
