@@ -18,8 +18,8 @@ namespace {
 /// Clear of the minimap and the compass bar along the top left, and of the driving screen's buttons at the right.
 constexpr float minimapWidth = 200, compassHeight = 72;
 constexpr Vec2 pauseInset{minimapWidth + 2 * style::margin, style::margin + compassHeight + style::gap};
-/// Beside the pause button, and below the radio button at the right.
-constexpr Vec2 standingsInset{pauseInset.x + 80 + style::gap, pauseInset.y};
+/// Under the minimap, and below the radio button at the right.
+constexpr Vec2 standingsInset{style::margin, minimapWidth + 2 * style::margin};
 constexpr float boardTop = 236;
 constexpr float nameWidth = 190, timeWidth = 130, carWidth = 150, placeWidth = 56;
 
