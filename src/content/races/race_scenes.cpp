@@ -374,8 +374,8 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     root.add<WaypointArrow>().waypointArrow = arrow;
 
     // The grid camera looks back at the cars from beyond the line, to one side.
-    const Vec2 eye = lineAt + way * 17.f + firstFile * 1.5f;
-    Object& gridEye = root.addChild("Grid camera", ground(eye, 4.2f));
+    const Vec2 eye = lineAt + way * 14.f + secondFile * 0.4f;
+    Object& gridEye = root.addChild("Grid camera", ground(eye, 3.6f));
     gridEye.setTag(Camera::mainTag);
     gridEye.lookAt(ground(lineAt - way * (slotGap * 1.5f), 0.6f));
     auto& gridCamera = gridEye.add<Camera>();
