@@ -157,16 +157,20 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
     EXPECT_TRUE(sees("Dario Quist")) << "the grid names the drivers";
     shot("race-grid");
     toTheStart();
-    bool shotTaken = false;
+    bool shotTaken = false, finalLap = false, bestTime = false;
     const float setOff = world().time().now();
     driveRace(
         "the end of the circuit", [&] { return resultsShown(); }, 420,
         [&] {
+            finalLap = finalLap || sees("Final Lap!");
+            bestTime = bestTime || sees("New best time!");
             if (!shotTaken && world().time().now() - setOff > 25) {
                 shotTaken = true;
                 shot("race-running");
             }
         });
+    EXPECT_TRUE(finalLap);
+    EXPECT_TRUE(bestTime);
     EXPECT_TRUE(sees("RACE COMPLETED") || sees("Results"));
     wait(1);
     EXPECT_EQ(record().lap, 3);
