@@ -157,8 +157,13 @@ protected:
 TEST_P(OnFootHudTest, FitsTheScreen) {
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     shot("hero/hud-" + size);
-    for (const char* control : {"Joystick", "Jump", "Run", "Crouch", "Roll", "Flip", "Dance", "Phone"})
+    for (const char* control : {"Joystick", "Jump", "Run", "Crouch", "Roll", "Flip", "Dance", "Phone", "Outfit"})
         EXPECT_TRUE(canTap(control)) << control;
+    tap("Outfit");
+    wait(0.2f);
+    shot("hero/outfit-" + size);
+    for (const char* choice : {"Hero", "Shirt", "Mask", "Hat", "Bag", "Glasses"}) EXPECT_TRUE(canTap(choice)) << choice;
+    tap("Done");
     tap("Phone");
     wait(1);
     shot("hero/phone-" + size);
