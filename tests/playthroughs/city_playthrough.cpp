@@ -12,6 +12,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "support/playthrough.h"
+#include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/camera/front_camera.h"
 #include "vehicles/controller/car_controller.h"
@@ -168,9 +169,9 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     EXPECT_EQ(outfits->charactorsetting[1].charactor->texture(), outfits->charactorsetting[1].shirts[1]);
     tap("Done");
     EXPECT_FALSE(canTap("Hat"));
-    lookRound(160);
+    lookRound(215);
     shot("city-outfits");
-    lookRound(-160);
+    lookRound(-215);
 
     const Vec3 start = heroAt();
     moveStick({0, 1});
@@ -205,6 +206,15 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     shot("city-enter");
     waitUntil("him at the wheel", [&] { return walker->incarsit; });
     wait(1);
+    // In the hood view his gloved hands hold the wheel, and what hangs in the windscreen is gone.
+    const auto& hands = *car().get<vehicles::activedriverhands>();
+    EXPECT_TRUE(hands.objects[3]->isActive() && !hands.objects[0]->isActive());
+    tap("Camera");
+    wait(0.5f);
+    EXPECT_TRUE(hands.objects[0]->isActive() && hands.objects[2]->isActive() && !hands.objects[3]->isActive());
+    shot("city-hood");
+    for (int press = 0; press < 2; ++press) tap("Camera");
+    EXPECT_TRUE(hands.objects[3]->isActive()) << "back in the chase view";
     EXPECT_EQ(openWorldManager::instance->currentplayer.get(), walker->currentplayer.get());
     EXPECT_EQ(world().findByTag(tags::player).get(), &car().object());
 

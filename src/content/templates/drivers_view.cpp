@@ -10,9 +10,10 @@ namespace korvanta::content {
 
 namespace {
 
-constexpr Color glove = rgb(0x2a2d34), sleeve = rgb(0x3d5a80);
-/// Where the hands hold the wheel's rim, at ten to two, in the wheel's own space; the driver sits toward its -Z.
-constexpr Vec3 leftGrip{-0.16f, 0.085f, -0.012f};
+constexpr Color glove = rgb(0xc0502e), sleeve = rgb(0x3d5a80);
+/// Where the hands hold the wheel's rim, high on it so that they show over the dash, in the wheel's own space; the
+/// driver sits toward its -Z.
+constexpr Vec3 leftGrip{-0.118f, 0.132f, -0.012f};
 
 /// A gloved hand on the rim and the sleeve of its arm, reaching back to the driver.
 MeshPtr handMesh(float side) {
