@@ -6,6 +6,7 @@
 #include "hero/keys.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/storage/preferences.h"
 
 namespace korvanta::avatar {
@@ -58,6 +59,22 @@ void charactor_custom::start() {
     if (const int hat = stored(keys::hat, outfit.hats.count()); outfit.hats.hasIndex(hat)) show(outfit.hats[hat], true);
     if (const int bag = stored(keys::bag, outfit.bags.count()); outfit.bags.hasIndex(bag)) show(outfit.bags[bag], true);
     if (outfit.mask.hasIndex(mask > 0 ? 1 : 0)) show(outfit.mask[mask > 0 ? 1 : 0], true);
+}
+
+void charactor_custom::update() {
+    if (!avatarTopTaken && !avatarTopTag.empty() && charactormodel[0] && charactormodel[0]->isActive()) takeAvatarTop();
+}
+
+void charactor_custom::takeAvatarTop() {
+    for (const Ref<SkinnedMeshRenderer>& skin : charactormodel[0]->getAllInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->object().hasTag(avatarTopTag)) continue;
+        Charactorsetting& outfit = charactorsetting[0];
+        outfit.charactor = skin->ownMaterials()[0];
+        if (!outfit.shirts.empty()) outfit.shirts[0] = outfit.charactor->texture();
+        avatarTopTaken = true;
+        if (current() == 0) wearTexture(outfit.charactor, outfit.shirts, stored(keys::shirt, outfit.shirts.count()));
+        return;
+    }
 }
 
 int charactor_custom::stored(std::string_view key, int count) const {

@@ -52,6 +52,9 @@ public:
     List<Ref<Object>> chimage, sket; ///< Each model's portraits on the HUD.
     Ref<Object> customiztionbtn, wheelbtn;
     int currentcar = 0; ///< The number of the car at hand.
+    /// The tag of the created avatar's top. Once the avatar is dressed, the cloth of that top takes the shirts in place
+    /// of entry 0's `charactor`, and the print that the player chose in the creator becomes the first shirt.
+    std::string avatarTopTag;
 
     void changecharactor();
     void setshirt();
@@ -65,6 +68,7 @@ public:
 private:
     void awake() override;
     void start() override;
+    void update() override;
     void onCollisionEnter(const Collision& collision) override;
 
     /// The stored index of the key, or 0 where it lies outside a list of `count`.
@@ -72,9 +76,11 @@ private:
     int current() const;
     Charactorsetting& worn() { return charactorsetting.at(std::size_t(current())); }
     void showModel(int model);
+    void takeAvatarTop();
 
     int shirtnum = 0, masknum = 0, num = 0, numbag = 0;
     bool glasson = false;
+    bool avatarTopTaken = false;
 };
 
 } // namespace korvanta::avatar

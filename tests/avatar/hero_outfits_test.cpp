@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "support/world_test.h"
 
 #include <fmt/core.h>
@@ -166,6 +167,22 @@ TEST_F(HeroOutfitsTest, MasksShirtsAndBagsWrapAfterTheirLast) {
     EXPECT_TRUE(outfits->glasses->isActiveSelf());
     outfits->setglass();
     EXPECT_FALSE(outfits->glasses->isActiveSelf());
+}
+
+TEST_F(HeroOutfitsTest, TheCreatedAvatarsTopTakesTheShirtsOnceHeIsDressed) {
+    build({{keys::shirt, 2}});
+    outfits->avatarTopTag = "Top";
+    runFrames(2);
+    const TexturePtr print = texture();
+    Object& top = outfits->NewCharacterAvatar->addChild("Jacket").setTag("Top");
+    top.add<SkinnedMeshRenderer>(std::make_shared<Mesh>(), List<MaterialPtr>{litMaterial(colors::white, print)});
+    runFrames(1);
+    const MaterialPtr cloth = top.get<SkinnedMeshRenderer>()->materials[0];
+    EXPECT_EQ(outfit(0).charactor, cloth);
+    EXPECT_EQ(outfit(0).shirts[0], print) << "the print chosen in the creator is the first shirt";
+    EXPECT_EQ(cloth->texture(), outfit(0).shirts[2]) << "and the stored shirt is put on";
+    for (int press = 0; press < 4; ++press) outfits->setshirt();
+    EXPECT_EQ(cloth->texture(), print);
 }
 
 TEST_F(HeroOutfitsTest, TheWheelButtonHidesForCarsWithoutWheelsToChange) {

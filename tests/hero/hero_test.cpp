@@ -1,6 +1,9 @@
 #include "avatar/keys.h"
+#include "avatar/save_file.h"
+#include "content/catalogue.h"
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
+#include "content/scenes/creator/creator_wardrobe.h"
 #include "content/templates/hero.h"
 #include "hero/locomotion/third_person_user_control.h"
 #include "hero/proving_ground.h"
@@ -192,6 +195,18 @@ TEST_F(LoneHeroTest, TheAvatarFollowsTheGenderChosenInTheCreator) {
         hero.destroy();
         runFrames(1);
     }
+}
+
+TEST_F(LoneHeroTest, HeWearsTheAvatarSavedInTheCreator) {
+    content::defineResources(world.resources());
+    avatar::Vestara_CharacterData saved = content::creator::preset(1);
+    saved.CharacterName = avatar::savedCharacter;
+    saved.HairNames[content::creator::hairSlot] = "Mohawk";
+    ASSERT_TRUE(avatar::SaveFile(files).write({{saved}}));
+    Object& hero = addHero(avatar::maleCode);
+    runFrames(3);
+    EXPECT_TRUE(hero.findBelow("Mohawk(Clone)")) << "his hair, as the creator saved it";
+    EXPECT_TRUE(hero.findBelow(saved.ApparelNames[content::creator::topSlot] + "(Clone)")) << "and his top";
 }
 
 TEST_F(LoneHeroTest, WithoutACameraHeMovesInTheWorldsAxesAndNoFasterThanARun) {

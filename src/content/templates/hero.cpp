@@ -1,12 +1,16 @@
 #include "content/templates/hero.h"
 
+#include "avatar/character_customization.h"
 #include "avatar/hero_outfits.h"
 #include "common/tags.h"
 #include "content/clips/hero_moves.h"
 #include "content/models/hero_phone.h"
 #include "content/models/people/accessories.h"
 #include "content/models/people/person.h"
+#include "content/scenes/creator/creator_wardrobe.h"
 #include "content/sounds/hero_sounds.h"
+#include "content/templates/avatar_model.h"
+#include "content/textures/avatar_paints.h"
 #include "content/textures/outfit_paints.h"
 #include "hero/avatar/new_characters.h"
 #include "hero/camera/player_camera.h"
@@ -43,25 +47,15 @@ struct HeroModel {
     Look female;        ///< For the avatar only.
     Color hat, hatBand; ///< Of the everyday hats; the smart ones keep their own colours.
     Color bag, bagTrim, helmet;
-    std::array<Shirt, charactor_custom::shirtCount> shirts;
+    std::array<Shirt, charactor_custom::shirtCount> shirts; ///< The avatar's are prints for the creator's top.
 };
 
 /// The avatar from the creator, then the two heroes that the player can switch to: a sporty man and a woman in a
 /// hoodie.
 const std::array<HeroModel, charactor_custom::modelCount>& heroModels() {
     static const std::array<HeroModel, charactor_custom::modelCount> models{
-        HeroModel{"You",
-                  stockLooks()[0],
-                  stockLooks()[3],
-                  cloth::red,
-                  cloth::white,
-                  cloth::navy,
-                  cloth::mustard,
-                  cloth::red,
-                  {Shirt{Pattern::Plain, cloth::red},
-                   {Pattern::Stripes, cloth::white, cloth::navy},
-                   {Pattern::Camouflage, cloth::olive, rgb(0x56663A), rgb(0xA59A6A)},
-                   {Pattern::ChestBand, cloth::white, cloth::red, cloth::navy}}},
+        HeroModel{"You", stockLooks()[0], stockLooks()[3], cloth::red, cloth::white, cloth::navy, cloth::mustard,
+                  cloth::red},
         HeroModel{"Dex",
                   {Sex::Male,
                    palette::skins[3],
@@ -116,8 +110,22 @@ void dress(Object& model, const Look& look, const MaterialPtr& shirt) {
             if (const Ref<Object> top = model.find(worn.name)) top->get<SkinnedMeshRenderer>()->materials[0] = shirt;
 }
 
-Template avatarOf(const Look& look, const MaterialPtr& shirt) {
-    return {"Avatar model", [look, shirt](Object& root) { dress(root, look, shirt); }};
+/// The avatar that the player made in the creator, dressed from the save file when it starts; until one is saved, the
+/// first look of the body.
+Template savedAvatar(Sex sex) {
+    return {"Avatar model", [sex](Object& root) {
+                avatar::CharacterCustomization& customizer = buildAvatarModel(root, sex);
+                customizer.CharacterName = avatar::savedCharacter;
+                customizer.Autoload = true;
+                if (sex == Sex::Female) {
+                    static const avatar::PresetTable womanFirst = [] {
+                        auto table = std::make_shared<avatar::scrObj_Presets>(*creator::presets());
+                        std::ranges::rotate(table->Presets, table->Presets.begin() + 3);
+                        return table;
+                    }();
+                    customizer.Presets = womanFirst;
+                }
+            }};
 }
 
 /// Something that a model wears over its clothes, carried by one of its bones once it is first shown.
@@ -171,11 +179,19 @@ Object& addFaceMask(Object& model, const Look& look, const Look* female, const M
 avatar::Charactorsetting outfitOf(Object& model, const HeroModel& hero, bool isAvatar, const MaterialPtr& maskCloth) {
     avatar::Charactorsetting outfit;
     outfit.charactor = litMaterial();
-    for (const Shirt& shirt : hero.shirts) outfit.shirts.push_back(outfitPaints::shirt(shirt));
-    outfit.charactor->setTexture(outfit.shirts.front());
     if (isAvatar) {
-        model.get<hero::NewCharacters>()->Male = avatarOf(hero.look, outfit.charactor);
-        model.get<hero::NewCharacters>()->Female = avatarOf(hero.female, outfit.charactor);
+        // Prints in greys, which the colour of the avatar's own top tints; the first is the print chosen in the
+        // creator, once the avatar is dressed.
+        outfit.shirts = {nullptr, avatarPaints::print(avatarPaints::Print::Stripes),
+                         avatarPaints::print(avatarPaints::Print::Checks),
+                         avatarPaints::print(avatarPaints::Print::Camouflage)};
+    } else {
+        for (const Shirt& shirt : hero.shirts) outfit.shirts.push_back(outfitPaints::shirt(shirt));
+        outfit.charactor->setTexture(outfit.shirts.front());
+    }
+    if (isAvatar) {
+        model.get<hero::NewCharacters>()->Male = savedAvatar(Sex::Male);
+        model.get<hero::NewCharacters>()->Female = savedAvatar(Sex::Female);
     } else {
         dress(model, hero.look, outfit.charactor);
     }
@@ -303,6 +319,7 @@ void buildHero(Object& hero) {
         outfits.charactormodel.push_back(model);
         outfits.avatarlist.push_back(humanSkeleton(look.look.sex));
         outfits.charactorsetting.push_back(outfitOf(model, look, i == 0, outfits.maskmat));
+        outfits.avatarTopTag = creator::tags::top;
         phones.push_back(addPhone(model));
     }
 
@@ -339,8 +356,9 @@ outfitPaints::Portrait heroPortrait(int model, Sex sex) {
     constexpr std::array backgrounds{rgb(0x6DB8F0), rgb(0xF2B93B), rgb(0x8A56B8)};
     const bool bearded =
         std::ranges::any_of(look.worn, [](const Look::Worn& worn) { return worn.slot == Slot::Beard; });
-    return {look.skin, look.hair, hero.shirts.front().base, backgrounds.at(std::size_t(model)), look.sex == Sex::Female,
-            bearded};
+    const auto top = std::ranges::find(look.worn, Slot::Top, &Look::Worn::slot);
+    const Color shirt = model == 0 && top != look.worn.end() ? top->dyes.main : hero.shirts.front().base;
+    return {look.skin, look.hair, shirt, backgrounds.at(std::size_t(model)), look.sex == Sex::Female, bearded};
 }
 
 const std::string& heroName(int model) { return heroModels().at(std::size_t(model)).name; }
