@@ -20,7 +20,7 @@ constexpr std::string_view browShadeProperty = "_BrowShade";
 
 } // namespace
 
-CharacterCustomization& buildAvatarModel(Object& model, Sex sex) {
+CharacterCustomization& buildAvatarModel(Object& model, Sex sex, bool withIcons) {
     humanSkeleton(sex)->build(model);
     const Look& first = stockLooks()[sex == Sex::Male ? 0 : 3];
     SkinnedMeshRenderer& body = addPiece(model, "Body", bodyMesh(sex), {first.skin, first.hair, first.eyes});
@@ -48,8 +48,9 @@ CharacterCustomization& buildAvatarModel(Object& model, Sex sex) {
 
     auto& customizer = model.add<CharacterCustomization>();
     customizer.MainMesh = body;
-    customizer.HairTables = hairTables(sex);
-    customizer.ApparelTables = apparelTables(sex);
+    const Icons icons = withIcons ? Icons::Drawn : Icons::None;
+    customizer.HairTables = hairTables(sex, icons);
+    customizer.ApparelTables = apparelTables(sex, icons);
     customizer.Presets = presets();
     return customizer;
 }

@@ -114,7 +114,7 @@ void dress(Object& model, const Look& look, const MaterialPtr& shirt) {
 /// first look of the body.
 Template savedAvatar(Sex sex) {
     return {"Avatar model", [sex](Object& root) {
-                avatar::CharacterCustomization& customizer = buildAvatarModel(root, sex);
+                avatar::CharacterCustomization& customizer = buildAvatarModel(root, sex, false);
                 customizer.CharacterName = avatar::savedCharacter;
                 customizer.Autoload = true;
                 if (sex == Sex::Female) {

@@ -53,7 +53,7 @@ void buildStage(Scene& scene) {
 CharacterCustomization& buildModel(Object& parent, Sex sex, const StateMachinePtr& machine) {
     Object& model = parent.addChild(sex == Sex::Male ? "Male" : "Female");
     model.setActive(false);
-    CharacterCustomization& customizer = buildAvatarModel(model, sex);
+    CharacterCustomization& customizer = buildAvatarModel(model, sex, true);
     model.add<Animator>(machine, humanSkeleton(sex));
     customizer.CharacterName = sex == Sex::Male ? "MaleWhite" : "FemaleWhite";
     customizer.Autoload = true;
