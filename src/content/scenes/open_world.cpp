@@ -31,6 +31,7 @@
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
+#include "vehicles/scene/spawn_settling.h"
 
 namespace korvanta::content {
 
@@ -132,6 +133,8 @@ void buildOpenWorld(Scene& scene) {
     heroCamera.add<vehicles::fightingcam>().lineOfSightMask = orbit.lineOfSightMask;
     Object& hero = world.instantiate(heroTemplate());
     hero.get<vehicles::DriveVehicle>()->fc = showcase;
+    // Held still for a moment on his start point, so that he settles there.
+    hero.add<vehicles::StabilityHelperAtSpawn>();
     auto& walker = *hero.get<hero::ThirdPersonCharacter>();
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
     registry.player = hero;

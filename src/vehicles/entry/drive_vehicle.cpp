@@ -175,8 +175,9 @@ void DriveVehicle::putPhoneAway() {
     if (body->phoneui)
         if (const auto slide = body->phoneui->get<Animator>()) slide->setBool("cellout", false);
     if (body->m_Animator) body->m_Animator->setLayerWeight(ThirdPersonCharacter::phoneLayer, 0);
-    const int model = prefs().getInt(hero::keys::heroModel);
-    if (model >= 0 && model < body->phonemodel.count()) show(body->phonemodel[std::size_t(model)], false);
+    // A stored model outside the list reads as the first.
+    if (!body->phonemodel.empty())
+        show(body->phonemodel[body->phonemodel.indexOrFirst(prefs().getInt(hero::keys::heroModel))], false);
     show(body->takeoutcell, false);
 }
 
