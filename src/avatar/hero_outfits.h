@@ -74,7 +74,7 @@ private:
     /// The stored index of the key, or 0 where it lies outside a list of `count`.
     int stored(std::string_view key, int count) const;
     int current() const;
-    Charactorsetting& worn() { return charactorsetting.at(std::size_t(current())); }
+    Charactorsetting& worn() { return charactorsetting[current()]; }
     void showModel(int model);
     void takeAvatarTop();
 
