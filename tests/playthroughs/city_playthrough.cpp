@@ -188,6 +188,8 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     const Vec3 parkedAt = car().object().position();
     EXPECT_LT(distance(parkedAt, openWorldManager::instance->spawnplayercar[0]->position()), 0.3f)
         << "the parked car stays where it was left";
+    EXPECT_TRUE(canTap("Customise")) << "at his car's door he may change his outfit";
+    shot("city-door");
     // Until the engine hint has been passed, the camera shows the car off from in front as he gets in.
     prefs().setInt(openworld::keys::firsttimeEngine, 1);
     const Ref<vehicles::FrontCamera> showcase = world().find<vehicles::FrontCamera>();
