@@ -43,8 +43,8 @@ constexpr Vec3 phoneInPalm{-0.028f, -0.075f, 0.012f};
 /// What one hero model can change, besides the mask that all share.
 struct HeroModel {
     std::string name;
-    Look look;          ///< For the avatar, the man; the creator's look is put on in its place.
-    Look female;        ///< For the avatar only.
+    Look look;          ///< For the avatar, the man's first look, which shows in his portrait.
+    Look female;        ///< For the avatar only: the woman's.
     Color hat, hatBand; ///< Of the everyday hats; the smart ones keep their own colours.
     Color bag, bagTrim, helmet;
     std::array<Shirt, charactor_custom::shirtCount> shirts; ///< The avatar's are prints for the creator's top.
@@ -180,6 +180,8 @@ avatar::Charactorsetting outfitOf(Object& model, const HeroModel& hero, bool isA
     avatar::Charactorsetting outfit;
     outfit.charactor = litMaterial();
     if (isAvatar) {
+        model.get<hero::NewCharacters>()->Male = savedAvatar(Sex::Male);
+        model.get<hero::NewCharacters>()->Female = savedAvatar(Sex::Female);
         // Prints in greys, which the colour of the avatar's own top tints; the first is the print chosen in the
         // creator, once the avatar is dressed.
         outfit.shirts = {nullptr, avatarPaints::print(avatarPaints::Print::Stripes),
@@ -188,11 +190,6 @@ avatar::Charactorsetting outfitOf(Object& model, const HeroModel& hero, bool isA
     } else {
         for (const Shirt& shirt : hero.shirts) outfit.shirts.push_back(outfitPaints::shirt(shirt));
         outfit.charactor->setTexture(outfit.shirts.front());
-    }
-    if (isAvatar) {
-        model.get<hero::NewCharacters>()->Male = savedAvatar(Sex::Male);
-        model.get<hero::NewCharacters>()->Female = savedAvatar(Sex::Female);
-    } else {
         dress(model, hero.look, outfit.charactor);
     }
     const MaterialPtr worn = litMaterial();
