@@ -8,8 +8,8 @@ namespace {
 
 /// The skull's width over its depth: hats are turned round it and then narrowed by this.
 constexpr float skullNarrowing = skullRadii.x / skullRadii.z;
-/// Metres that a hat stands off the skull, over short hair.
-constexpr float overHair = 0.022f;
+/// Metres that a hat stands off the skull, over the hair.
+constexpr float overHair = 0.034f;
 
 /// A dome over the skull from `from` degrees above the level of the brows to the crown, as a lathe's profile about
 /// the skull's centre.
