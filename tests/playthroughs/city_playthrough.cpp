@@ -1,15 +1,20 @@
+#include "avatar/hero_outfits.h"
 #include "avatar/keys.h"
 #include "common/tags.h"
 #include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
+#include "hero/keys.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/environment/sky_modes.h"
+#include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "support/playthrough.h"
+#include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -149,6 +154,25 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     lookRound(-50);
     shot("city-foot");
 
+    // Another of the heroes, in another hat and shirt, from the outfit panel.
+    const Ref<avatar::charactor_custom> outfits = avatar::charactor_custom::instance;
+    tap("Outfit");
+    tap("Hero");
+    EXPECT_EQ(prefs().getInt(hero::keys::heroModel), 1);
+    EXPECT_TRUE(outfits->charactormodel[1]->isActive() && !outfits->charactormodel[0]->isActive());
+    EXPECT_TRUE(outfits->sket[1]->isActive()) << "the panel shows his face";
+    for (int press = 0; press < 2; ++press) tap("Hat");
+    tap("Shirt");
+    tap("Bag");
+    EXPECT_EQ(prefs().getInt(avatar::keys::hat), 2);
+    EXPECT_TRUE(outfits->charactorsetting[1].hats[2]->isActive());
+    EXPECT_EQ(outfits->charactorsetting[1].charactor->texture(), outfits->charactorsetting[1].shirts[1]);
+    tap("Done");
+    EXPECT_FALSE(canTap("Hat"));
+    lookRound(215);
+    shot("city-outfits");
+    lookRound(-215);
+
     const Vec3 start = heroAt();
     moveStick({0, 1});
     wait(1.5f);
@@ -164,12 +188,35 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     const Vec3 parkedAt = car().object().position();
     EXPECT_LT(distance(parkedAt, openWorldManager::instance->spawnplayercar[0]->position()), 0.3f)
         << "the parked car stays where it was left";
+    EXPECT_TRUE(canTap("Customise")) << "at his car's door he may change his outfit";
+    shot("city-door");
+    // Until the engine hint has been passed, the camera shows the car off from in front as he gets in.
+    prefs().setInt(openworld::keys::firsttimeEngine, 1);
+    const Ref<vehicles::FrontCamera> showcase = world().find<vehicles::FrontCamera>();
     tap("Get in");
+    waitUntil(
+        "the showcase", [&] { return showcase->fIsPressed; }, 1);
+    wait(1);
+    const Object& parked = car().object();
+    EXPECT_GT(dot(camera().position() - parked.position(), parked.forward()), 8) << "the camera stands before the car";
+    EXPECT_LT(dot(camera().forward(), parked.forward()), -0.8f) << "and looks back at it";
+    EXPECT_FALSE(world().find<hero::PlayerCamera>()->isEnabled());
+    waitUntil(
+        "the showcase's end", [&] { return !showcase->fIsPressed; }, 1);
     waitUntil("the door to open", [&] { return walker->playerCarStatus == DriveVehicle::PlayerCarStatus::inCar; });
     wait(0.4f);
     shot("city-enter");
     waitUntil("him at the wheel", [&] { return walker->incarsit; });
     wait(1);
+    // In the hood view his gloved hands hold the wheel, and what hangs in the windscreen is gone.
+    const auto& hands = *car().get<vehicles::activedriverhands>();
+    EXPECT_TRUE(hands.objects[3]->isActive() && !hands.objects[0]->isActive());
+    tap("Camera");
+    wait(0.5f);
+    EXPECT_TRUE(hands.objects[0]->isActive() && hands.objects[2]->isActive() && !hands.objects[3]->isActive());
+    shot("city-hood");
+    for (int press = 0; press < 2; ++press) tap("Camera");
+    EXPECT_TRUE(hands.objects[3]->isActive()) << "back in the chase view";
     EXPECT_EQ(openWorldManager::instance->currentplayer.get(), walker->currentplayer.get());
     EXPECT_EQ(world().findByTag(tags::player).get(), &car().object());
 

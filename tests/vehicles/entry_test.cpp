@@ -1,7 +1,10 @@
+#include "avatar/hero_outfits.h"
 #include "content/models/cars/fleet.h"
 #include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
+#include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
@@ -64,6 +67,34 @@ TEST_F(EntryTest, AGetInPressWithinThreeSecondsOfTheLastRaisesNoSecondRequest) {
     EXPECT_EQ(control->drivingTimer, 0);
     control->GetInVehicle();
     EXPECT_TRUE(*GameControl::driving);
+}
+
+TEST_F(EntryTest, TheDoorNamesTheCarAtHandAndOffersItsCustomisationAndItsShowcase) {
+    prefs.setInt(openworld::keys::firsttimeEngine, 1);
+    walker->fc = camera->object().add<FrontCamera>();
+    const Ref<avatar::charactor_custom> outfits = avatar::charactor_custom::instance;
+    for (const auto& [name, number, offered] :
+         {std::tuple{"29", 29, true}, {"31", 31, true}, {"40", 40, false}, {"Van", 0, true}}) {
+        car->object().setName(name);
+        standAtTheDoor();
+        EXPECT_EQ(outfits->currentcar, number) << name;
+        EXPECT_EQ(outfits->customiztionbtn->isActive(), offered) << name;
+        place({0, 0, -20}, 0);
+        EXPECT_FALSE(outfits->customiztionbtn->isActive()) << name << ": leaving the door hides it";
+    }
+    car->object().setName("29");
+    standAtTheDoor();
+    control->GetInVehicle();
+    step(2);
+    EXPECT_TRUE(walker->fc->fIsPressed && walker->fc->isBus);
+    EXPECT_EQ(walker->fc->target.get(), &car->object());
+    EXPECT_FALSE(outfits->customiztionbtn->isActive());
+    waitUntil(
+        "him seated", [&] { return walker->incarsit; }, 8);
+    step(2);
+    EXPECT_TRUE(walker->fc->ffIsPressed && !walker->fc->isEnabled()) << "ready to show the car off on the way out";
+    getOut();
+    EXPECT_TRUE(walker->fc->isEnabled());
 }
 
 TEST_F(EntryTest, TheKeyFRunsAndHidesTheGetInButton) {

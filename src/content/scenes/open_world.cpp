@@ -13,6 +13,7 @@
 #include "content/sounds/car_radio.h"
 #include "content/tables/street_plan.h"
 #include "content/templates/car_entry.h"
+#include "content/templates/drivers_view.h"
 #include "content/templates/hero.h"
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
@@ -22,12 +23,15 @@
 #include "platform/render/renderer.h"
 #include "shell/display/quality_control.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/dashboard/dashboard.h"
+#include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
+#include "vehicles/scene/spawn_settling.h"
 
 namespace korvanta::content {
 
@@ -60,6 +64,7 @@ Template drivableTemplate(int number) {
     return {std::to_string(number), [number](Object& root) {
                 fleetTemplate(number).build(root);
                 fitCarEntry(root);
+                addDriversView(root);
             }};
 }
 
@@ -122,7 +127,14 @@ void buildOpenWorld(Scene& scene) {
     // It drives the main camera only for vehicles that are not kit cars.
     auto& follower = heroCamera.add<vehicles::VehicleCamera>();
     follower.setEnabled(false);
+    // For a moment as he gets in and out, and in a fight; each holds still until it is asked to frame something.
+    auto& showcase = heroCamera.add<vehicles::FrontCamera>();
+    showcase.lineOfSightMask = orbit.lineOfSightMask;
+    heroCamera.add<vehicles::fightingcam>().lineOfSightMask = orbit.lineOfSightMask;
     Object& hero = world.instantiate(heroTemplate());
+    hero.get<vehicles::DriveVehicle>()->fc = showcase;
+    // Held still for a moment on his start point, so that he settles there.
+    hero.add<vehicles::StabilityHelperAtSpawn>();
     auto& walker = *hero.get<hero::ThirdPersonCharacter>();
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
     registry.player = hero;
