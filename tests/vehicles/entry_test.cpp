@@ -3,6 +3,7 @@
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
 #include "vehicles/scene/scene_manager.h"
@@ -211,14 +212,17 @@ TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
 }
 
 TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
+    ASSERT_EQ(DamageDetector::Instance, parked->get<DamageDetector>()) << "the parked car was made last";
     getIn();
     ASSERT_EQ(&Zelt_CarControllerV3::Instance(world), car.get());
+    EXPECT_EQ(DamageDetector::Instance, car->get<DamageDetector>());
     getOut();
     car = parked;
     getIn();
     EXPECT_EQ(&Zelt_CarControllerV3::Instance(world), parked.get());
     EXPECT_EQ(Zelt_SceneManager::instance->activePlayerVehicle, parked);
     EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());
+    EXPECT_EQ(DamageDetector::Instance, parked->get<DamageDetector>());
     EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
 }
 

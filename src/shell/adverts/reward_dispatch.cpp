@@ -2,6 +2,7 @@
 #include "common/scene_numbers.h"
 #include "garage/keys.h"
 #include "garage/wheel_tuning.h"
+#include "openworld/open_world_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "shell/adverts/adverts_manager.h"
@@ -14,6 +15,9 @@ void AdsCallerManager::dispatchReward() {
     const auto creator = characterCustomizationManager::instance;
     if (scenes().active().number() == sceneNumbers::creator && creator && creator->CharacterCustomization_Scene)
         creator->purchaseitem();
+    const auto openWorld = openworld::openWorldManager::instance;
+    if (scenes().active().number() == sceneNumbers::openWorld && openWorld && openWorld->Repair_Damaged)
+        openWorld->Restore_Damage();
     startRoutine(announceReward());
 }
 
