@@ -7,6 +7,14 @@
 
 namespace korvanta::content {
 
+namespace {
+
+/// A knock on a wall meets the car's box at its four corners, so each counted hit dents the body four times over;
+/// at this strength the five hits that wreck a car push its corners in by about a third of a metre.
+constexpr float dentStrength = 2.5f;
+
+} // namespace
+
 void fitCarDamage(Object& car, const CarShape& shape) {
     // The shell, its doors, lamps and cabin dent together, so that they stay joined where they meet.
     if (const Ref<Object> body = car.find("Body Kits/Body"))
@@ -18,6 +26,7 @@ void fitCarDamage(Object& car, const CarShape& shape) {
     const EngineDamageEffects effects = addEngineDamageEffects(engine);
     car.addWith<vehicles::DamageDetector>([&](vehicles::DamageDetector& detector) {
         detector.Engine_Fire_Smoke = {effects.smoke, effects.fire};
+        detector.damageForce = dentStrength;
     });
 }
 

@@ -174,20 +174,22 @@ EngineDamageEffects addEngineDamageEffects(Object& engine) {
     Object& flames = fire.addChild("Flames");
     flames.setLocalRotation(fromEuler(-90, 0, 0));
     auto& flame = flames.add<ParticleSystem>();
-    flame.rate = 45;
+    flame.rate = 70;
     flame.shape = EmitterShape::Cone;
     flame.radius = 0.3f;
-    flame.coneAngle = 10;
-    flame.lifetime = {0.25f, 0.5f};
-    flame.startSpeed = {1.2f, 2.2f};
-    flame.startSize = {0.25f, 0.45f};
-    flame.startColor = {rgb(0xffd36b), rgb(0xff7a1e)};
+    flame.coneAngle = 12;
+    flame.lifetime = {0.3f, 0.6f};
+    flame.startSpeed = {1.f, 2.f};
+    flame.startSize = {0.18f, 0.34f};
+    flame.startColor = {rgb(0xffc23a), rgb(0xff6a1a)};
     flame.spin = {-90.f, 90.f};
-    flame.sizeOverLife = Curve::linear({{0, 1}, {1, 0.3f}});
-    flame.colorOverLife = Gradient{{0, colors::white}, {0.6f, rgb(0xff5a1e)}, {1, rgb(0xb02a10, 0)}};
-    flame.materials = {effectMaterial(Blend::Additive)};
-    auto& glow = fire.addChild("Fire Light", {0, 0.5f, 0}).add<Light>(LightKind::Point, rgb(0xff8a2a), 2);
-    glow.range = 5;
+    flame.sizeOverLife = Curve::linear({{0, 1}, {1, 0.35f}});
+    flame.colorOverLife = Gradient{
+        {0, colors::white.withAlpha(0)}, {0.12f, colors::white}, {0.6f, rgb(0xff8a4a, 0.8f)}, {1, rgb(0x802010, 0)}};
+    static const MaterialPtr soft = effectMaterial(Blend::Alpha, softDot());
+    flame.materials = {soft};
+    auto& glow = fire.addChild("Fire Light", {0, 0.5f, 0}).add<Light>(LightKind::Point, rgb(0xff8a2a), 1.2f);
+    glow.range = 4;
 
     smoke.setActive(false);
     fire.setActive(false);

@@ -180,9 +180,10 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
     manager.Damage_Bar = bar.object();
 }
 
-/// The offer that the last hit brings up. It stays until the car is repaired, and leaves him free to drive meanwhile.
+/// The offer that the last hit brings up, on the right between the radio and the steering buttons. It stays until the
+/// car is repaired, and leaves him free to drive meanwhile.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
-    const auto offer = ui::glassPanel(parent, "Repair offer", 460).at(ui::at::top, {0, 112}).hidden();
+    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 20}).hidden();
     const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
     ui::icon(words, icons::wrench, 40).color(style::danger);
     const auto lines = ui::column(words, "Lines").spacing(4);
