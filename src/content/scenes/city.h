@@ -40,6 +40,8 @@ inline constexpr std::string_view stunts = "Side stunts";
 
 /// The city from its street plan: ground, streets, blocks, buildings, park, harbour, props and edges. Additive.
 void buildCity(Scene& scene);
+/// Crates and oil drums in piles about the harbour yard and the plazas, under `city`.
+void addBreakableProps(Object& city);
 /// A few ramps and stunt props beside the ring road and in the harbour. Additive.
 void buildSideStunts(Scene& scene);
 /// The harbour's stacked containers. Additive, for phones with memory to spare.
