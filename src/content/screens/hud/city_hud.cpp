@@ -5,6 +5,7 @@
 #include "content/tables/street_plan.h"
 #include "content/textures/city_map.h"
 #include "hero/camera/player_camera.h"
+#include "hero/combat/health.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
 #include "platform/scene/scenes.h"
@@ -162,15 +163,31 @@ void addLandmarks(Scene& scene) {
     }
 }
 
-/// Beside the pause button under the compass bar: the car's hits left, shown while he drives. The bar is a child of
-/// the panel itself, which the get-in and get-out buttons show and hide.
+constexpr float statusBarLength = 210;
+
+/// A glass pill beside the pause button under the compass bar, for a bar with its icon.
+ui::Widget<ui::Image> statusPanel(ui::Parent parent, std::string_view name) {
+    constexpr float pauseButton = 80;
+    return ui::shape(parent, name, style::Shape::Pill, style::glass)
+        .size(statusBarLength + 86, 56)
+        .at(ui::at::topLeft, {minimapDiameter + 2 * style::margin + pauseButton + style::gap,
+                              style::margin + compassHeight + style::gap});
+}
+
+/// The hero's hit points, in the same place on his own screen as the car's damage bar on the driving one.
+void buildHealthBar(ui::Parent parent, hero::ThirdPersonCharacter& hero) {
+    const auto panel = statusPanel(parent, "Health");
+    // The bar comes first: its slider is on the panel's first child, where the hero's hit points look for it.
+    ui::gauge(panel, "Health bar").size(statusBarLength, 18).at(ui::at::right, {20, 0});
+    ui::icon(panel, icons::heart, 32).color(style::danger).at(ui::at::left, {16, 0});
+    hero.object().getOrAdd<hero::Health>().healthBar = panel.object();
+}
+
+/// The car's hits left, shown while he drives. The bar is a child of the panel itself, which the get-in and get-out
+/// buttons show and hide.
 void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
-    constexpr float pauseButton = 80, barLength = 210;
-    const auto panel = ui::shape(parent, "Damage", style::Shape::Pill, style::glass)
-                           .size(barLength + 86, 56)
-                           .at(ui::at::topLeft, {minimapDiameter + 2 * style::margin + pauseButton + style::gap,
-                                                 style::margin + compassHeight + style::gap})
-                           .hidden();
+    constexpr float barLength = statusBarLength;
+    const auto panel = statusPanel(parent, "Damage").hidden();
     ui::icon(panel, icons::car, 32).at(ui::at::left, {16, 0});
     const Color track = style::glass.withAlpha(0.55f);
     ui::shape(panel, "Track", style::Shape::Pill, track).size(barLength, 18).at(ui::at::right, {20, 0});
@@ -236,6 +253,7 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     // Under the intro until it is closed.
     onFoot.canvas->get<ui::CanvasGroup>()->alpha = 0;
 
+    buildHealthBar(*onFoot.canvas, hero);
     buildDamageBar(canvas, manager);
     buildRepairOffer(canvas, manager);
     addLandmarks(scene);
