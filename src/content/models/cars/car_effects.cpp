@@ -178,8 +178,8 @@ EngineDamageEffects addEngineDamageEffects(Object& engine) {
     flame.shape = EmitterShape::Cone;
     flame.radius = 0.3f;
     flame.coneAngle = 12;
-    flame.lifetime = {0.3f, 0.6f};
-    flame.startSpeed = {1.f, 2.f};
+    flame.lifetime = {0.35f, 0.6f};
+    flame.startSpeed = {1.6f, 2.8f};
     flame.startSize = {0.18f, 0.34f};
     flame.startColor = {rgb(0xffc23a), rgb(0xff6a1a)};
     flame.spin = {-90.f, 90.f};

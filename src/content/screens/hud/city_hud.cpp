@@ -207,7 +207,7 @@ void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
     ui::heading(lines, "Your car is wrecked");
     ui::note(lines, "Watch a short video and the garage puts it right.");
     ui::button(offer, icons::video, "Repair")
-        .key(Key::V)
+        .key(Key::H)
         .onClick(manager, &openworld::openWorldManager::Restoring_DamageVia_Ad);
     manager.CarRepairPanel = offer.object();
 }
