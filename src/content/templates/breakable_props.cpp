@@ -161,7 +161,8 @@ Template drumTemplate(int look) {
                 drum.setTag(tags::drum).setLayer(cityLayers::props);
                 Object& whole = drum.addChild("Whole");
                 draw(whole, drumMesh(look));
-                drum.add<CapsuleCollider>(drumRadius, drumHeight, Vec3{0, drumHeight / 2, 0});
+                // Flat at its ends, as a drum is: a round foot rocks for ever and keeps the physics awake.
+                drum.add<BoxCollider>(Vec3{2 * drumRadius, drumHeight, 2 * drumRadius}, Vec3{0, drumHeight / 2, 0});
                 drum.add<Body>().mass = 40;
                 auto& breakable = drum.add<Breakable>();
                 breakable.whole = whole;
