@@ -2,6 +2,7 @@
 #include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
+#include "platform/ui/graphics.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
@@ -24,6 +25,7 @@ protected:
         hub.archerycheckpoints = world.create("Archery");
         Object& panel = world.create("Damage panel");
         hub.Damage_Bar = panel.addChild("Damage bar");
+        hub.Damage_Bar->add<ui::Image>();
         panel.setActive(false);
     }
 
@@ -216,9 +218,13 @@ TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
     getIn();
     ASSERT_EQ(&Zelt_CarControllerV3::Instance(world), car.get());
     EXPECT_EQ(DamageDetector::Instance, car->get<DamageDetector>());
+    car->get<DamageDetector>()->retorehitstrength(1);
     getOut();
     car = parked;
     getIn();
+    const ui::Image& bar = *openWorldManager::instance->Damage_Bar->get<ui::Image>();
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1) << "the bar shows the car that he drives";
+    EXPECT_EQ(bar.color, Color(0, 1, 0, 1));
     EXPECT_EQ(&Zelt_CarControllerV3::Instance(world), parked.get());
     EXPECT_EQ(Zelt_SceneManager::instance->activePlayerVehicle, parked);
     EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());

@@ -45,7 +45,7 @@ void DamageDetector::onCollisionEnter(const Collision& collision) {
     if (!collision.hasTag(tags::hookable) && !collision.hasTag(tags::traffic)) return;
     if (delayhit || carhitstrength <= 0) return;
     --carhitstrength;
-    showStage(float(carhitstrength) / fullBar);
+    showStage(true);
     for (const Contact& contact : collision.contacts) PropagateDamage(contact.point, damageForce);
     if (const Ref<openWorldManager> world = openWorldManager::instance; carhitstrength <= 0 && world) {
         world->Repair_Damaged = true;
@@ -55,7 +55,8 @@ void DamageDetector::onCollisionEnter(const Collision& collision) {
     callAfter("delayhitfalse", hitLockout, &DamageDetector::delayhitfalse);
 }
 
-void DamageDetector::showStage(float fill) {
+void DamageDetector::showStage(bool lightEffects) {
+    const float fill = float(carhitstrength) / fullBar;
     const Ref<ui::Image> bar = damageBar();
     if (bar) bar->fillAmount = fill;
     // The stage follows the bar as it is drawn, and the share itself where there is no bar.
@@ -63,10 +64,10 @@ void DamageDetector::showStage(float fill) {
     Color color = healthy;
     if (f >= lastStage && f < middleStage) {
         color = worn;
-        show(Engine_Fire_Smoke, 0);
+        if (lightEffects) show(Engine_Fire_Smoke, 0);
     } else if (f < lastStage) {
         color = wrecked;
-        show(Engine_Fire_Smoke, 1);
+        if (lightEffects) show(Engine_Fire_Smoke, 1);
     }
     if (bar) bar->color = color;
 }

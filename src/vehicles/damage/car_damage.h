@@ -36,13 +36,15 @@ public:
     void PropagateDamage(Vec3 point, float force);
     void delayhitfalse() { delayhit = false; }
     int hitsLeft() const { return carhitstrength; }
+    /// Puts its hits left on the damage bar, in the colour of their stage: the bar is shared by every car.
+    void showOnBar() { showStage(false); }
 
 private:
     void awake() override;
     void onCollisionEnter(const Collision& collision) override;
 
-    /// The bar's fill and colour, and the effects of the stage that the fill stands for.
-    void showStage(float fill);
+    /// The bar's fill and colour for the hits left, and, if asked, the effects of their stage.
+    void showStage(bool lightEffects);
 
     bool delayhit = false;  ///< A counted hit happened less than `hitLockout` ago.
     int carhitstrength = 0; ///< Hits left.

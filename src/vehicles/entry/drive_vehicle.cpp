@@ -313,7 +313,10 @@ void DriveVehicle::leaving() {
 /// Whatever asks for the player's car from now on finds this one, and none that stands parked.
 void DriveVehicle::nameAsPlayersCar() {
     CarComponents::instance = carComponents;
-    if (const auto damage = vehicle->get<DamageDetector>()) DamageDetector::Instance = damage;
+    if (const auto damage = vehicle->get<DamageDetector>()) {
+        DamageDetector::Instance = damage;
+        damage->showOnBar();
+    }
     if (const auto config = vehicle->get<Zelt_CameraConfig>()) Zelt_CameraConfig::instance = config;
     if (const auto car = vehicle->get<Zelt_CarControllerV3>()) {
         car->makeInstance();
