@@ -188,7 +188,7 @@ EngineDamageEffects addEngineDamageEffects(Object& engine) {
         {0, colors::white.withAlpha(0)}, {0.12f, colors::white}, {0.6f, rgb(0xff8a4a, 0.8f)}, {1, rgb(0x802010, 0)}};
     static const MaterialPtr soft = effectMaterial(Blend::Alpha, softDot());
     flame.materials = {soft};
-    auto& glow = fire.addChild("Fire Light", {0, 0.5f, 0}).add<Light>(LightKind::Point, rgb(0xff8a2a), 1.2f);
+    auto& glow = fire.addChild("Fire Light", {0, 0.5f, 0}).add<Light>(LightKind::Point, rgb(0xff8a2a), 0.7f);
     glow.range = 4;
 
     smoke.setActive(false);
