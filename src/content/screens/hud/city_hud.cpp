@@ -197,15 +197,15 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
     manager.Damage_Bar = bar.object();
 }
 
-/// The offer that the last hit brings up, on the right between the radio and the steering buttons. It stays until the
-/// car is repaired, and leaves him free to drive meanwhile.
+/// The offer that the last hit brings up, on the right under the radio and over the controls of either road style. It
+/// stays until the car is repaired, and leaves him free to drive meanwhile.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
-    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 20}).hidden();
+    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 50}).hidden();
     const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
     ui::icon(words, icons::wrench, 40).color(style::danger);
     const auto lines = ui::column(words, "Lines").spacing(4);
     ui::heading(lines, "Your car is wrecked");
-    ui::note(lines, "Watch a short video and the garage puts it right.");
+    ui::note(lines, "A short video puts it right.");
     ui::button(offer, icons::video, "Repair")
         .key(Key::H)
         .onClick(manager, &openworld::openWorldManager::Restoring_DamageVia_Ad);
