@@ -1,4 +1,4 @@
-// Piles of crates and oil drums about the harbour yard and the plazas.
+// Piles of crates and oil drums before the harbour's sheds and on the plazas.
 #include "content/templates/breakable_props.h"
 #include "content/scenes/city.h"
 #include "content/tables/street_plan.h"
@@ -37,10 +37,11 @@ void addBreakableProps(Object& city) {
     Random random(47);
     for (const Block& block : plan.blocks) {
         if (block.use == Use::Harbour) {
-            // Along the yard's north side, clear of the container rows in its south half and of the flags.
-            const Rect& lot = block.lot;
-            for (float x = lot.min.x + 24; x + 20 < lot.max.x; x += 48)
-                addPile(props, {x, lot.max.y - 10}, random.range(-20.f, 20.f), random);
+            // Behind each shed along the yard's north side, by the lane that runs past the container rows.
+            for (const Building& shed : plan.buildings)
+                if (shed.kind == BuildingKind::Shed && block.lot.contains(shed.footprint.center()))
+                    addPile(props, {shed.footprint.min.x + 5, shed.footprint.min.y - 1.6f}, random.range(-8.f, 8.f),
+                            random);
         } else if (block.use == Use::Towers) {
             // On the plaza, between its two southern benches.
             addPile(props, block.lot.center() + Vec2{-1.4f, -6.5f}, 0, random);

@@ -40,7 +40,7 @@ inline constexpr std::string_view stunts = "Side stunts";
 
 /// The city from its street plan: ground, streets, blocks, buildings, park, harbour, props and edges. Additive.
 void buildCity(Scene& scene);
-/// Crates and oil drums in piles about the harbour yard and the plazas, under `city`.
+/// Crates and oil drums in piles before the harbour's sheds and on the plazas, under `city`.
 void addBreakableProps(Object& city);
 /// A few ramps and stunt props beside the ring road and in the harbour. Additive.
 void buildSideStunts(Scene& scene);
