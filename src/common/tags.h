@@ -14,5 +14,9 @@ inline constexpr std::string_view parkedCar = "Parked";          ///< A player c
 inline constexpr std::string_view carArea = "car_area";          ///< Where a marker's arrow shows the way to a car.
 inline constexpr std::string_view gate = "gate";                 ///< A gate that opens for the hero on foot.
 inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
+inline constexpr std::string_view hookable = "Hookable"; ///< Walls: the hero climbs and hooks onto them, cars dent.
+inline constexpr std::string_view traffic = "Traffic";   ///< The city's traffic cars.
+inline constexpr std::string_view crate = "crate";       ///< A prop that breaks when the player's car runs into it.
+inline constexpr std::string_view drum = "drum";         ///< A prop that breaks under the hero's blows.
 
 } // namespace korvanta::tags

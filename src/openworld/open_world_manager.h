@@ -35,8 +35,8 @@ public:
     Ref<Object> Damage_Bar;        ///< Its parent is shown while he drives.
     Ref<Object> Directional_Light; ///< The sun.
     int No_of_Hits = 5;            ///< Hits that a car takes before it needs repair.
-    Ref<Object> CarRepairPanel;
-    bool Repair_Damaged = false; ///< A wrecked car waits for its repair.
+    Ref<Object> CarRepairPanel;    ///< The repair offer, shown when the car has taken its last hit.
+    bool Repair_Damaged = false;   ///< A wrecked car waits for its repair, which the next rewarded advert pays for.
     /// What the mission marker at hand offers: a stunt, a race, a time challenge, a spider mission, archery.
     bool stuntmode = false, racemode = false, bonusmode = false, spidermode = false, archermode = false;
     /// Every vehicle that the player can drive, by its number; each instance is named by that number.
@@ -90,6 +90,11 @@ public:
     void restart();
     /// Back to the main menu.
     void home();
+    /// The repair offer's button: a rewarded advert, whose reward repairs the car.
+    void Restoring_DamageVia_Ad();
+    /// Takes the dents out of every car in the city, puts out the player car's smoke and fire and gives it its hits
+    /// back.
+    void Restore_Damage();
     /// Puts the player's vehicle back on the last respawn point passed, or rights it where it is.
     void Continue();
     /// The follow camera's normal setting, from the player car's own distance and height.

@@ -4,8 +4,10 @@
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
+#include "platform/ui/graphics.h"
 #include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
 #include "vehicles/scene/scene_manager.h"
@@ -26,6 +28,7 @@ protected:
         hub.archerycheckpoints = world.create("Archery");
         Object& panel = world.create("Damage panel");
         hub.Damage_Bar = panel.addChild("Damage bar");
+        hub.Damage_Bar->add<ui::Image>();
         panel.setActive(false);
     }
 
@@ -242,14 +245,21 @@ TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
 }
 
 TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
+    ASSERT_EQ(DamageDetector::Instance, parked->get<DamageDetector>()) << "the parked car was made last";
     getIn();
     ASSERT_EQ(&Zelt_CarControllerV3::Instance(world), car.get());
+    EXPECT_EQ(DamageDetector::Instance, car->get<DamageDetector>());
+    car->get<DamageDetector>()->retorehitstrength(1);
     getOut();
     car = parked;
     getIn();
+    const ui::Image& bar = *openWorldManager::instance->Damage_Bar->get<ui::Image>();
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1) << "the bar shows the car that he drives";
+    EXPECT_EQ(bar.color, Color(0, 1, 0, 1));
     EXPECT_EQ(&Zelt_CarControllerV3::Instance(world), parked.get());
     EXPECT_EQ(Zelt_SceneManager::instance->activePlayerVehicle, parked);
     EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());
+    EXPECT_EQ(DamageDetector::Instance, parked->get<DamageDetector>());
     EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
 }
 

@@ -79,6 +79,7 @@ public:
         addBillboards();
         addFlags();
         addRoadStyles();
+        addBreakableProps(city);
         city.addChild("Wind", {}, fromEuler(0, 70, 0)).add<WindZone>().strength = 3;
         // What is seen from afar is merged in larger blocks: it is drawn more often, and near details matter less.
         Object& skyline = city.addChild("Skyline");

@@ -12,6 +12,7 @@
 #include "content/screens/vehicle_entry.h"
 #include "content/sounds/car_radio.h"
 #include "content/tables/street_plan.h"
+#include "content/templates/car_damage.h"
 #include "content/templates/car_entry.h"
 #include "content/templates/drivers_view.h"
 #include "content/templates/hero.h"
@@ -58,13 +59,15 @@ Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
     return car.position - forward * 6.f;
 }
 
-/// The car of that number, ready for the hero to get into; the motorbike's slot stays empty while it has no model.
+/// The car of that number, ready for the hero to get into and to dent; the motorbike's slot stays empty while it has
+/// no model.
 Template drivableTemplate(int number) {
     if (!isCar(number)) return fleetTemplate(number);
     return {std::to_string(number), [number](Object& root) {
                 fleetTemplate(number).build(root);
                 fitCarEntry(root);
                 addDriversView(root);
+                fitCarDamage(root, fleetSpec(number).shape);
             }};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/breakable.h"
 #include "platform/scene/behaviour.h"
 
 namespace korvanta {
@@ -41,9 +42,11 @@ public:
     CarSounds carSounds;
     Ref<Zelt_CarControllerV3> controller;
     Ref<Body> rb;
+    Attack lastattack; ///< The blow that the car deals to a crate that it runs into.
 
 private:
     void awake() override;
+    void onTriggerEnter(Collider& other) override;
 };
 
 } // namespace korvanta::vehicles

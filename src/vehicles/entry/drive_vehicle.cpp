@@ -23,6 +23,7 @@
 #include "vehicles/companions/recorder.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
@@ -357,6 +358,10 @@ void DriveVehicle::leaving() {
 /// Whatever asks for the player's car from now on finds this one, and none that stands parked.
 void DriveVehicle::nameAsPlayersCar() {
     CarComponents::instance = carComponents;
+    if (const auto damage = vehicle->get<DamageDetector>()) {
+        DamageDetector::Instance = damage;
+        damage->showOnBar();
+    }
     if (const auto config = vehicle->get<Zelt_CameraConfig>()) Zelt_CameraConfig::instance = config;
     if (const auto hands = vehicle->getInChildren<activedriverhands>()) activedriverhands::instance = hands;
     if (const auto car = vehicle->get<Zelt_CarControllerV3>()) {
