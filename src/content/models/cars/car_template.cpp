@@ -278,6 +278,8 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     root.setTag(tags::player);
     auto& body = root.add<Body>();
     body.mass = spec.mass;
+    // Air and rolling resistance: with the pedals let go a car slows as a real one does, not coasting on for ever.
+    body.drag = 0.02f;
     body.angularDrag = 0.05f;
     root.addChild("Spoilers");
     Object& kits = root.addChild("Body Kits");
