@@ -14,5 +14,7 @@ inline constexpr std::string_view parkedCar = "Parked";          ///< A player c
 inline constexpr std::string_view carArea = "car_area";          ///< Where a marker's arrow shows the way to a car.
 inline constexpr std::string_view gate = "gate";                 ///< A gate that opens for the hero on foot.
 inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
+inline constexpr std::string_view vehicleChild = "VehicleChild"; ///< A player car's solid shape, which markers feel.
+inline constexpr std::string_view coin = "coin";                 ///< A coin to be collected.
 
 } // namespace korvanta::tags

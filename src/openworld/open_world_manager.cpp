@@ -250,13 +250,6 @@ void openWorldManager::normalCamera() {
     camera.TPSHeight = config->height;
 }
 
-void openWorldManager::enterexit() {
-    normalCamera();
-    camer_zelt->thisCam->setEnabled(true);
-}
-
-void openWorldManager::enterexit_reset() { normalCamera(); }
-
 Routine audiostart::starting() {
     co_await wait::seconds(delay);
     if (const auto manager = openWorldManager::instance) manager->enginestart();
