@@ -318,6 +318,8 @@ private:
         for (std::size_t i = 0; i < std::min<std::size_t>(3, towers.size()); ++i)
             marker(MissionKind::Spider,
                    {"Spider: roof", ground(towers[i]->footprint.center(), towers[i]->height + roofThickness), 0});
+        // Added last, so that the spots before it keep their places in the list.
+        marker(MissionKind::TimeChallenge, onLane("Time: Garden Street", {6, 6}, {7, 6}, 0.5f, true));
     }
 
     void addRaceRoutes() {

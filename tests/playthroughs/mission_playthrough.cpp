@@ -1,0 +1,223 @@
+#include "avatar/keys.h"
+#include "common/keys.h"
+#include "common/tags.h"
+#include "content/tables/street_plan.h"
+#include "content/tables/time_challenges.h"
+#include "hero/camera/player_camera.h"
+#include "missions/checkpoints.h"
+#include "openworld/environment/sky_modes.h"
+#include "openworld/open_world_manager.h"
+#include "platform/physics/body.h"
+#include "platform/scene/game_time.h"
+#include "support/playthrough.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry/drive_vehicle.h"
+
+#include <fmt/core.h>
+
+namespace korvanta {
+namespace {
+
+using openworld::openWorldManager;
+using vehicles::DriveVehicle;
+namespace city = content::city;
+
+/// Degrees from `from` to `to` on the ground, positive to the right.
+float turnOnGround(Vec3 from, Vec3 to) {
+    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
+}
+
+const city::Spot& markerSpot(std::string_view name) {
+    for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
+        if (marker.spot.name == name) return marker.spot;
+    throw PlayFailure("no marker spot " + std::string(name));
+}
+
+/// Plays the city's missions from the driver's seat: into a marker, start, round the course, paid, and on again.
+class MissionPlaythrough : public Playthrough {
+protected:
+    MissionPlaythrough() {
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setString(avatar::keys::userName, "Mira");
+        prefs().setInt(avatar::keys::gender, avatar::maleCode);
+        // The intro has been seen on an earlier visit.
+        prefs().setInt("startfirsttime", 1);
+        options.device.reachable = false;
+    }
+
+    openWorldManager& manager() const { return *openWorldManager::instance; }
+    vehicles::Zelt_CarControllerV3& car() const {
+        return *manager().currentplayer->get<vehicles::Zelt_CarControllerV3>();
+    }
+    int money() { return prefs().getInt(common::keys::money); }
+    int score() { return prefs().getInt(common::keys::totalScore); }
+    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
+
+    void intoTheCarInTheCity() {
+        launch();
+        waitForScene("menu");
+        tap("Open world");
+        waitForScene("openworld");
+        waitUntil("the city", [&] { return bool(world().findByName("City")); });
+        if (canTap("Let's go")) tap("Let's go");
+        wait(0.5f);
+        hero = world().findByTag(tags::playerbot);
+        walker = hero->get<DriveVehicle>();
+        const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+        waitUntil(
+            "the get-in button",
+            [&] {
+                if (canTap("Get in")) return true;
+                const Vec3 to = door - hero->position();
+                const float turn = toRadians(turnOnGround(camera().forward(), to));
+                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
+                return false;
+            },
+            20);
+        releaseAll();
+        tap("Get in");
+        waitUntil("him at the wheel", [&] { return walker->incarsit; });
+        wait(2.5f); // The engine starts a moment after he sits down.
+    }
+
+    /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
+    void nearTheMarker(const city::TimeChallenge& challenge) {
+        const city::Spot& spot = markerSpot(challenge.marker);
+        const Vec3 back{std::sin(toRadians(spot.yaw)), 0, std::cos(toRadians(spot.yaw))};
+        Object& body = car().object();
+        body.setPose({spot.position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot.yaw, 0)});
+        body.get<Body>()->setVelocity({});
+        wait(1);
+    }
+
+    void driveIntoTheOffer() {
+        waitUntil(
+            "the offer",
+            [&] {
+                setHeld("Gas", car().speed < 30);
+                return canTap("Start");
+            },
+            15);
+        release("Gas");
+        hold("Brake");
+        waitUntil("a stop", [&] { return car().speed < 1; });
+        release("Brake");
+    }
+
+    /// Drives the way with the pedals and the steering buttons: fast on the straights, slowing for the corners.
+    float driveTheCourse(const city::ChallengeWay& way, bool shootOnTheWay) {
+        std::size_t next = 1;
+        int frame = 0;
+        const float setOff = world().time().now();
+        bool shot = !shootOnTheWay;
+        waitUntil(
+            "the finish",
+            [&] {
+                if (manager().levelcomplete_panel->isActive()) return true;
+                const Object& body = car().object();
+                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+                const Vec3 at = body.position();
+                const Vec2 here{at.x, at.z};
+                while (next + 1 < way.points.size() && distance(here, way.points[next]) < 5) ++next;
+                const Vec2 target = way.points[next];
+                // A point a little ahead on the line from the last point to the next keeps the car in its lane.
+                const Vec2 from = way.points[next - 1], line = normalize(target - from);
+                const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
+                const Vec2 aim = along < distance(from, target) ? from + line * along : target;
+                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
+                // Small corrections in taps, as a driver does at speed; a bend with the wheel held.
+                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
+                setHeld("Steer right", turn > 1.5f && tapNow);
+                setHeld("Steer left", turn < -1.5f && tapNow);
+                // The next corner: the first point ahead at which the way bends, and how far off it is along the way.
+                float toCorner = distance(here, target);
+                for (std::size_t k = next; k + 1 < way.points.size(); ++k) {
+                    const Vec2 in = normalize(way.points[k] - (k == next ? here : way.points[k - 1]));
+                    const Vec2 out = normalize(way.points[k + 1] - way.points[k]);
+                    if (dot(in, out) < 0.8f) break;
+                    toCorner += distance(way.points[k], way.points[k + 1]);
+                }
+                // Slow enough to take it, braking at a steady rate on the way.
+                float wanted = std::min(75.f, 24 + 0.8f * toCorner);
+                // Straighten up before pressing on.
+                if (std::abs(turn) > 10) wanted = std::min(wanted, 45.f);
+                if (std::abs(turn) > 35) wanted = 22;
+                setHeld("Gas", car().speed < wanted);
+                // Never so long that the gearbox goes into reverse.
+                setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
+                if (!shot && world().time().now() - setOff > 12) {
+                    shot = true;
+                    this->shot("time-challenge");
+                }
+                return false;
+            },
+            150);
+        releaseAll();
+        return world().time().now() - setOff;
+    }
+
+    Ref<Object> hero;
+    Ref<DriveVehicle> walker;
+};
+
+TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTimeOnce) {
+    intoTheCarInTheCity();
+    bool first = true;
+    for (const city::TimeChallenge& challenge : city::timeChallenges()) {
+        SCOPED_TRACE(challenge.marker);
+        nearTheMarker(challenge);
+        if (first) shot("mission-marker");
+        driveIntoTheOffer();
+        if (first) shot("mission-offer");
+        const int before = money();
+        tap("Start");
+        EXPECT_FALSE(canTap("Start")) << "one tap, one mission";
+        waitUntil(
+            "the car let go", [&] { return car().isEnabled(); }, 4);
+        const float clock = missions::clockTimer::instance->timeremaining;
+        EXPECT_NEAR(clock, challenge.level <= 2 ? 60.f : challenge.seconds, 3) << "a fresh clock";
+        const float took = driveTheCourse(city::challengeWay(challenge), first);
+        const float left = missions::clockTimer::instance->timeremaining;
+        std::printf("time challenge %d: %.1f s driven, %.1f s left on the clock, score %d\n", challenge.level, took,
+                    left, score());
+        EXPECT_GT(left, 0);
+        const int paid = money() - before;
+        EXPECT_EQ(paid, 5000 + score()) << "the reward and the driving score, once";
+        waitUntil(
+            "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+        if (first) shot("mission-complete");
+        tap("Drive on");
+        wait(1);
+        EXPECT_EQ(money() - before, paid) << "paid once";
+        EXPECT_FALSE(manager().bonusmode || manager().moveto);
+        EXPECT_FALSE(manager().current_level) << "the course is gone";
+        EXPECT_TRUE(manager().openworldcheck->isActive()) << "the markers are back";
+        EXPECT_EQ(world().time().scale(), 1);
+        first = false;
+    }
+
+    // The first challenge once more, with the car left standing: the clock runs out and nothing is paid.
+    const city::TimeChallenge& again = city::timeChallenges().front();
+    nearTheMarker(again);
+    driveIntoTheOffer();
+    const int before = money();
+    tap("Start");
+    waitUntil(
+        "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    EXPECT_EQ(money(), before);
+    waitUntil(
+        "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+    shot("mission-failed");
+    tap("Drive on");
+    wait(1);
+    EXPECT_TRUE(walker->isEnabled()) << "he can get out again";
+    EXPECT_TRUE(car().isEnabled());
+    hold("Gas");
+    wait(2);
+    release("Gas");
+    EXPECT_GT(car().speed, 10) << "the car drives in free roam";
+}
+
+} // namespace
+} // namespace korvanta
