@@ -3,6 +3,7 @@
 #include "openworld/open_world_manager.h"
 #include "platform/physics/collider.h"
 #include "shell/adverts/adverts_manager.h"
+#include "vehicles/dashboard/dashboard.h"
 #include "vehicles/stunts/ramp_flight.h"
 
 namespace korvanta::missions {
@@ -31,6 +32,14 @@ void roadsidestuntcomplete::onTriggerEnter(Collider& other) {
     if (manager.Gameplay_HUD_canvas) manager.Gameplay_HUD_canvas->setActive(false);
     manager.levelcomplete_sidestunt();
     object().destroyAfter(0.5f);
+}
+
+void endpoint::onTriggerEnter(Collider& other) {
+    if (!comp || !vehicles::playerVehicleOf(other)) return;
+    comp = false;
+    if (const auto manager = openWorldManager::instance) manager->levelcomplete();
+    if (const auto dashboard = vehicles::Zelt_UIDashboardDisplay::instance; dashboard && dashboard->endpointparticels)
+        dashboard->endpointparticels->setActive(true);
 }
 
 void autonext::disableafter() {

@@ -32,6 +32,15 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// A stunt course's end point: the course is won, once.
+class endpoint final : public Behaviour {
+public:
+    bool comp = true;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
 /// Back to free roam three seconds after a race's end shows.
 class autonext final : public Behaviour {
 public:

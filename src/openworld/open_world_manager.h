@@ -141,6 +141,8 @@ public:
     void quitstunt();
     /// Back to the city after a checkpoint course, won or lost.
     void gameplay();
+    /// Whatever a mission held, let go: the car, the course, the modes, the time, the HUD and the markers.
+    void backToFreeRoam();
 
 private:
     void awake() override;
@@ -164,8 +166,6 @@ private:
     void hideMarkerSets();
     Ref<Object> stuntView() const;
     vehicles::Zelt_Settings& carSettings() const;
-    /// Whatever a mission held, let go: the car, the course, the modes, the time and the HUD.
-    void backToFreeRoam();
     void pay(bool withScore);
 
     RoutineId releaseRoutine{};

@@ -369,7 +369,10 @@ void openWorldManager::quitstunt() {
             controller->maxspeed = cityTopSpeed;
             controller->SetTorqueCurves();
         }
+    // A car still up on its course in the sky goes back to the road where it was last.
+    const bool onCourse = stuntinplay;
     backToFreeRoam();
+    if (onCourse && currentplayer) Continue();
 }
 
 void openWorldManager::gameplay() {

@@ -2,6 +2,7 @@
 #include "common/keys.h"
 #include "common/tags.h"
 #include "content/tables/street_plan.h"
+#include "content/tables/stunt_courses.h"
 #include "content/tables/time_challenges.h"
 #include "hero/camera/player_camera.h"
 #include "missions/checkpoints.h"
@@ -13,6 +14,8 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/stunts/ramp_flight.h"
+#include "vehicles/stunts/roll_stunt.h"
 
 #include <fmt/core.h>
 
@@ -82,8 +85,8 @@ protected:
     }
 
     /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
-    void nearTheMarker(const city::TimeChallenge& challenge) {
-        const city::Spot& spot = markerSpot(challenge.marker);
+    void nearTheMarker(const city::TimeChallenge& challenge) { nearTheMarker(markerSpot(challenge.marker)); }
+    void nearTheMarker(const city::Spot& spot) {
         const Vec3 back{std::sin(toRadians(spot.yaw)), 0, std::cos(toRadians(spot.yaw))};
         Object& body = car().object();
         body.setPose({spot.position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot.yaw, 0)});
@@ -157,6 +160,37 @@ protected:
         return world().time().now() - setOff;
     }
 
+    /// Follows the points with the pedals and the steering, no faster than `fastest` km/h, until `done`.
+    void follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
+                float atMost) {
+        std::size_t next = 1;
+        int frame = 0;
+        waitUntil(
+            what,
+            [&] {
+                if (done()) return true;
+                const Object& body = car().object();
+                const Vec3 at = body.position();
+                const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
+                while (next + 1 < points.size() && distance(flat(at), flat(points[next])) < 6) ++next;
+                const Vec2 from = flat(points[next - 1]), to = flat(points[next]), line = normalize(to - from);
+                const float along = dot(flat(at) - from, line) + 6 + 0.25f * car().speed;
+                const Vec2 aim = along < distance(from, to) ? from + line * along : to;
+                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
+                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
+                setHeld("Steer right", turn > 1.5f && tapNow);
+                setHeld("Steer left", turn < -1.5f && tapNow);
+                const float wanted = std::abs(turn) > 20 ? std::min(fastest, 30.f) : fastest;
+                setHeld("Gas", car().speed < wanted);
+                setHeld("Brake", car().speed > wanted + 8 && car().direction == 1);
+                return false;
+            },
+            atMost);
+        releaseAll();
+    }
+
+    vehicles::playerscript& flight() const { return *car().get<vehicles::playerscript>(); }
+
     Ref<Object> hero;
     Ref<DriveVehicle> walker;
 };
@@ -217,6 +251,82 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     wait(2);
     release("Gas");
     EXPECT_GT(car().speed, 10) << "the car drives in free roam";
+}
+
+TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) {
+    intoTheCarInTheCity();
+    std::vector<const city::Spot*> markers;
+    for (const city::MarkerSpot& spot : city::cityPlan().markerSpots)
+        if (spot.kind == city::MissionKind::Stunt) markers.push_back(&spot.spot);
+    bool flightShot = false, slowShot = false;
+    for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
+        SCOPED_TRACE(fmt::format("stunt level {}", level));
+        nearTheMarker(*markers.at(std::size_t(level)));
+        driveIntoTheOffer();
+        const int before = money();
+        tap("Start");
+        waitUntil(
+            "the car let go", [&] { return car().isEnabled(); }, 10);
+        wait(2.1f);
+        const Vec3 start = car().object().position();
+        if (level == 0) {
+            // Off the back of the first deck, and put back on its first checkpoint.
+            hold("Brake");
+            waitUntil(
+                "a fall", [&] { return car().object().position().y < start.y - 8; }, 10);
+            release("Brake");
+            waitUntil(
+                "the car put back", [&] { return car().object().position().y > start.y - 2; }, 6);
+            wait(1);
+            EXPECT_LT(distance(car().object().position(), start), 20) << "on the first checkpoint";
+        }
+        const Vec3 top = city::spiralTop;
+        const bool rolls = !manager().current_level->findBelow("End point");
+        const std::vector<Vec3> course{start, top + Vec3{0, 0, 40}};
+        follow(
+            course, 95, "the course's end",
+            [&] {
+                if (!flightShot && flight().stuntStarted && flight().stuntstarted_ramps) {
+                    wait(0.6f);
+                    shot("stunt-flight");
+                    flightShot = true;
+                }
+                if (!slowShot && world().time().scale() < 1) {
+                    wait(0.4f);
+                    shot("stunt-slow");
+                    slowShot = true;
+                }
+                if (car().object().position().y < start.y - 15) throw PlayFailure("the car fell off the course");
+                // A roll pays as it begins, and is over once the car is down again.
+                return rolls ? money() > before && !vehicles::stuntrollvxr::inroll && !flight().inAir
+                             : manager().level_complete_panel->isActive();
+            },
+            120);
+        const int paid = money() - before;
+        std::printf("stunt level %d: paid %d, score %d\n", level, paid, score());
+        EXPECT_EQ(paid, rolls ? 5000 + score() : 5000);
+        if (rolls) {
+            // Down the spiral into the park, and back to the city.
+            std::vector<Vec3> down{car().object().position()};
+            for (float angle = 0; angle <= city::spiralTurn; angle += 0.08f) down.push_back(city::spiralPoint(angle));
+            down.push_back(city::spiralPoint(city::spiralTurn) + Vec3{0, 0, 30});
+            follow(
+                down, 40, "the city", [&] { return !manager().current_level && !manager().stuntinplay; }, 90);
+        } else {
+            waitUntil(
+                "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+            tap("Drive on");
+            wait(1);
+            EXPECT_LT(car().object().position().y, 5) << "back on the street";
+        }
+        wait(1);
+        EXPECT_EQ(money() - before, paid) << "paid once";
+        EXPECT_FALSE(manager().stuntmode || manager().moveto || manager().stuntinplay);
+        EXPECT_TRUE(manager().openworldcheck->isActive());
+        EXPECT_EQ(world().time().scale(), 1);
+        EXPECT_TRUE(walker->isEnabled());
+    }
+    EXPECT_TRUE(flightShot && slowShot);
 }
 
 } // namespace

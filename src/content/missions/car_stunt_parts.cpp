@@ -6,6 +6,7 @@
 #include "content/sounds/hero_sounds.h"
 #include "content/templates/hero.h"
 #include "missions/coins.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/wheel.h"
@@ -85,6 +86,39 @@ void addDummyWheels(Object& car, vehicles::stuntrollvxr& roll) {
     turn.dummyWheel_BL = dummies.findBelow("Rear Left");
 }
 
+/// The four rolls of a car's body on its last jump, each lifting it a little as it turns, and the level pose between.
+StateMachinePtr rollMachine() {
+    static const StateMachinePtr machine = [] {
+        const auto roll = [](std::string_view name, float length, Vec3 turn) {
+            Clip clip{std::string(name), length};
+            for (const std::string_view part : {"Body Kits", "Chassis"}) {
+                clip.turn(part, {{0, {}}, {length, turn}});
+                clip.move(part, {{0, {}}, {length / 2, {0, 0.9f, 0}}, {length, {}}});
+            }
+            return share(std::move(clip));
+        };
+        StateMachine made;
+        StateMachine::Layer layer;
+        layer.states.push_back({.name = "Level"});
+        const std::pair<std::string_view, ClipPtr> rolls[] = {
+            {vehicles::stuntrollvxr::rolls[0], roll("Roll", 1.2f, {0, 0, 360})},
+            {vehicles::stuntrollvxr::rolls[1], roll("Side roll", 1.2f, {0, 0, -360})},
+            {vehicles::stuntrollvxr::rolls[2], roll("Mixed roll", 1.4f, {360, 0, 360})},
+            {vehicles::stuntrollvxr::rolls[3], roll("Double roll", 1.6f, {0, 0, 720})},
+        };
+        for (const auto& [name, clip] : rolls) {
+            made.parameters.push_back({std::string(name)});
+            layer.fromAnyState.push_back({.to = std::string(name), .conditions = {when::set(std::string(name))}});
+            StateMachine::State state{.name = std::string(name), .motion = Motion(clip)};
+            state.transitions.push_back({.to = "Level", .conditions = {when::clear(std::string(name))}, .fade = 0.2f});
+            layer.states.push_back(std::move(state));
+        }
+        made.layers.push_back(std::move(layer));
+        return share(std::move(made));
+    }();
+    return machine;
+}
+
 } // namespace
 
 void fitCarStunts(Object& car, vehicles::CarComponents& parts) {
@@ -97,6 +131,10 @@ void fitCarStunts(Object& car, vehicles::CarComponents& parts) {
     auto& roll = car.add<vehicles::stuntrollvxr>();
     roll.crash = sounds::stuntLanding();
     roll.dustparticle = landingDustTemplate();
+    // Off until the last jump: it poses only the body and the wheels, and only while they roll.
+    auto& chassis = car.add<Animator>(rollMachine());
+    chassis.setEnabled(false);
+    roll.chasis = chassis;
     if (!car.get<AudioSource>()) car.add<AudioSource>().spatialBlend = 0.8f;
     addDummyWheels(car, roll);
     car.add<vehicles::doorcontroller>();

@@ -23,9 +23,9 @@ Ref<Object> buildOffer(ui::Parent canvas, openWorldManager& manager, Ref<ui::Tex
                            .at(ui::at::top, {0, offerTop})
                            .hidden();
     const auto head = ui::row(offer, "Head").spacing(style::smallGap);
-    ui::icon(head, icons::timer, 40).color(style::gold);
+    ui::icon(head, icons::flag, 40).color(style::gold);
     objective = Ref<ui::Text>(ui::title(head, "Time Challenge").named("Title").textSize(36));
-    ui::label(offer, "Every checkpoint before the clock runs out.");
+    ui::label(offer, "Take it on now, or drive on to leave it for later.");
     const auto answers = ui::row(offer, "Stakes").spacing(style::gap);
     ui::chip(answers, icons::coin, "5,000");
     ui::button(answers, icons::play, "Start").grow().key(Key::Enter).onClick(manager, &openWorldManager::setlevel);
@@ -61,6 +61,19 @@ Ref<Object> buildComplete(ui::Parent canvas, openWorldManager& manager) {
     return panel.object();
 }
 
+/// The panel of a stunt course's end point, or of a roadside stunt.
+Ref<Object> buildStuntComplete(ui::Parent canvas, openWorldManager& manager, std::string_view title,
+                               std::string_view words, void (openWorldManager::*back)()) {
+    const auto panel = ui::dialog(canvas, title, 620).hidden().named(title);
+    ui::icon(panel, icons::trophy, 72).color(style::gold);
+    ui::chip(panel, icons::coin, "+5,000 coins");
+    ui::label(panel, words);
+    const auto answers = ui::row(panel, "Answers").spacing(style::gap);
+    ui::button(answers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::home);
+    ui::button(answers, icons::car, "Drive on").grow().onClick(manager, back);
+    return panel.object();
+}
+
 Ref<Object> buildFail(ui::Parent canvas, openWorldManager& manager) {
     const auto panel = ui::dialog(canvas, "Out of time", 620).hidden().named("Mission failed");
     ui::icon(panel, icons::timer, 72).color(style::danger);
@@ -91,6 +104,11 @@ MissionScreens buildMissionScreens(Scene& scene, openWorldManager& manager) {
     manager.clock = screens.clock;
     manager.levelcomplete_panel = buildComplete(canvas, manager);
     manager.level_fail_panel = buildFail(canvas, manager);
+    manager.level_complete_panel =
+        buildStuntComplete(canvas, manager, "Stunt course complete!",
+                           "Every ramp flown and landed. Back down to the city streets?", &openWorldManager::quitstunt);
+    manager.level_complete_panel_sidestunts = buildStuntComplete(
+        canvas, manager, "Roadside stunt!", "A clean jump and a clean landing.", &openWorldManager::gameplay);
     manager.adloadingscreen = buildAdvertScreen(canvas);
     return screens;
 }

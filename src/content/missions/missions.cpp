@@ -2,6 +2,7 @@
 
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
+#include "content/missions/stunt_courses.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/time_challenges.h"
@@ -105,7 +106,8 @@ void addRespawnPoints(Scene& scene) {
         if (lane.index != 0) continue;
         const city::Segment& segment = plan.segments[std::size_t(lane.segment)];
         const city::RoadSpec& spec = city::specOf(segment.kind);
-        const Vec2 middle = (lane.start + lane.end) * 0.5f, direction = lane.direction();
+        // A quarter of the way along, clear of the markers, which stand half way.
+        const Vec2 middle = lane.start + (lane.end - lane.start) * 0.25f, direction = lane.direction();
         const Vec2 right{direction.y, -direction.x};
         const float across = float(spec.lanesEachWay) * spec.laneWidth;
         const Vec2 at = middle + right * (across / 2 - spec.laneWidth / 2);
@@ -122,6 +124,7 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     const MissionScreens screens = buildMissionScreens(scene, manager);
     manager.openworldcheck = scene.create("Vehicle missions");
     addTimeChallenges(scene, manager, screens);
+    addStuntMissions(scene, manager, screens.offer, screens.objective);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;
@@ -133,7 +136,8 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
                            .at(ui::at::topRight, {style::margin, 236})
                            .key(Key::T)
                            .onClick(manager, &openWorldManager::resetcar);
-    ui::shape(reset, "Lit", style::Shape::Ring, style::gold).fill().hidden();
+    // Its first child, which the reset zones light.
+    ui::shape(reset, "Lit", style::Shape::Ring, style::gold).fill().hidden().object().setSiblingIndex(0);
     manager.resetbtn = reset;
 }
 

@@ -6,6 +6,7 @@
 #include "content/models/city/street_meshes.h"
 #include "content/palette.h"
 #include "content/tables/street_plan.h"
+#include "content/tables/stunt_courses.h"
 #include "content/textures/artwork.h"
 #include "content/textures/city_textures.h"
 #include "platform/core/random.h"
@@ -240,6 +241,14 @@ private:
         }
     }
 
+    /// Whether a point lies under the stunt spiral's road or the way out of its foot.
+    static bool underSpiral(Vec2 p) {
+        const Vec2 middle{spiralMiddle.x, spiralMiddle.z};
+        const float ring = std::abs(distance(p, middle) - spiralRadius);
+        const bool wayOut = std::abs(p.x - spiralTop.x) < spiralClearing && p.y > middle.y - spiralClearing;
+        return ring < spiralClearing || wayOut;
+    }
+
     void addPark(const Block& park) {
         Object& holder = scenery.addChild("Park");
         draw(holder, parkPathsMesh(park), Reach::Near).castsShadow = false;
@@ -255,7 +264,7 @@ private:
         for (int i = 0; i < 320; ++i) {
             const Vec2 p{random.range(park.lot.min.x + 4, park.lot.max.x - 4),
                          random.range(park.lot.min.y + 4, park.lot.max.y - 4)};
-            if (onPath(p)) continue;
+            if (onPath(p) || underSpiral(p)) continue;
             // Old trees, bigger than those of the streets.
             place(scenery, "Tree", at(p, y), random.range(0.f, 360.f), props::tree(random.range(0, 3)), Reach::Far,
                   {0.4f, 2.5f, 0.4f})

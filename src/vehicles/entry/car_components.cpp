@@ -165,6 +165,10 @@ void CarComponents::defaultvalues() {
     flight.inAir = flight.stuntStarted = flight.stuntstarted_ramps = false;
 }
 
+void CarComponents::takeOff() {
+    for (const char* landing : {"CarLanded", "CarLanded_ramps", "CarLandedgrand"}) cancelCalls(landing);
+}
+
 void CarComponents::disableboost() {
     boostforce::instunt = false;
     cancelCalls("disableboost");

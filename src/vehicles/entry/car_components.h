@@ -76,6 +76,8 @@ public:
     void CarLandedgrand();
     /// Ends any ramp flight at once.
     void defaultvalues();
+    /// A flight begins: a landing felt on the ramp before it must not end it.
+    void takeOff();
     void disableboost();
     /// One step of both doors open to 20 degrees, quickly.
     void doorsopen() { swingDoors(20, 250); }

@@ -31,11 +31,19 @@ Zelt_CarControllerV3& controllerOf(Object& car) { return *car.get<Zelt_CarContro
 /// Moves the car's body toward `target` by at most `step` metres.
 void carryToward(Object& car, const Object& target, float step) {
     const Vec3 next = moveTowards(car.position(), target.position(), step);
-    if (const auto body = car.get<Body>()) body->moveTo(next);
+    if (const auto body = car.get<Body>()) glideTo(*body, next);
     car.setPosition(next);
 }
 
 } // namespace
+
+void glideTo(Body& body, Vec3 next) {
+    // At the speed of the glide, so that the car leaves the guidance as it moved, not with the fall that gravity would
+    // have gathered meanwhile.
+    const float step = body.time().delta();
+    if (step > 0) body.setVelocity((next - body.object().position()) / step);
+    body.moveTo(next);
+}
 
 Ref<Object> playerVehicleOf(const Collider& other) {
     const Ref<Body> body = other.body();
@@ -75,6 +83,7 @@ void playerscript::SetCarforLanding() {
 void playerscript::startFlight(const Object& ramp, bool withCamera) {
     if (!isbike) StuntSpeed = flightShare * controller->speed;
     stuntStarted = true;
+    if (const auto parts = get<CarComponents>()) parts->takeOff();
     stuntDataScript = ramp.get<stuntdata>();
     StuntTarget = stuntDataScript->Target;
     inAir = true;
@@ -125,7 +134,7 @@ void playerscript::fixedUpdate() {
     if (!(stuntStarted || stuntstarted_ramps) || !stuntDataScript) return;
     const float dt = time().delta();
     position = moveTowards(rb->object().position(), StuntTarget->position(), StuntSpeed * dt);
-    rb->moveTo(position);
+    glideTo(*rb, position);
     object().setPosition(position);
     if (distance(object().position(), StuntTarget->position()) < alignDistance) {
         rb->setAngularVelocity({});
@@ -218,7 +227,10 @@ void distroy_prefeb::onTriggerEnter(Collider& other) {
     if (device().memoryMb() > openWorldManager::propsMemory && manager.containerholder)
         manager.containerholder->setActive(true);
     manager.stuntmode = false;
-    level_to_Destroy->destroyAfter(0.5f);
+    // The course that it belongs to, or the one under way.
+    if (const Ref<Object> course = level_to_Destroy ? level_to_Destroy : manager.current_level)
+        course->destroyAfter(0.5f);
+    manager.backToFreeRoam();
 }
 
 } // namespace korvanta::vehicles

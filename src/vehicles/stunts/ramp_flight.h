@@ -141,6 +141,9 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// Moves a guided body to `next` in this step, at the speed of that move.
+void glideTo(Body& body, Vec3 next);
+
 /// The vehicle that a collider belongs to, when that vehicle is the player's: its root tagged "Player".
 Ref<Object> playerVehicleOf(const Collider& other);
 

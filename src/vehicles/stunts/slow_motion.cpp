@@ -114,7 +114,7 @@ void slowmocameraaction::fixedUpdate() {
     const float step = steerSpeed * time().delta();
     car->setRotation(rotateTowards(car->rotation(), target->rotation(), step));
     const Vec3 next = moveTowards(car->position(), target->position(), step);
-    rb->moveTo(next);
+    glideTo(*rb, next);
     car->setPosition(next);
     if (distance(object().position(), target->position()) < arriveDistance) stuntend = false;
 }
