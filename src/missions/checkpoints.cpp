@@ -13,6 +13,7 @@
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/stunts/ramp_flight.h"
 #include "vehicles/stunts/roll_stunt.h"
+#include "vehicles/stunts/slow_motion.h"
 
 #include <fmt/format.h>
 
@@ -67,8 +68,19 @@ void WayPointer::update() {
 }
 
 void WayPointer::Continue() {
+    // Whatever flight, roll, boost or slow motion the car was in ends here, with its camera, wheels and time.
     vehicles::stuntrollvxr::inroll = vehicles::stuntrollvxr::inair_slow = false;
-    if (player_script) player_script->stuntStarted = false;
+    vehicles::boostforce::instunt = false;
+    if (player_script) player_script->stuntStarted = player_script->stuntstarted_ramps = player_script->inAir = false;
+    if (const auto slow = vehicles::slowmocameraaction::instnce) {
+        slow->stuntend = slow->slow = false;
+        slow->delayplay();
+    }
+    if (player) {
+        if (const auto roll = player->get<vehicles::stuntrollvxr>()) roll->resetanim();
+    }
+    time().setScale(1);
+    if (const auto manager = openWorldManager::instance; manager && manager->camer_zelt) manager->enterexit();
     const List<Ref<Object>>* points = waypointsOfLevel();
     // Before the first waypoint there is nothing to go back to.
     if (!points || i == 0 || !player) return;

@@ -92,6 +92,9 @@ void stuntrollvxr::landingDust() {
 
 void stuntrollvxr::resetanim() {
     showDummyWheels(false);
+    // A roll ended early, by a reset, leaves the body level again.
+    if (!inroll && chasis)
+        for (const std::string_view roll : rolls) chasis->setBool(roll, false);
     const bool rolling =
         chasis && std::ranges::any_of(rolls, [&](std::string_view roll) { return chasis->getBool(roll); });
     if (inroll && rolling) {

@@ -192,6 +192,8 @@ void endslowmo::update() {
     enable(slowcam, false);
     enable(playercam, true);
     time().setScale(1);
+    // Once: left set, it would undo every later pause.
+    ramp->exitanim = false;
 }
 
 void endslowmo::onTriggerEnter(Collider& other) {
