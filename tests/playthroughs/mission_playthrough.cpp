@@ -329,5 +329,33 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
     EXPECT_TRUE(flightShot && slowShot);
 }
 
+TEST_F(MissionPlaythrough, JumpsTheThreeRoadsideStuntsEachPayingOnce) {
+    intoTheCarInTheCity();
+    List<Ref<Object>> finishes;
+    for (Object* root : world().findByName("Side stunts")->children())
+        if (root->name() == "Roadside stunt") finishes.push_back(root);
+    ASSERT_EQ(finishes.count(), 3);
+    for (const Ref<Object>& finish : finishes) {
+        const Vec3 ahead = finish->forward(), at = finish->position();
+        Object& body = car().object();
+        // A run-up along the verge from clear of its trees: the ramp begins some 25 m ahead.
+        body.setPose({Vec3{at.x, 0.3f, at.z} - ahead * 50.f, finish->rotation()});
+        body.get<Body>()->setVelocity({});
+        wait(1);
+        const int before = money();
+        follow(
+            {body.position(), Vec3{at.x, 0, at.z} + ahead * 40.f}, 85, "the roadside stunt's pay",
+            [&] { return manager().level_complete_panel_sidestunts->isActive(); }, 20);
+        EXPECT_EQ(money() - before, 5000);
+        waitUntil(
+            "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+        if (finish == finishes.front()) shot("roadside-stunt");
+        tap("Drive on");
+        wait(1);
+        EXPECT_EQ(money() - before, 5000) << "paid once";
+        EXPECT_FALSE(finish) << "each pays once a visit";
+    }
+}
+
 } // namespace
 } // namespace korvanta

@@ -147,4 +147,23 @@ Object& addMarkerLook(Object& marker, icons::Icon glyph, Color color, std::strin
     return look;
 }
 
+void addRoadsideHoop(Object& finish, float width) {
+    const Color color = rgb(0xff7a14);
+    MeshBuilder hoop;
+    Path circle;
+    const float radius = width / 2 + 1.5f;
+    for (int k = 0; k <= 40; ++k) {
+        const float a = 2 * pi * float(k) / 40;
+        circle.push_back({radius * std::sin(a), radius * std::cos(a), 0});
+    }
+    hoop.tube(circle, 0.3f, 8, Caps::None);
+    auto& ring = finish.addChild("Hoop").add<MeshRenderer>(hoop.build(), glow(color, 1.2f));
+    ring.drawDistance = 500;
+    auto& target = finish.add<ui::NavTarget>();
+    target.glyph = std::string(icons::flame);
+    target.color = color;
+    target.label = "Roadside stunt";
+    target.indicated = false;
+}
+
 } // namespace korvanta::content

@@ -20,4 +20,8 @@ Object& addCheckpointGate(Object& parent, std::string_view name, Vec2 at, float 
 /// target on the minimap and the compass.
 Object& addMarkerLook(Object& marker, icons::Icon glyph, Color color, std::string_view label);
 
+/// A roadside stunt's hoop, standing over where a jump of the ramp before it flies, `width` across, with its target on
+/// the minimap and the compass.
+void addRoadsideHoop(Object& finish, float width);
+
 } // namespace korvanta::content

@@ -5,6 +5,7 @@
 #include "content/models/city/prop_meshes.h"
 #include "content/models/city/street_meshes.h"
 #include "content/palette.h"
+#include "content/tables/side_stunt_ramps.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/stunt_courses.h"
 #include "content/textures/artwork.h"
@@ -327,8 +328,13 @@ private:
                 const float kerb = plan.ringKerb();
                 addLamp(out * (kerb + 0.6f) + along * t, -out);
                 if (side == South) continue;
-                place(scenery, "Tree", at(out * (kerb + 10) + along * (t + 17)), random.range(0.f, 360.f),
-                      props::tree(2), Reach::Near, {0.4f, 2.5f, 0.4f});
+                const Vec2 spot = out * (kerb + 10) + along * (t + 17);
+                // None on a roadside ramp's run-up or landing.
+                if (std::ranges::any_of(sideStuntRamps,
+                                        [&](const RampPlace& ramp) { return distance(ramp.at, spot) < rampClearing; }))
+                    continue;
+                place(scenery, "Tree", at(spot), random.range(0.f, 360.f), props::tree(2), Reach::Near,
+                      {0.4f, 2.5f, 0.4f});
             }
     }
 
