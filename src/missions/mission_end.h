@@ -41,6 +41,27 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// A race's end: two seconds on, back to free roam and the race scene gone.
+class onlevelcomplete final : public Behaviour {
+public:
+    Ref<Object> levelcomplete, racinglevel;
+    int level_race = 0;
+
+private:
+    void onEnable() override;
+    Routine ending();
+};
+
+/// A level's end in its own scene: two seconds on, the HUD is back.
+class onlevelcomplete1 final : public Behaviour {
+public:
+    Ref<Object> levelcomplete;
+
+private:
+    void onEnable() override;
+    Routine ending();
+};
+
 /// Back to free roam three seconds after a race's end shows.
 class autonext final : public Behaviour {
 public:

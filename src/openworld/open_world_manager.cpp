@@ -146,6 +146,7 @@ void openWorldManager::update() {
         indicator = world().findByTag(tags::hudIndicator);
         setAlpha(indicator, 1);
     }
+    watchPickUp();
 }
 
 void openWorldManager::onDisable() {

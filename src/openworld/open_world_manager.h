@@ -82,11 +82,17 @@ public:
     bool stuntinplay = false;    ///< A stunt runs; the pedestrians keep away meanwhile.
     bool raceinplay = false;     ///< A race runs; so do they.
     bool spiralbool = false;
-    Ref<vehicles::Zelt_Camera> camer_zelt; ///< The player car's follow camera.
-    float temheight = 0, temdistance = 0;  ///< Of the last stunt camera preset; the follow camera copies them.
-    Ref<Object> spawnpoint;                ///< The last respawn point passed.
-    Ref<Object> hudbtns;                   ///< The buttons of the hero on foot, which make room for his phone.
-    Ref<Object> playercanvas;              ///< The hero's on-foot controls.
+    Ref<vehicles::Zelt_Camera> camer_zelt;        ///< The player car's follow camera.
+    float temheight = 0, temdistance = 0;         ///< Of the last stunt camera preset; the follow camera copies them.
+    Ref<Object> spawnpoint;                       ///< The last respawn point passed.
+    Ref<Object> hudbtns;                          ///< The buttons of the hero on foot, which make room for his phone.
+    Ref<Object> playercanvas;                     ///< The hero's on-foot controls.
+    List<Ref<Object>> spawnpositons_spidermode;   ///< Where the hero starts each spider mission, by level.
+    Ref<Object> objectpanel;                      ///< The spider missions' objective panel.
+    List<Ref<Object>> objectivemsg, skorvllevels; ///< Each spider mission's objective and objects, by level.
+    Ref<Object> pickhandbtn;                      ///< The pick-up button of a spider mission.
+    bool plainganim = false;                      ///< The pick-up is playing.
+    int spider_level = 0;
 
     /// Finds the traffic, traffic spawner and container roots by name.
     void getobj();
@@ -141,6 +147,13 @@ public:
     void quitstunt();
     /// Back to the city after a checkpoint course, won or lost.
     void gameplay();
+    /// The dive's offer: the scuba scene takes over from the city.
+    void scubalevel();
+    /// A spider mission's level has been set up: the hero goes to its start, with its objective.
+    void spiderspawn();
+    void spiderobject();
+    /// The hero bends to pick something up; the mission completes once he has.
+    void pickdog();
     /// Whatever a mission held, let go: the car, the course, the modes, the time, the HUD and the markers.
     void backToFreeRoam();
 
@@ -167,6 +180,8 @@ private:
     Ref<Object> stuntView() const;
     vehicles::Zelt_Settings& carSettings() const;
     void pay(bool withScore);
+    /// Each frame while a pick-up plays.
+    void watchPickUp();
 
     RoutineId releaseRoutine{};
 };

@@ -1,11 +1,14 @@
 // The open-world manager's missions: their start from a marker's offer, their ends, and the ways back to free roam.
 #include "common/keys.h"
 #include "common/wallet.h"
+#include "hero/camera/player_camera.h"
+#include "hero/locomotion/third_person_character.h"
 #include "missions/checkpoints.h"
 #include "missions/keys.h"
 #include "openworld/environment/scene_switches.h"
 #include "openworld/environment/sky_modes.h"
 #include "openworld/open_world_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
@@ -13,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/hud_navigation.h"
 #include "shell/adverts/adverts_manager.h"
 #include "shell/services/analytics.h"
 #include "vehicles/camera/follow_camera.h"
@@ -45,7 +49,7 @@ constexpr float stuntTopSpeed = 240, challengeTopSpeed = 200, raceTopSpeed = 180
 constexpr float stuntHold = 8, stuntSettle = 2, challengeHold = 2, challengeSettle = 0.5f, raceHold = 5, raceSettle = 2;
 /// The race levels that have scenes of their own, and the spider missions.
 constexpr int raceLevels = 6, spiderLevels = 7;
-constexpr int archeryScene = 20;
+constexpr int archeryScene = 20, scubaScene = 10;
 
 void show(const Ref<Object>& object, bool shown = true) {
     if (object) object->setActive(shown);
@@ -140,7 +144,7 @@ void openWorldManager::startstuntmission() {
     if (bonusmode) startTimeChallenge();
     if (spidermode) {
         hideMarkerSets();
-        const int level = prefs().getInt(mission::spiderLevel);
+        const int level = spider_level = prefs().getInt(mission::spiderLevel);
         const std::string scene = fmt::format("spider{}", level);
         if (level >= 1 && level <= spiderLevels && scenes().exists(scene)) {
             scenes().load(scene, LoadMode::Additive);
@@ -280,6 +284,50 @@ void openWorldManager::hideMarkerSets() {
     show(openworldcheck, false);
     show(skorvel_checkpoints, false);
     show(archerycheckpoints, false);
+}
+
+void openWorldManager::scubalevel() {
+    if (scenes().exists(scubaScene)) scenes().loadInBackground(scubaScene);
+    show(hudnav);
+    setAlpha(hudnav, 1);
+}
+
+void openWorldManager::spiderspawn() {
+    const int level = spider_level;
+    if (level < 1 || level > spiderLevels) return;
+    const Ref<vehicles::AIContoller> registry = vehicles::AIContoller::instance;
+    const int start = prefs().getInt(mission::spiderLevel);
+    if (registry && registry->player)
+        registry->player->setPose(spawnpositons_spidermode.at(std::size_t(start))->pose());
+    setAlpha(indicator, 1);
+    show(objectpanel);
+    show(objectivemsg.at(std::size_t(level)));
+}
+
+void openWorldManager::spiderobject() {
+    const Ref<vehicles::AIContoller> registry = vehicles::AIContoller::instance;
+    // The navigation follows the hero's own camera on foot.
+    if (registry && registry->playerCamera && hudnav)
+        if (const auto view = hudnav->get<ui::HudPlayerCamera>())
+            view->use(registry->playerCamera->object().get<Camera>());
+    if (spider_level < 1 || spider_level > spiderLevels) return;
+    show(skorvllevels.at(std::size_t(spider_level)));
+    setAlpha(indicator, 1);
+}
+
+void openWorldManager::pickdog() {
+    if (const auto hero = hero::ThirdPersonCharacter::instance; hero && hero->m_Animator)
+        hero->m_Animator->play("down");
+    show(pickhandbtn, false);
+    plainganim = true;
+}
+
+void openWorldManager::watchPickUp() {
+    if (!plainganim) return;
+    const auto hero = hero::ThirdPersonCharacter::instance;
+    if (!hero || !hero->m_Animator || hero->m_Animator->normalizedTime(0) > 1) return;
+    levelcomplete_spider();
+    plainganim = false;
 }
 
 // The ends -----------------------------------------------------------------------------------------------------------
