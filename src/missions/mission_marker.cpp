@@ -69,39 +69,25 @@ bool stuntmode_trigger::offerToVehicle(const Collider& other) {
     // The stunts, races and time challenges drive the car's controller: the motorbike is offered none of them.
     const bool canDrive = body && body->object().get<vehicles::Zelt_CarControllerV3>();
     bool offered = false;
-    if (stuntmode && canDrive) {
-        prefs().setInt(keys::stuntOffered, n);
-        setObjective(objective, stuntText);
-        manager.stuntmode = true;
-        manager.racemode = manager.bonusmode = false;
+    // The kind offered becomes the manager's only mission mode of the three.
+    const auto offer = [&](std::string_view key, std::string_view text, bool openWorldManager::*mode) {
+        prefs().setInt(key, n);
+        setObjective(objective, text);
+        manager.stuntmode = manager.racemode = manager.bonusmode = false;
+        manager.*mode = true;
         setNavigation(manager, 0);
         show(stunt_mode_canvas, true);
         offered = true;
-    }
-    if (racemode && canDrive) {
-        prefs().setInt(keys::raceOffered, n);
-        setObjective(objective, raceText);
-        manager.racemode = true;
-        manager.stuntmode = manager.bonusmode = false;
-        setNavigation(manager, 0);
-        show(stunt_mode_canvas, true);
-        offered = true;
-    }
+    };
+    if (stuntmode && canDrive) offer(keys::stuntOffered, stuntText, &openWorldManager::stuntmode);
+    if (racemode && canDrive) offer(keys::raceOffered, raceText, &openWorldManager::racemode);
     if (scubamode) {
         setObjective(objective_scuba, scubaText);
         setNavigation(manager, 0);
         show(scuba_mode_canvas, true);
         offered = true;
     }
-    if (bonusmode && canDrive) {
-        prefs().setInt(keys::bonusOffered, n);
-        setObjective(objective, bonusText);
-        manager.bonusmode = true;
-        manager.stuntmode = manager.racemode = false;
-        setNavigation(manager, 0);
-        show(stunt_mode_canvas, true);
-        offered = true;
-    }
+    if (bonusmode && canDrive) offer(keys::bonusOffered, bonusText, &openWorldManager::bonusmode);
     return offered;
 }
 

@@ -14,6 +14,7 @@ class Body;
 
 namespace korvanta::vehicles {
 class Zelt_Camera;
+class Zelt_CarControllerV3;
 struct Zelt_Settings;
 } // namespace korvanta::vehicles
 namespace korvanta::missions {
@@ -172,6 +173,9 @@ private:
     void startStunt();
     void startTimeChallenge();
     void startRace();
+    /// The car that the hero drives, made ready for a course: his entry off, and its top speed.
+    vehicles::Zelt_CarControllerV3& takeCarToCourse(float topSpeed);
+    void holdAt(Object& car, const Object& start);
     /// Holds the car where a course starts it, then gives it back to the driver in stages.
     Routine releasing(Ref<Object> vehicle, float hold, float settle, bool withController, bool withHud);
     void showCityRoots(bool shown);

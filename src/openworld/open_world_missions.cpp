@@ -162,22 +162,13 @@ void openWorldManager::startStunt() {
     if (const auto radio = vehicles::radiomanager::instance) radio->radioset();
     const int level = prefs().getInt(mission::stuntLevel);
     level_stunt = level;
-    currentplayer = DriveVehicle::instance->current_Trigger_vehiclel;
-    setWalkerEntry(false);
-    Object& car = *currentplayer;
-    Zelt_CarControllerV3& controller = *car.get<Zelt_CarControllerV3>();
-    moveto = true;
-    controller.maxspeed = stuntTopSpeed;
-    controller.SetTorqueCurves();
+    Zelt_CarControllerV3& controller = takeCarToCourse(stuntTopSpeed);
+    Object& car = controller.object();
     // Each course pays once, whatever the last one did, and pushes as hard as its level asks.
     if (const auto roll = car.get<vehicles::stuntrollvxr>()) roll->rearm();
     if (const auto parts = car.get<vehicles::CarComponents>())
         parts->forceAmount = vehicles::CarComponents::boostFor(level);
-    const Object& start = *spawnpositons.at(std::size_t(level));
-    currentplayerRb = car.get<Body>();
-    car.setPose(start.pose());
-    currentplayerRb->setVelocity({});
-    currentplayerRb->setAngularVelocity({});
+    holdAt(car, *spawnpositons.at(std::size_t(level)));
     const Object& place = *level_spawnpoints.at(std::size_t(level));
     current_level = world().instantiate(Stunt_levels.at(std::size_t(level_stunt)),
                                         {.position = place.position(), .rotation = place.rotation()});
@@ -198,18 +189,9 @@ void openWorldManager::startTimeChallenge() {
     shell::CustomAnalytics::eventMessage(world(), "bonusmode_start1");
     setSky(world(), random().chance(0.5f) ? night : day);
     level_bonus = prefs().getInt(mission::bonusLevel);
-    currentplayer = DriveVehicle::instance->current_Trigger_vehiclel;
-    setWalkerEntry(false);
-    Object& car = *currentplayer;
-    Zelt_CarControllerV3& controller = *car.get<Zelt_CarControllerV3>();
-    moveto = true;
-    controller.maxspeed = challengeTopSpeed;
-    controller.SetTorqueCurves();
-    const Object& start = *spawnpositons_bonus.at(std::size_t(level_bonus));
-    currentplayerRb = car.get<Body>();
-    car.setPose(start.pose());
-    currentplayerRb->setVelocity({});
-    currentplayerRb->setAngularVelocity({});
+    Zelt_CarControllerV3& controller = takeCarToCourse(challengeTopSpeed);
+    Object& car = controller.object();
+    holdAt(car, *spawnpositons_bonus.at(std::size_t(level_bonus)));
     current_level = world().instantiate(Bonus_levels.at(std::size_t(level_bonus)));
     controller.setEnabled(false);
     currentplayerRb->frozenPosition = currentplayerRb->frozenRotation = allAxes;
@@ -249,6 +231,24 @@ void openWorldManager::startRace() {
     show(skorvel_checkpoints, false);
     show(spiral, false);
     log::debug("Race Mode Load End");
+}
+
+Zelt_CarControllerV3& openWorldManager::takeCarToCourse(float topSpeed) {
+    currentplayer = DriveVehicle::instance->current_Trigger_vehiclel;
+    setWalkerEntry(false);
+    Zelt_CarControllerV3& controller = *currentplayer->get<Zelt_CarControllerV3>();
+    moveto = true;
+    controller.maxspeed = topSpeed;
+    controller.SetTorqueCurves();
+    return controller;
+}
+
+void openWorldManager::holdAt(Object& car, const Object& start) {
+    currentplayerRb = car.get<Body>();
+    car.setPose(start.pose());
+    // Still, whatever speed it came in at.
+    currentplayerRb->setVelocity({});
+    currentplayerRb->setAngularVelocity({});
 }
 
 Routine openWorldManager::releasing(Ref<Object> vehicle, float hold, float settle, bool withController, bool withHud) {
