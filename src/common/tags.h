@@ -16,5 +16,6 @@ inline constexpr std::string_view gate = "gate";                 ///< A gate tha
 inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow camera of the player's car.
 inline constexpr std::string_view vehicleChild = "VehicleChild"; ///< A player car's solid shape, which markers feel.
 inline constexpr std::string_view coin = "coin";                 ///< A coin to be collected.
+inline constexpr std::string_view obstacle = "obstacle";         ///< A cone or the like that a car should miss.
 
 } // namespace korvanta::tags

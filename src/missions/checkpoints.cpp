@@ -5,6 +5,7 @@
 #include "missions/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -152,6 +153,31 @@ void resetmanager::putBack() {
 void checkrespawn::onTriggerEnter(Collider& other) {
     if (!playerVehicleOf(other)) return;
     if (const auto manager = openWorldManager::instance) manager->spawnpoint = object();
+}
+
+// The obstacle alarm ------------------------------------------------------------------------------------------------
+
+void car_hit_check::start() {
+    world().instantiate(alarm);
+    carhitalram = world().findByName("caralram(Clone)");
+    show(carhitalram, false);
+}
+
+void car_hit_check::onCollisionEnter(const Collision& collision) {
+    if (!collision.hasTag(tags::obstacle) || carhit >= totalhits) return;
+    device().vibrate();
+    if (!once) return;
+    ++carhit;
+    show(carhitalram);
+    if (carhitalram)
+        if (const auto voice = carhitalram->get<AudioSource>()) voice->playOneShot(hit, 1);
+    once = false;
+}
+
+void car_hit_check::onCollisionExit(const Collision& collision) {
+    if (!collision.hasTag(tags::obstacle)) return;
+    once = true;
+    show(carhitalram, false);
 }
 
 // The clock

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/list.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
 
 namespace korvanta {
 inline namespace audio {
@@ -135,6 +136,24 @@ private:
     void onEnable() override;
     void update() override;
     void showTime();
+};
+
+/// Sounds an alarm on the vehicle's first touch of each obstacle, up to a number of hits.
+class car_hit_check final : public Behaviour {
+public:
+    int carhit = 0;
+    int totalhits = 5; ///< The most hits that sound the alarm.
+    bool once = true;
+    Template alarm;          ///< Made when the vehicle starts; its instance is the alarm.
+    Ref<Object> carhitalram; ///< The alarm, shown while the vehicle touches an obstacle.
+    AudioClipPtr hit;
+
+    void delayinlevelfail() { cancelCalls("delayinlevelfail"); }
+
+private:
+    void start() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionExit(const Collision& collision) override;
 };
 
 /// A respawn point along the road: the car is put back at the last one passed.

@@ -189,5 +189,31 @@ TEST_F(MissionTest, AStuntResetBeforeTheFirstWaypointLeavesTheCarAndAfterItPutsI
     EXPECT_THAT(car->object().position(), IsNear(Vec3(0, 0, 100), 0.5f));
 }
 
+TEST_F(MissionTest, AnObstacleSoundsTheAlarmOnceEachTouchAndNoMoreThanItsHits) {
+    auto& alarm = *car->get<car_hit_check>();
+    ASSERT_TRUE(alarm.carhitalram);
+    alarm.totalhits = 2;
+    Object& cone = world.create("Cone", {0, 0.5f, 12});
+    cone.setTag(tags::obstacle);
+    cone.add<BoxCollider>(Vec3{3, 1, 0.5f});
+    const auto ram = [&] {
+        car->object().setPosition({0, 0.3f, 5});
+        runFrames(2);
+        for (int frame = 0; frame < 90; ++frame) {
+            car->rigid->setVelocity({0, 0, 6});
+            runFrames(1);
+        }
+    };
+    ram();
+    EXPECT_EQ(alarm.carhit, 1) << "pressed against it for a second and a half, one hit";
+    EXPECT_TRUE(alarm.carhitalram->isActiveSelf());
+    car->object().setPosition({0, 0.3f, 0});
+    runFrames(3);
+    EXPECT_FALSE(alarm.carhitalram->isActiveSelf());
+    ram();
+    ram();
+    EXPECT_EQ(alarm.carhit, 2) << "no more than its hits";
+}
+
 } // namespace
 } // namespace korvanta::missions

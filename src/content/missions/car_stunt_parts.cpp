@@ -2,15 +2,20 @@
 
 #include "common/tags.h"
 #include "content/missions/mission_sounds.h"
+#include "content/models/mesh_builder.h"
 #include "content/palette.h"
+#include "content/screens/theme.h"
+#include "content/sounds/car_sounds.h"
 #include "content/sounds/hero_sounds.h"
 #include "content/templates/hero.h"
+#include "missions/checkpoints.h"
 #include "missions/coins.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer.h"
 #include "shell/helpers/timers.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/stunts/ramp_flight.h"
@@ -119,6 +124,59 @@ StateMachinePtr rollMachine() {
     return machine;
 }
 
+/// The headlamps' beams, drawn out and faded in while the low beams are on, and folded away while they are off.
+void addLightBeams(Object& car) {
+    const Ref<Object> left = car.findBelow("Headlight Left"), right = car.findBelow("Headlight Right");
+    if (!left || !right) return;
+    Object& holder = left->parent()->addChild("Light beams");
+    static const MeshPtr cone = [] {
+        MeshBuilder shape;
+        shape.cone({0, 0, 0}, {0, -0.8f, 9}, 0.12f, 1.7f, 16, Caps::None);
+        return shape.build();
+    }();
+    static const MaterialPtr glow = [] {
+        MaterialPtr material = effectMaterial(Blend::Additive);
+        material->setColor(rgb(0xfff1c8, 0.1f));
+        return material;
+    }();
+    for (const auto& [lamp, name] : {std::pair{left, "Left"}, std::pair{right, "Right"}}) {
+        auto& beam = holder.addChild(name, lamp->localPosition()).add<MeshRenderer>(cone, glow);
+        beam.castsShadow = false;
+        beam.drawDistance = 120;
+    }
+    static const StateMachinePtr machine = [] {
+        const auto scaled = [](std::string_view name, Vec3 from, Vec3 to) {
+            Clip clip{std::string(name), 0.3f};
+            for (const std::string_view side : {"Left", "Right"}) clip.resize(side, {{0, from}, {0.3f, to}});
+            return share(std::move(clip));
+        };
+        constexpr Vec3 folded{0.01f}, out{1};
+        StateMachine made;
+        made.parameters.push_back({"play", StateMachine::Kind::Int});
+        StateMachine::Layer layer;
+        StateMachine::State dark{.name = "Dark", .motion = Motion(scaled("Fold", folded, folded))};
+        dark.transitions.push_back({.to = "Lit", .conditions = {when::equals("play", 1)}, .fade = 0});
+        StateMachine::State lit{.name = "Lit", .motion = Motion(scaled("Open", folded, out))};
+        lit.transitions.push_back({.to = "Dark", .conditions = {when::equals("play", 0)}, .fade = 0.2f});
+        layer.states = {dark, lit};
+        made.layers.push_back(std::move(layer));
+        return share(std::move(made));
+    }();
+    holder.add<Animator>(machine);
+    holder.add<vehicles::movelightobjects>();
+}
+
+/// The warning that flashes up on the screen as the car strikes an obstacle, with its knock.
+const Template& carAlarmTemplate() {
+    static const Template recipe{
+        "caralram", [](Object& alarm) {
+            const auto canvas = ui::screen(alarm, 7);
+            ui::chip(canvas, icons::traffic, "Obstacle hit!", ui::style::danger).at(ui::at::top, {0, 170});
+            alarm.add<AudioSource>().volume = 0.8f;
+        }};
+    return recipe;
+}
+
 } // namespace
 
 void fitCarStunts(Object& car, vehicles::CarComponents& parts) {
@@ -140,6 +198,11 @@ void fitCarStunts(Object& car, vehicles::CarComponents& parts) {
     car.add<vehicles::doorcontroller>();
     addStuntEffects(car);
     addCoinCollector(car);
+    addLightBeams(car);
+    car.addWith<missions::car_hit_check>([](missions::car_hit_check& alarm) {
+        alarm.alarm = carAlarmTemplate();
+        alarm.hit = sounds::crashes().front();
+    });
 }
 
 } // namespace korvanta::content

@@ -1,3 +1,4 @@
+#include "common/tags.h"
 #include "content/missions/mission_props.h"
 #include "content/models/city/city_materials.h"
 #include "content/models/city/prop_meshes.h"
@@ -49,6 +50,7 @@ void buildSideStunts(Scene& scene) {
                 cone.setLayer(cityLayers::props).add<MeshRenderer>(props::cone().near, cityMaterials()).drawDistance =
                     90;
                 cone.add<BoxCollider>(Vec3{0.45f, 0.75f, 0.45f}, Vec3{0, 0.37f, 0});
+                cone.setTag(tags::obstacle);
             }
             Object& tyres = root.addChild(
                 "Tyres", ramp.pointToWorld({side * (place.width / 2 + 0.8f), 0, place.length / 2 - 0.5f}));
