@@ -149,7 +149,10 @@ protected:
                 setHeld("Gas", car().speed < wanted);
                 // Never so long that the gearbox goes into reverse.
                 setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
-                if (!shot && world().time().now() - setOff > 12) {
+                // The clock and a checkpoint ahead, coming up.
+                const Ref<Object> gate = world().findByName("Checkpoint 2");
+                if (!shot && gate && distance(gate->position(), at) < 32 &&
+                    dot(gate->position() - at, body.forward()) > 14) {
                     shot = true;
                     this->shot("time-challenge");
                 }
