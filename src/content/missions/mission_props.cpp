@@ -106,7 +106,7 @@ Object& addCheckpointGate(Object& parent, std::string_view name, Vec2 at, float 
                              : turn > 0 ? icons::turnRight
                                         : icons::up;
     // Read by the driver coming up to it; from behind it would point the wrong way, so it has one face.
-    auto& words = gate.addChild("Sign", {0, 7, 0}, fromEuler(0, 180, 0)).add<TextRenderer>();
+    auto& words = gate.addChild("Sign", {0, 7, 0}).add<TextRenderer>();
     words.text = std::string(sign);
     words.font = Font::Icons;
     words.size = 2.4f;

@@ -6,6 +6,7 @@
 #include "missions/checkpoints.h"
 #include "missions/mission_end.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_renderer.h"
 #include "shell/helpers/timers.h"
@@ -131,12 +132,12 @@ void addBoostPad(Object& course, float at) {
     }
 }
 
-void addSlowRamp(Object& course, float at, float gap) {
+void addSlowRamp(Object& course, float at, float gap, bool trailing) {
     const float landing = at + rampLength + gap + landingInto;
     Object& target = course.addChild("Slow end", {0, targetHeight + 1, landing});
     const float from = at + rampLength + 4.5f, to = landing - 4;
     Object& ramp = volume(course, "Slow motion", {0, 5, (from + to) / 2}, {deckWidth + 4, 12, to - from});
-    Object& amazing = course.addChild("Slow words", {0, 9, (from + to) / 2}, fromEuler(0, 180, 0));
+    Object& amazing = course.addChild("Slow words", {0, 9, (from + to) / 2});
     auto& words = amazing.add<TextRenderer>();
     words.text = "SLOW MOTION";
     words.size = 3;
@@ -146,6 +147,21 @@ void addSlowRamp(Object& course, float at, float gap) {
     ramp.addWith<vehicles::slowmocameraaction>([&](vehicles::slowmocameraaction& slow) {
         slow.target = target;
         slow.amazing = amazing;
+        if (!trailing) return;
+        // Some ramps trail the car with a camera of their own, low and close behind, easing round as it flies.
+        Object& eye = course.addChild("Slow camera", {0, 3, from - 10});
+        auto& lens = eye.add<Camera>();
+        lens.fieldOfView = 70;
+        lens.farClip = 1200;
+        lens.depth = 1; // over the stunt camera, which the ramp shows as well
+        lens.setEnabled(false);
+        auto& follow = eye.add<vehicles::SmoothFollow>();
+        follow.distance = 6;
+        follow.height = 1.8f;
+        follow.setEnabled(false);
+        slow.cam = {lens};
+        slow.cams = follow;
+        slow.smoothflowcam = true;
     });
     // At the landing the steer lets go, once.
     volume(course, "Slow landing", {0, 2.5f, landing - 1}, {deckWidth, 6, 4}).add<vehicles::endslowmo1>();
@@ -221,7 +237,7 @@ Template stuntCourse(int level) {
                     break;
                 case StuntPiece::SlowJump:
                     addRamp(course, z);
-                    addSlowRamp(course, z, length);
+                    addSlowRamp(course, z, length, level % 2 == 1);
                     z += rampLength + length;
                     landed = true;
                     break;

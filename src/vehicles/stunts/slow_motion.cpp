@@ -44,6 +44,8 @@ void enable(const Ref<Camera>& camera, bool on) {
 } // namespace
 
 void SmoothFollow::lateUpdate() {
+    // Without one of its own, it follows the player's vehicle.
+    if (!target) target = world().findByTag(tags::player);
     if (!target) return;
     const float dt = time().delta();
     const float wantedYaw = target->euler().y, wantedHeight = target->position().y + height;

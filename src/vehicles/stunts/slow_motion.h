@@ -22,7 +22,7 @@ class playerscript;
 /// A camera that trails its target at a distance and a height, easing its turn and its climb.
 class SmoothFollow final : public Behaviour {
 public:
-    Ref<Object> target;
+    Ref<Object> target;                           ///< The player's vehicle when unset.
     float distance = 10, height = 5;              ///< Metres.
     float heightDamping = 2, rotationDamping = 3; ///< How quickly it catches up, each a second.
 
