@@ -18,5 +18,8 @@ inline constexpr std::string_view hookable = "Hookable"; ///< Walls: the hero cl
 inline constexpr std::string_view traffic = "Traffic";   ///< The city's traffic cars.
 inline constexpr std::string_view crate = "crate";       ///< A prop that breaks when the player's car runs into it.
 inline constexpr std::string_view drum = "drum";         ///< A prop that breaks under the hero's blows.
+inline constexpr std::string_view vehicleChild = "VehicleChild"; ///< A player car's solid shape, which markers feel.
+inline constexpr std::string_view coin = "coin";                 ///< A coin to be collected.
+inline constexpr std::string_view obstacle = "obstacle";         ///< A cone or the like that a car should miss.
 
 } // namespace korvanta::tags

@@ -149,6 +149,7 @@ void openWorldManager::update() {
         indicator = world().findByTag(tags::hudIndicator);
         setAlpha(indicator, 1);
     }
+    watchPickUp();
 }
 
 void openWorldManager::onDisable() {
@@ -274,13 +275,6 @@ void openWorldManager::normalCamera() {
     camera.TPSDistance = config->distance;
     camera.TPSHeight = config->height;
 }
-
-void openWorldManager::enterexit() {
-    normalCamera();
-    camer_zelt->thisCam->setEnabled(true);
-}
-
-void openWorldManager::enterexit_reset() { normalCamera(); }
 
 Routine audiostart::starting() {
     co_await wait::seconds(delay);

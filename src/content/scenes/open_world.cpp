@@ -1,6 +1,7 @@
 #include "content/scenes/open_world.h"
 
 #include "content/environment/world_environment.h"
+#include "content/missions/missions.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/city/city_materials.h"
 #include "content/scenes/city.h"
@@ -169,6 +170,7 @@ void buildOpenWorld(Scene& scene) {
 
     radioButton(rig.dashboard.object(), buildRadio(scene.create("Radio")))
         .at(ui::at::topRight, {ui::style::margin, 120});
+    addMissions(scene, manager, rig.dashboard.object());
     buildPausePanel(scene, manager);
     addClickSound(scene.create("Clicks"));
 }
