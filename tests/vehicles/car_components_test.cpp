@@ -72,7 +72,7 @@ TEST_F(CarComponentsTest, ALandingCarKeepsItsLandingSetUpUntilThreeTenthsAfterIt
     run(0.1f);
     EXPECT_EQ(car->downForce, CarComponents::roadDownForce);
     EXPECT_FLOAT_EQ(car->rigid->drag, CarComponents::roadDrag);
-    EXPECT_FLOAT_EQ(car->rigid->angularDrag, CarComponents::roadDrag);
+    EXPECT_FLOAT_EQ(car->rigid->angularDrag, CarComponents::roadAngularDrag);
     EXPECT_FALSE(flight->inAir || flight->stuntStarted || CarComponents::inair);
 }
 

@@ -146,7 +146,7 @@ void CarComponents::SetCarforLanding() {
 
 void CarComponents::CarLanded() {
     controller->downForce = roadDownForce;
-    rb->angularDrag = roadDrag;
+    rb->angularDrag = roadAngularDrag;
     rb->drag = roadDrag;
     inair = false;
     playerscript& flight = *player_script;

@@ -40,9 +40,10 @@ public:
     static constexpr float boostSeconds = 4;
     /// Seconds that an ejected driver lies in the street.
     static constexpr float ejectedSeconds = 10;
-    /// The car's down force (N for each km/h) and drag, for landing and as they are on the road.
+    /// The car's down force (N for each km/h) and drag, for landing and as they are on the road. On the road the drag
+    /// is the air and rolling resistance that the car is built with.
     static constexpr float landingDownForce = 250, roadDownForce = 25;
-    static constexpr float landingDrag = 0.5f, landingAngularDrag = 1, roadDrag = 0.05f;
+    static constexpr float landingDrag = 0.5f, landingAngularDrag = 1, roadDrag = 0.02f, roadAngularDrag = 0.05f;
 
     /// The car that started last, or the one that the hero sat down in last.
     static inline Ref<CarComponents> instance;
@@ -62,7 +63,7 @@ public:
     CameraViewSetting cameraViewSetting;
     bool driving = true; ///< The one at the wheel stays; cleared when the hero opens the door.
     Ref<Body> rb;
-    Attack lastattack; ///< The blow that the car deals to a crate that it runs into.
+    Attack lastattack;      ///< The blow that the car deals to a crate that it runs into.
     Ref<Object> burnobject; ///< The nitro's burn at the exhaust, hidden until the dashboard shows it.
     CarSounds carSounds;
     bool doorsbool = false; ///< Nudge both doors shut once the car moves.

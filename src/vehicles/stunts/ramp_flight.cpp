@@ -24,7 +24,7 @@ constexpr std::string_view ramp = "stunt", cameraRamp = "stunt2", end = "stunten
 /// The far camera of a gravity ramp, in metres.
 constexpr float gravityDistance = 15, gravityHeight = 7;
 /// Drag of a car carried off a fixed-speed guide, and of the guide's own body when the car arrives.
-constexpr float releasedDrag = 0.05f, arrivedDrag = 0.3f;
+constexpr float arrivedDrag = 0.3f;
 
 Zelt_CarControllerV3& controllerOf(Object& car) { return *car.get<Zelt_CarControllerV3>(); }
 
@@ -202,7 +202,10 @@ void stunt_view1::fixedUpdate() {
 void stunt_view1::onTriggerExit(Collider& other) {
     const Ref<Object> leaving = playerVehicleOf(other);
     if (!leaving) return;
-    if (const auto body = leaving->get<Body>()) body->drag = body->angularDrag = releasedDrag;
+    if (const auto body = leaving->get<Body>()) {
+        body->drag = CarComponents::roadDrag;
+        body->angularDrag = CarComponents::roadAngularDrag;
+    }
 }
 
 void boostforce::onTriggerEnter(Collider& other) {

@@ -22,7 +22,7 @@ constexpr std::string_view showoff = "showoff";
 /// The car's holder of the effects that a slow ramp shows.
 constexpr std::string_view effectsHolder = "Stunt Effects";
 /// Drag of a car that leaves a slow ramp, and of one that reaches its end.
-constexpr float releasedDrag = 0.05f, endDrag = 0.3f;
+constexpr float endDrag = 0.3f;
 
 /// The stunt camera: the third child of the first child of the kit's camera rig.
 Ref<Object> stuntCamera() {
@@ -124,7 +124,10 @@ void slowmocameraaction::fixedUpdate() {
 void slowmocameraaction::onTriggerExit(Collider& other) {
     const Ref<Object> leaving = playerVehicleOf(other);
     if (!leaving) return;
-    if (const auto body = leaving->get<Body>()) body->drag = body->angularDrag = releasedDrag;
+    if (const auto body = leaving->get<Body>()) {
+        body->drag = CarComponents::roadDrag;
+        body->angularDrag = CarComponents::roadAngularDrag;
+    }
     if (animationslowcam) anim->setBool(showoff, false);
     stuntstart = false;
     if (const auto doors = doorcontroller::instance) doors->stuntslow = false;

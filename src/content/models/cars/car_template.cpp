@@ -14,6 +14,7 @@
 #include "vehicles/companions/lamps.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
 #include "vehicles/wheels/wheel.h"
 
 #include <map>
@@ -279,8 +280,8 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     auto& body = root.add<Body>();
     body.mass = spec.mass;
     // Air and rolling resistance: with the pedals let go a car slows as a real one does, not coasting on for ever.
-    body.drag = 0.02f;
-    body.angularDrag = 0.05f;
+    body.drag = vehicles::CarComponents::roadDrag;
+    body.angularDrag = vehicles::CarComponents::roadAngularDrag;
     root.addChild("Spoilers");
     Object& kits = root.addChild("Body Kits");
     Object& plain = kits.addChild("Body");
