@@ -122,7 +122,7 @@ TEST(StreetPlan, BuildingsStandOnTheirLotsApart) {
 
 TEST(StreetPlan, DrawsAMapOfItself) {
     const TexturePtr& map = cityMap();
-    saveShot(map->bitmap, "city-map");
+    saveShot(map->bitmap, "city-map-texture");
     // North is up: the sea lies along the bottom, the park's green in the upper left.
     const auto colorAt = [&](Vec2 ground) {
         const Rect area = cityMapArea();

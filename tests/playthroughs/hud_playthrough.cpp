@@ -126,7 +126,7 @@ TEST_F(HudPlaythrough, OpensTheBigMapZoomsItClosesItAndTheMinimapFollowsAWalk) {
     tap("Zoom out");
     tap("Zoom out");
     EXPECT_GT(view.orthographicSize, size);
-    shot("city-map");
+    shot("hud-big-map");
     const Vec3 was = view.object().position();
     drag("City map", {-200, 0}, 0.4f);
     EXPECT_GT(view.object().position().x, was.x + 10) << "dragging left shows what lies east";
