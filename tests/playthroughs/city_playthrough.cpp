@@ -33,11 +33,6 @@ using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 namespace city = content::city;
 
-/// Degrees from `from` to `to` on the ground, positive to the right.
-float turnOnGround(Vec3 from, Vec3 to) {
-    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
-}
-
 /// The way round the block to the left of a car's lane: the mouths of the four junctions on the right-hand lane,
 /// taken by four left turns, which are wider than the right ones, and back to where the first turn began.
 std::vector<Vec2> blockOnTheLeft(Vec2 from) {

@@ -26,11 +26,6 @@ using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 namespace city = content::city;
 
-/// Degrees from `from` to `to` on the ground, positive to the right.
-float turnOnGround(Vec3 from, Vec3 to) {
-    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
-}
-
 const city::Spot& markerSpot(std::string_view name) {
     for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
         if (marker.spot.name == name) return marker.spot;
