@@ -17,6 +17,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/hud_navigation.h"
+#include "racing/race_progress.h"
 #include "shell/adverts/adverts_manager.h"
 #include "shell/services/analytics.h"
 #include "vehicles/camera/follow_camera.h"
@@ -219,6 +220,12 @@ void openWorldManager::startRace() {
     currentplayerRb = car.get<Body>();
     setWalkerEntry(false);
     showCityRoots(false);
+    // The car's race record and tracker count this race from its start.
+    if (const auto record = car.get<racing::Kelvaro::Statistics>()) {
+        record->finishedRace = false;
+        record->setEnabled(true);
+    }
+    if (const auto tracker = car.get<racing::Kelvaro::ProgressTracker>()) tracker->setEnabled(true);
     const std::string scene = fmt::format("Race{}", level_race);
     if (level_race >= 1 && level_race <= raceLevels && scenes().exists(scene)) scenes().load(scene, LoadMode::Additive);
     controller.setEnabled(false);

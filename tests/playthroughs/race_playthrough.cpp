@@ -1,6 +1,7 @@
 #include "avatar/keys.h"
 #include "common/keys.h"
 #include "common/tags.h"
+#include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
@@ -17,6 +18,7 @@
 namespace korvanta {
 namespace {
 
+namespace city = content::city;
 using openworld::openWorldManager;
 using racing::Kelvaro::RaceManager;
 using racing::Kelvaro::RaceState;
@@ -74,18 +76,31 @@ protected:
         wait(2.5f); // The engine starts a moment after he sits down.
     }
 
-    /// What the open world's race start does: the race's top speed, the car held still and the scene laid in.
+    /// Drives into the race marker of that level from some way short of it, and takes up its offer.
     void startRace(int level) {
-        prefs().setInt("race_level", level);
-        auto& controller = car();
-        controller.maxspeed = 180;
-        controller.SetTorqueCurves();
-        controller.setEnabled(false);
-        DriveVehicle::instance->setEnabled(false);
-        record().finishedRace = false;
-        record().setEnabled(true);
-        world().scenes().load("Race" + std::to_string(level), LoadMode::Additive);
+        int seen = 0;
+        const city::Spot* spot = nullptr;
+        for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
+            if (marker.kind == city::MissionKind::Race && ++seen == level) spot = &marker.spot;
+        ASSERT_TRUE(spot);
+        const Vec3 back{std::sin(toRadians(spot->yaw)), 0, std::cos(toRadians(spot->yaw))};
+        Object& body = car().object();
+        body.setPose({spot->position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot->yaw, 0)});
+        body.get<Body>()->setVelocity({});
+        wait(1);
+        waitUntil(
+            "the race offer",
+            [&] {
+                setHeld("Gas", car().speed < 30);
+                return canTap("Start");
+            },
+            15);
+        release("Gas");
+        EXPECT_TRUE(sees("Racing Challenge"));
+        tap("Start");
         waitForControl("Race!");
+        EXPECT_EQ(prefs().getInt("race_level"), level);
+        EXPECT_TRUE(world().scenes().isLoaded("Race" + std::to_string(level)));
     }
 
     /// Steers round the race's own nodes, lap after lap, with the pedals and the steering buttons, until `done`.
@@ -152,9 +167,10 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
 
     startRace(1);
     EXPECT_EQ(RaceManager::instance->racers.size(), 4u);
-    EXPECT_FALSE(car().isEnabled()) << "the car waits on the grid";
     wait(1);
-    EXPECT_TRUE(sees("Dario Quist")) << "the grid names the drivers";
+    EXPECT_FALSE(car().isEnabled()) << "the car waits on the grid";
+    EXPECT_TRUE(sees("You"));
+    EXPECT_FALSE(racing::Kelvaro::RaceUI::instance->startingGrid.back().name->text.empty()) << "every driver named";
     shot("race-grid");
     toTheStart();
     bool shotTaken = false, finalLap = false, bestTime = false;
@@ -176,6 +192,7 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
     EXPECT_EQ(record().lap, 3);
     EXPECT_EQ(money(), before + 5000);
     EXPECT_TRUE(sees("You")) << "the player's line in the results";
+    waitForControl("Back to the city");
     shot("race-results");
     wait(2);
     EXPECT_EQ(money(), before + 5000) << "paid once";
@@ -195,6 +212,7 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
     wait(1);
     EXPECT_EQ(record().checkpoint, 6);
     EXPECT_EQ(money(), before + 10000);
+    waitForControl("Back to the city");
     tap("Back to the city");
     wait(1);
     EXPECT_FALSE(world().scenes().isLoaded("Race3"));
@@ -211,6 +229,7 @@ TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
     wait(1);
     EXPECT_EQ(money(), before + 5000);
     EXPECT_TRUE(sees("Knocked Out"));
+    waitForControl("Home");
     tap("Home");
     waitForScene("menu");
 }

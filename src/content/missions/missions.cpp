@@ -3,6 +3,7 @@
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
 #include "content/missions/stunt_courses.h"
+#include "content/races/race_markers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/time_challenges.h"
@@ -125,6 +126,7 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     manager.openworldcheck = scene.create("Vehicle missions");
     addTimeChallenges(scene, manager, screens);
     addStuntMissions(scene, manager, screens.offer, screens.objective);
+    races::addRaceMarkers(manager, screens.offer, screens.objective);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;

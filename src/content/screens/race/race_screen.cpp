@@ -60,6 +60,8 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
         hud.replacedControls.push_back(cityPause);
     if (const auto city = openworld::openWorldManager::instance; city && city->getoutVehicle)
         hud.replacedControls.push_back(city->getoutVehicle);
+    // The race puts a car back on its own route; the city's reset would take it off the course.
+    if (const Ref<Object> reset = scene.world().findByName("Reset")) hud.replacedControls.push_back(reset);
     RaceUI::RacingUI& racing = hud.racingUI;
 
     // While racing
