@@ -50,8 +50,8 @@ protected:
     int money() { return prefs().getInt(common::keys::money); }
     Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
 
-    void intoTheCarInTheCity() {
-        launch();
+    void intoTheCarInTheCity(bool launched = false) {
+        if (!launched) launch();
         waitForScene("menu");
         tap("Open world");
         waitForScene("openworld");
@@ -256,6 +256,58 @@ TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
     EXPECT_EQ(money(), before);
     EXPECT_EQ(world().time().scale(), 1.f);
     EXPECT_FALSE(record().isEnabled());
+}
+
+TEST_F(RacePlaythrough, AFirstRunRacesForTheCoinsOfItsSecondCar) {
+    prefs().removeAll();
+    launch();
+    waitForScene("creator");
+    step(30);
+    tap("Look 3");
+    type("Name", "Mira");
+    tap("Customise");
+    wait(1.2f);
+    tap("Save");
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    ASSERT_EQ(money(), 5100) << "the starting coins and the first day's reward";
+
+    // The first car bought leaves too little for the second.
+    tap("Garage");
+    wait(1.5f);
+    for (int page = 0; page < 6; ++page) tap("Next car");
+    wait(1);
+    tap("Buy");
+    step(2);
+    ASSERT_EQ(money(), 600);
+    tap("Back");
+    wait(1);
+
+    intoTheCarInTheCity(true);
+    EXPECT_EQ(manager().currentplayer->name(), "6") << "the car just bought waits in the city";
+    startRace(1);
+    toTheStart();
+    driveRace(
+        "the end of the circuit", [&] { return resultsShown(); }, 420);
+    waitForControl("Back to the city");
+    EXPECT_EQ(money(), 5600);
+    tap("Back to the city");
+    wait(1);
+    tap("Pause");
+    tap("Home");
+    waitForScene("menu");
+    step(2);
+
+    tap("Garage");
+    wait(1.5f);
+    for (int page = 0; page < 5; ++page) tap("Previous car");
+    wait(1);
+    EXPECT_TRUE(sees("Pico"));
+    tap("Buy");
+    step(2);
+    EXPECT_EQ(money(), 500) << "the winnings bought it";
+    EXPECT_TRUE(sees("Your car"));
 }
 
 } // namespace
