@@ -56,7 +56,7 @@ void characterCustomizationManager::awake() {
                       prefs().getFlag(keys::presetOwned[2]);
     prefs().setInt(keys::gender, male ? maleCode : femaleCode);
     customizer = male ? maleCharacter : FemaleCharacter;
-    if (customizer) customizer->CopyCharacterData("1stTimeSavedCharacter", "SavedCharacter");
+    if (customizer) customizer->CopyCharacterData("1stTimeSavedCharacter", std::string(savedCharacter));
 
     firstTime = true;
     if (DefaultPreset) DefaultPreset->onClick.emit("onClick");
@@ -86,7 +86,7 @@ void characterCustomizationManager::start() {
     if (!model) return;
     model->Autoload = false;
     if (ccUIManager) ccUIManager->SetActiveCharacter(male ? maleModel : femaleModel);
-    model->CharacterName = "SavedCharacter";
+    model->CharacterName = savedCharacter;
     model->Initialize();
     customizer = model;
     rememberOwnedLook();
@@ -142,7 +142,7 @@ bool characterCustomizationManager::SaveCharacter() {
         saved = saveUnder(LoadedPreset);
         prefs().setInt(LoadedPreset, 1);
     }
-    saved = saveUnder("SavedCharacter") && saved;
+    saved = saveUnder(std::string(savedCharacter)) && saved;
     writeGender();
     prefs().setInt(keys::avatarSelected, LoadedCharValue);
     // The first run ends only with an avatar that is really on the disk.

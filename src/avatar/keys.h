@@ -16,6 +16,12 @@ inline constexpr std::string_view firstGender = "1stTimeGenderSelected";
 inline constexpr std::string_view firstPreset = "FirstTimePresetSelected";
 inline constexpr std::string_view coins = "Coins";
 
+// The outfit of the hero model that plays, by the index of each item in its list.
+inline constexpr std::string_view shirt = "shirttext";
+inline constexpr std::string_view mask = "masktext"; ///< 0 is no mask.
+inline constexpr std::string_view hat = "hats";      ///< 0 is no hat.
+inline constexpr std::string_view bag = "bagsvalue"; ///< 0 is no bag.
+
 /// 1 when that preset is owned, in preset order: three men, then three women.
 inline constexpr std::array<std::string_view, 6> presetOwned{"MaleWhite",   "MaleAsian",   "MaleBlack",
                                                              "FemaleWhite", "FemaleAsian", "FemaleBlack"};

@@ -40,6 +40,9 @@ struct Vestara_CharacterData {
     std::vector<Vestara_Property> FloatProperties, TextureProperties, ColorProperties;
 };
 
+/// The record of the avatar that the player plays, which the creator saves and the playing scenes put on.
+inline constexpr std::string_view savedCharacter = "SavedCharacter";
+
 /// The whole save file.
 struct Vestara_SaveData {
     std::vector<Vestara_CharacterData> SavedCharacters;

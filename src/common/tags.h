@@ -17,5 +17,12 @@ inline constexpr std::string_view carCamera = "Zelt_CAR_CAMERA"; ///< The follow
 inline constexpr std::string_view gameplayHud = "Gameplay_hud";  ///< The root of the open world's HUD.
 inline constexpr std::string_view opponent = "Opponent";         ///< The root of a racer that the race drives.
 inline constexpr std::string_view finishLine = "FinishLine";     ///< The line where a race's laps begin and end.
+inline constexpr std::string_view hookable = "Hookable"; ///< Walls: the hero climbs and hooks onto them, cars dent.
+inline constexpr std::string_view traffic = "Traffic";   ///< The city's traffic cars.
+inline constexpr std::string_view crate = "crate";       ///< A prop that breaks when the player's car runs into it.
+inline constexpr std::string_view drum = "drum";         ///< A prop that breaks under the hero's blows.
+inline constexpr std::string_view vehicleChild = "VehicleChild"; ///< A player car's solid shape, which markers feel.
+inline constexpr std::string_view coin = "coin";                 ///< A coin to be collected.
+inline constexpr std::string_view obstacle = "obstacle";         ///< A cone or the like that a car should miss.
 
 } // namespace korvanta::tags

@@ -16,6 +16,7 @@
 #include "shell/services/analytics.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/radio/radio_manager.h"
 #include "vehicles/registry/ai_controller.h"
@@ -148,6 +149,7 @@ void openWorldManager::update() {
         indicator = world().findByTag(tags::hudIndicator);
         setAlpha(indicator, 1);
     }
+    watchPickUp();
 }
 
 void openWorldManager::onDisable() {
@@ -228,6 +230,28 @@ void openWorldManager::home() {
     if (loading_panel) loading_panel->setActive(true);
 }
 
+void openWorldManager::Restoring_DamageVia_Ad() {
+    if (const auto adverts = AdsCallerManager::Instance(world())) adverts->RewardedAdShowMultiple();
+}
+
+void openWorldManager::Restore_Damage() {
+    using vehicles::DamageDetector;
+    for (const Ref<vehicles::MeshDeformer>& part : world().findAll<vehicles::MeshDeformer>())
+        part->RestoreOriginalVertices();
+    if (const Ref<DamageDetector> car = DamageDetector::Instance) {
+        for (const Ref<Object>& effect : car->Engine_Fire_Smoke)
+            if (effect) effect->setActive(false);
+        car->retorehitstrength(DamageDetector::fullBar);
+    }
+    if (Damage_Bar)
+        if (const auto bar = Damage_Bar->get<ui::Image>()) {
+            bar->color = healthy;
+            bar->fillAmount = 1;
+        }
+    if (CarRepairPanel) CarRepairPanel->setActive(false);
+    Repair_Damaged = false;
+}
+
 void openWorldManager::Continue() {
     Object& vehicle = *currentplayer;
     if (!spawnpoint) {
@@ -251,13 +275,6 @@ void openWorldManager::normalCamera() {
     camera.TPSDistance = config->distance;
     camera.TPSHeight = config->height;
 }
-
-void openWorldManager::enterexit() {
-    normalCamera();
-    camer_zelt->thisCam->setEnabled(true);
-}
-
-void openWorldManager::enterexit_reset() { normalCamera(); }
 
 Routine audiostart::starting() {
     co_await wait::seconds(delay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/list.h"
+#include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
@@ -13,6 +14,11 @@ class Body;
 
 namespace korvanta::vehicles {
 class Zelt_Camera;
+class Zelt_CarControllerV3;
+struct Zelt_Settings;
+} // namespace korvanta::vehicles
+namespace korvanta::missions {
+class WayPointer;
 }
 
 namespace korvanta::openworld {
@@ -35,37 +41,59 @@ public:
     Ref<Object> Damage_Bar;        ///< Its parent is shown while he drives.
     Ref<Object> Directional_Light; ///< The sun.
     int No_of_Hits = 5;            ///< Hits that a car takes before it needs repair.
-    Ref<Object> CarRepairPanel;
-    bool Repair_Damaged = false; ///< A wrecked car waits for its repair.
+    Ref<Object> CarRepairPanel;    ///< The repair offer, shown when the car has taken its last hit.
+    bool Repair_Damaged = false;   ///< A wrecked car waits for its repair, which the next rewarded advert pays for.
     /// What the mission marker at hand offers: a stunt, a race, a time challenge, a spider mission, archery.
     bool stuntmode = false, racemode = false, bonusmode = false, spidermode = false, archermode = false;
+    /// Stunt courses and time challenges, by their level numbers.
+    List<Template> Stunt_levels, Bonus_levels;
     /// Every vehicle that the player can drive, by its number; each instance is named by that number.
     List<Template> playervehicels;
     Ref<Object> currentplayer;        ///< The player's vehicle: the one he drives, or drove last.
     Ref<Body> currentplayerRb;        ///< Of the vehicle last placed by the manager.
     List<Ref<Object>> spawnplayercar; ///< Where the car stands, by the registry's start point.
-    Ref<Object> Gameplay_HUD_canvas;  ///< The HUD root, by its canvas group.
-    bool moveto = false;
+    Ref<Object> current_level;        ///< The course of the stunt or time challenge under way.
+    /// Where the car starts each stunt and each time challenge, and where each stunt course lies, by level number.
+    List<Ref<Object>> spawnpositons, spawnpositons_bonus, level_spawnpoints;
+    /// The completion panels of a stunt course, a roadside stunt and a spider mission.
+    Ref<Object> level_complete_panel, level_complete_panel_sidestunts, level_complete_panel_spider;
+    Ref<Object> Gameplay_HUD_canvas; ///< The HUD root, by its canvas group.
+    bool moveto = false;             ///< A course is under way; its end and its way back clear it.
     Ref<Object> TrafficHolder, containerholder, trafficmanager; ///< Found by name once the city is laid out.
+    int level_race = 0, level_bonus = 0, level_stunt = 0;       ///< Of the mission under way.
     /// The mission markers: for vehicles, for archery and for the on-foot spider missions.
     Ref<Object> openworldcheck, archerycheckpoints, skorvel_checkpoints;
     Ref<Object> hudnav;    ///< The HUD's navigation: minimap and compass bar. Its canvas group's alpha shows it.
     Ref<Object> indicator; ///< The objective indicators, by their canvas group; tagged "HUDINDICATOR".
     std::string hudnavTag; ///< The tag by which the navigation is found again.
-    bool getmap = true;    ///< Show the navigation once, on the first frame.
+    Ref<missions::WayPointer> resetmanager; ///< The checkpoint chain of the stunt course under way.
+    Ref<Object> resetbtn;                   ///< Its first child lights while a reset zone puts the car back.
+    Ref<Object> clock;                      ///< The time challenge's clock.
+    MaterialPtr day, gtsky, night;          ///< The skies of missions: day, the stunt courses', night.
+    bool getmap = true;                     ///< Show the navigation once, on the first frame.
     Ref<Object> loading_panel;
+    Ref<Object> levelcomplete_panel, level_fail_panel; ///< Of the checkpoint courses.
+    bool levelclearads = true; ///< Only the first checkpoint course of a visit ends with the advert screen.
     std::string cityscene = "citytest", citytraffic = "traffic", citypeople = "people";
     std::string container_level = "container_level", sidestunts_level = "sidestunts";
     Ref<Object> peoplecontainer;
     Ref<Object> getoutVehicle, carstartpanel;
-    bool stuntinplay = false; ///< A stunt runs; the pedestrians keep away meanwhile.
-    bool raceinplay = false;  ///< A race runs; so do they.
+    Ref<Object> adloadingscreen; ///< Shown at a mission's end; it asks for its own advert.
+    Ref<Object> spiral;          ///< The stunt courses' spiral; hidden at each mission start.
+    bool stuntinplay = false;    ///< A stunt runs; the pedestrians keep away meanwhile.
+    bool raceinplay = false;     ///< A race runs; so do they.
     bool spiralbool = false;
-    Ref<vehicles::Zelt_Camera> camer_zelt; ///< The player car's follow camera.
-    float temheight = 0, temdistance = 0;  ///< Of the last stunt camera preset; the follow camera copies them.
-    Ref<Object> spawnpoint;                ///< The last respawn point passed.
-    Ref<Object> hudbtns;                   ///< The buttons of the hero on foot, which make room for his phone.
-    Ref<Object> playercanvas;              ///< The hero's on-foot controls.
+    Ref<vehicles::Zelt_Camera> camer_zelt;        ///< The player car's follow camera.
+    float temheight = 0, temdistance = 0;         ///< Of the last stunt camera preset; the follow camera copies them.
+    Ref<Object> spawnpoint;                       ///< The last respawn point passed.
+    Ref<Object> hudbtns;                          ///< The buttons of the hero on foot, which make room for his phone.
+    Ref<Object> playercanvas;                     ///< The hero's on-foot controls.
+    List<Ref<Object>> spawnpositons_spidermode;   ///< Where the hero starts each spider mission, by level.
+    Ref<Object> objectpanel;                      ///< The spider missions' objective panel.
+    List<Ref<Object>> objectivemsg, skorvllevels; ///< Each spider mission's objective and objects, by level.
+    Ref<Object> pickhandbtn;                      ///< The pick-up button of a spider mission.
+    bool plainganim = false;                      ///< The pick-up is playing.
+    int spider_level = 0;
 
     /// Finds the traffic, traffic spawner and container roots by name.
     void getobj();
@@ -90,11 +118,50 @@ public:
     void restart();
     /// Back to the main menu.
     void home();
+    /// The repair offer's button: a rewarded advert, whose reward repairs the car.
+    void Restoring_DamageVia_Ad();
+    /// Takes the dents out of every car in the city, puts out the player car's smoke and fire and gives it its hits
+    /// back.
+    void Restore_Damage();
     /// Puts the player's vehicle back on the last respawn point passed, or rights it where it is.
     void Continue();
-    /// The follow camera's normal setting, from the player car's own distance and height.
+    /// The reset button: back to the stunt course's last checkpoint, or to the last respawn point.
+    void resetcar();
+
+    // The follow camera's stunt presets: close behind with no damping, far behind on a gravity ramp, and back to the
+    // player car's own distance and height.
+    void enterstunt(float distance, float height);
+    void enterstuntTovra(float distance, float height);
+    void damping();
     void enterexit();
+    void exitTovra();
+    /// Also ends any ramp flight of the car.
     void enterexit_reset();
+
+    // Missions: their start from an offer, their ends, and the ways back to free roam.
+
+    /// The offer's start button.
+    void setlevel();
+    void startstuntmission();
+    void levelcomplete();
+    void levelcomplete_sidestunt();
+    void levelcomplete_spider();
+    void checkpoint_levelcomplete();
+    void levelfail();
+    void race_compelead();
+    void quitrace();
+    void quitstunt();
+    /// Back to the city after a checkpoint course, won or lost.
+    void gameplay();
+    /// The dive's offer: the scuba scene takes over from the city.
+    void scubalevel();
+    /// A spider mission's level has been set up: the hero goes to its start, with its objective.
+    void spiderspawn();
+    void spiderobject();
+    /// The hero bends to pick something up; the mission completes once he has.
+    void pickdog();
+    /// Whatever a mission held, let go: the car, the course, the modes, the time, the HUD and the markers.
+    void backToFreeRoam();
 
 private:
     void awake() override;
@@ -108,6 +175,24 @@ private:
     void setNavigationAlpha(float alpha);
     void normalCamera();
     int memory() const;
+    void startStunt();
+    void startTimeChallenge();
+    void startRace();
+    /// The car that the hero drives, made ready for a course: his entry off, and its top speed.
+    vehicles::Zelt_CarControllerV3& takeCarToCourse(float topSpeed);
+    void holdAt(Object& car, const Object& start);
+    /// Holds the car where a course starts it, then gives it back to the driver in stages.
+    Routine releasing(Ref<Object> vehicle, float hold, float settle, bool withController, bool withHud);
+    void showCityRoots(bool shown);
+    void showMarkerSetsFor(bool inVehicle);
+    void hideMarkerSets();
+    Ref<Object> stuntView() const;
+    vehicles::Zelt_Settings& carSettings() const;
+    void pay(bool withScore);
+    /// Each frame while a pick-up plays.
+    void watchPickUp();
+
+    RoutineId releaseRoutine{};
 };
 
 /// Starts the player's engine two seconds after its object comes on, as the driving screen does when the hero sits

@@ -20,6 +20,7 @@ void CameraManager::awake() {
     instance = this;
     CreateAudioListener();
     AddCamerasToCameraList();
+    if (rearViewMirror && playerCamera) rearViewMirror->setParent(playerCamera->object(), Keep::LocalPose);
 }
 
 void CameraManager::CreateAudioListener() {
@@ -60,6 +61,7 @@ void CameraManager::SetAudioListerParent(Object& parent) {
 }
 
 void CameraManager::onDestroy() {
+    if (rearViewMirror) rearViewMirror->destroy();
     // The player's own camera may belong to the open world: it is given back switched on.
     if (playerCamera && &playerCamera->object().scene() != &object().scene()) playerCamera->setEnabled(true);
 }

@@ -24,6 +24,8 @@ public:
     List<Ref<Camera>> cameraList;
     Ref<AudioListener> audioListener;
     Ref<Camera> startingGridCamera, playerCamera, cinematicCamera;
+    /// A rear-view mirror that the player's camera carries while the race lasts.
+    Ref<Object> rearViewMirror;
 
     void ActivateStartingGridCamera();
     void ActivatePlayerCamera();

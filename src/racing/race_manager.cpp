@@ -218,6 +218,11 @@ Routine RaceManager::Countdown(float delay) {
 void RaceManager::StartRace() {
     if (playerCar) {
         if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
+        // However the car was held for the grid, it is free to go.
+        if (const auto body = playerCar->get<Body>()) {
+            body->kinematic = false;
+            body->frozenPosition = body->frozenRotation = noAxes;
+        }
         if (const auto stats = playerCar->get<Statistics>()) stats->setEnabled(true);
     }
     for (const Ref<Statistics>& racer : racers) setControllable(racer->object(), true);
@@ -232,6 +237,11 @@ void RaceManager::SwitchRaceState(RaceState state) {
 }
 
 void RaceManager::update() {
+    // Whatever else wakes the car, it waits on the grid until "GO!".
+    if (!raceStarted && playerCar && _raceType != RaceType::TimeTrial)
+        if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>();
+            controller && controller->isEnabled())
+            controller->setEnabled(false);
     if (_raceType != RaceType::Elimination || !raceStarted || _raceState == RaceState::Complete) return;
     eliminationCounter -= time().delta();
     if (eliminationCounter > 0) return;

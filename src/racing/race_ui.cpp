@@ -62,6 +62,7 @@ void RaceUI::PauseResume() {
 }
 
 void RaceUI::quitjob() {
+    if (openWorldManager::instance) openWorldManager::instance->quitrace();
     setOpenWorldHud(true);
     if (const auto dashboard = vehicles::Zelt_UIDashboardDisplay::instance) show(dashboard->endpointparticels, false);
     leaveRace();
@@ -106,6 +107,7 @@ void RaceUI::UpdateUIPanels() {
     if (state == RaceState::Racing) setOpenWorldHud(true);
     if (state == RaceState::Complete && adshow) {
         adshow = false;
+        if (openWorldManager::instance) openWorldManager::instance->race_compelead();
     }
 }
 

@@ -82,7 +82,7 @@ void WaypointArrow::update() {
     if (!node) return;
     // The arrow hovers over the racer's roof.
     Object& racer = _stats->object();
-    if (&waypointArrow->root() != &racer.root()) waypointArrow->setPosition(racer.position() + Vec3{0, 2.3f, 0});
+    if (&waypointArrow->root() != &racer.root()) waypointArrow->setPosition(racer.position() + Vec3{0, 1.8f, 0});
     const Vec3 to = node->position() - waypointArrow->position();
     if (length(Vec3{to.x, 0, to.z}) < 0.01f) return;
     const Quat turned = slerp(waypointArrow->rotation(), lookRotation(to), time().delta() * rotateSpeed);

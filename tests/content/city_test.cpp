@@ -14,6 +14,7 @@
 #include "support/world_test.h"
 
 #include <chrono>
+#include <fmt/format.h>
 #include <fstream>
 #include <queue>
 
@@ -121,7 +122,7 @@ TEST(StreetPlan, BuildingsStandOnTheirLotsApart) {
 
 TEST(StreetPlan, DrawsAMapOfItself) {
     const TexturePtr& map = cityMap();
-    saveShot(map->bitmap, "city-map");
+    saveShot(map->bitmap, "city-map-texture");
     // North is up: the sea lies along the bottom, the park's green in the upper left.
     const auto colorAt = [&](Vec2 ground) {
         const Rect area = cityMapArea();
@@ -252,6 +253,23 @@ double peakMegabytes() {
     return 0;
 }
 
+TEST_F(CityTest, TheCratesAndDrumsStandInTheOpenOnTheGround) {
+    load();
+    run(2);
+    const Ref<Object> props = world.findByName("Breakable props");
+    ASSERT_TRUE(props);
+    EXPECT_GE(props->childCount(), 20);
+    for (const Object* prop : props->children()) {
+        const Vec3 at = prop->position();
+        const std::string where = fmt::format("{} at ({:.0f}, {:.0f})", prop->name(), at.x, at.z);
+        EXPECT_NEAR(at.y, plan.kerbHeight, 0.05f) << where << ": it stands on the ground";
+        // Nothing else solid stands where it does, a little above the ground.
+        for (const Ref<Collider>& other : Physics::of(world).overlapBox(
+                 at + Vec3{0, 0.5f, 0}, Vec3{0.3f}, fromEuler(0, prop->euler().y, 0), {.triggers = Triggers::Ignore}))
+            EXPECT_TRUE(other->object().isWithin(*prop)) << where << ": in " << other->object().name();
+    }
+}
+
 TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     const double loadMs = load();
     Object& sun = world.create("Sun");
@@ -269,6 +287,17 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     camera.object().setPosition({120, 40, -520}).lookAt({300, 0, -400});
     runFrames(2);
     saveShot(world, "city-harbour");
+
+    // A pile of crates and drums behind a shed in the harbour yard, and another on a plaza downtown, each from beside
+    // it at a driver's height.
+    for (const auto& [where, name] : {std::pair{-1.f, "city-crates-harbour"}, {1.f, "city-crates-plaza"}}) {
+        Vec3 pile;
+        for (const Object* prop : world.findByName("Breakable props")->children())
+            if ((prop->position().z > -300) == (where > 0)) pile = prop->position();
+        camera.object().setPosition(pile + Vec3{-5, 1.6f, -5}).lookAt(pile + Vec3{-1, 0.5f, 0});
+        runFrames(2);
+        saveShot(world, name);
+    }
 
     // A street corner in each road style.
     const Ref<Object> city = world.findByName(cityNames::city);

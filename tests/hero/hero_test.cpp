@@ -1,6 +1,9 @@
 #include "avatar/keys.h"
+#include "avatar/save_file.h"
+#include "content/catalogue.h"
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
+#include "content/scenes/creator/creator_wardrobe.h"
 #include "content/templates/hero.h"
 #include "hero/locomotion/third_person_user_control.h"
 #include "hero/proving_ground.h"
@@ -157,8 +160,13 @@ protected:
 TEST_P(OnFootHudTest, FitsTheScreen) {
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     shot("hero/hud-" + size);
-    for (const char* control : {"Joystick", "Jump", "Run", "Crouch", "Roll", "Flip", "Dance", "Phone"})
+    for (const char* control : {"Joystick", "Jump", "Run", "Crouch", "Roll", "Flip", "Dance", "Phone", "Outfit"})
         EXPECT_TRUE(canTap(control)) << control;
+    tap("Outfit");
+    wait(0.2f);
+    shot("hero/outfit-" + size);
+    for (const char* choice : {"Hero", "Shirt", "Mask", "Hat", "Bag", "Glasses"}) EXPECT_TRUE(canTap(choice)) << choice;
+    tap("Done");
     tap("Phone");
     wait(1);
     shot("hero/phone-" + size);
@@ -187,6 +195,18 @@ TEST_F(LoneHeroTest, TheAvatarFollowsTheGenderChosenInTheCreator) {
         hero.destroy();
         runFrames(1);
     }
+}
+
+TEST_F(LoneHeroTest, HeWearsTheAvatarSavedInTheCreator) {
+    content::defineResources(world.resources());
+    avatar::Vestara_CharacterData saved = content::creator::preset(1);
+    saved.CharacterName = avatar::savedCharacter;
+    saved.HairNames[content::creator::hairSlot] = "Mohawk";
+    ASSERT_TRUE(avatar::SaveFile(files).write({{saved}}));
+    Object& hero = addHero(avatar::maleCode);
+    runFrames(3);
+    EXPECT_TRUE(hero.findBelow("Mohawk(Clone)")) << "his hair, as the creator saved it";
+    EXPECT_TRUE(hero.findBelow(saved.ApparelNames[content::creator::topSlot] + "(Clone)")) << "and his top";
 }
 
 TEST_F(LoneHeroTest, WithoutACameraHeMovesInTheWorldsAxesAndNoFasterThanARun) {

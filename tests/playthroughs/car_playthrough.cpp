@@ -108,6 +108,13 @@ TEST_F(CarPlaythrough, TheDefaultCarReachesNearlyItsTopSpeed) {
     tap("Camera");
     step(20);
     shot("drive-hood");
+
+    // Let go, it slows as a real car does, rather than rolling on at the same speed.
+    release("Gas");
+    const float letGoAt = car.speed;
+    wait(5);
+    EXPECT_LT(car.speed, letGoAt * 0.93f);
+    EXPECT_GT(car.speed, letGoAt * 0.5f) << "coasting, not braking";
 }
 
 TEST_F(CarPlaythrough, TheHoodViewLeavesOutWhoeverSitsInTheDriversSeat) {

@@ -1,16 +1,25 @@
+#include "avatar/hero_outfits.h"
 #include "avatar/keys.h"
 #include "common/tags.h"
+#include "content/scenes/city.h"
 #include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
+#include "hero/keys.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/environment/sky_modes.h"
+#include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
 #include "support/playthrough.h"
+#include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
@@ -23,11 +32,6 @@ namespace {
 using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 namespace city = content::city;
-
-/// Degrees from `from` to `to` on the ground, positive to the right.
-float turnOnGround(Vec3 from, Vec3 to) {
-    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
-}
 
 /// The way round the block to the left of a car's lane: the mouths of the four junctions on the right-hand lane,
 /// taken by four left turns, which are wider than the right ones, and back to where the first turn began.
@@ -136,6 +140,59 @@ protected:
         releaseAll();
     }
 
+    /// Looks round from the car, nearest its heading first, for a wall that it can drive straight at.
+    Vec3 aimAtAWall() const {
+        const Object& body = car().object();
+        // What stands on the pavement: the buildings, and the lamps and trees in front of them.
+        const LayerMask standing = layerBit(content::cityLayers::buildings) | layerBit(content::cityLayers::props);
+        for (float turn = 0; turn <= 90; turn += 5)
+            for (const float side : {1.f, -1.f}) {
+                const float yaw = toRadians(body.euler().y + side * turn);
+                const Vec3 ahead{std::sin(yaw), 0, std::cos(yaw)};
+                const auto hit = Physics::of(world()).castSphere({body.position() + Vec3{0, 0.9f, 0}, ahead}, 1.1f, 35,
+                                                                 {.layers = standing, .triggers = Triggers::Ignore});
+                if (hit && hit->object().hasTag(tags::hookable) && hit->distance > 10) return hit->point;
+            }
+        throw PlayFailure("no wall in reach of the car");
+    }
+    /// Drives at the wall until the car has taken a knock, then backs away for long enough that the next counts. A
+    /// lamp or a sign in the way stops the car short: then it backs off and looks for another way to a wall.
+    void ram(Vec3& wall) {
+        const vehicles::DamageDetector& damage = *vehicles::DamageDetector::Instance;
+        const int before = damage.hitsLeft();
+        int stuck = 0;
+        waitUntil(
+            "a knock on the wall",
+            [&] {
+                if (damage.hitsLeft() < before) return true;
+                if (car().speed < 2 && ++stuck > 60) {
+                    releaseAll();
+                    backAway();
+                    wall = aimAtAWall();
+                    stuck = 0;
+                }
+                const Object& body = car().object();
+                const float turn = turnOnGround(body.forward(), withY(wall - body.position(), 0));
+                setHeld("Steer right", turn > 3);
+                setHeld("Steer left", turn < -3);
+                setHeld("Gas", car().speed < 28);
+                return false;
+            },
+            30);
+        releaseAll();
+        backAway();
+    }
+    void backAway() {
+        hold("Brake");
+        wait(0.8f);
+        waitUntil("the car to back away", [&] { return car().speed > 12; });
+        release("Brake");
+        wait(1.5f);
+    }
+    const std::vector<Vec3>& bodyShape() const {
+        return car().object().find("Body Kits/Body")->get<MeshRenderer>()->mesh->positions;
+    }
+
     Ref<Object> hero;
     Ref<DriveVehicle> walker;
 };
@@ -148,6 +205,25 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     setSky(&openworld::SkyboxChanger::setDayMode);
     lookRound(-50);
     shot("city-foot");
+
+    // Another of the heroes, in another hat and shirt, from the outfit panel.
+    const Ref<avatar::charactor_custom> outfits = avatar::charactor_custom::instance;
+    tap("Outfit");
+    tap("Hero");
+    EXPECT_EQ(prefs().getInt(hero::keys::heroModel), 1);
+    EXPECT_TRUE(outfits->charactormodel[1]->isActive() && !outfits->charactormodel[0]->isActive());
+    EXPECT_TRUE(outfits->sket[1]->isActive()) << "the panel shows his face";
+    for (int press = 0; press < 2; ++press) tap("Hat");
+    tap("Shirt");
+    tap("Bag");
+    EXPECT_EQ(prefs().getInt(avatar::keys::hat), 2);
+    EXPECT_TRUE(outfits->charactorsetting[1].hats[2]->isActive());
+    EXPECT_EQ(outfits->charactorsetting[1].charactor->texture(), outfits->charactorsetting[1].shirts[1]);
+    tap("Done");
+    EXPECT_FALSE(canTap("Hat"));
+    lookRound(215);
+    shot("city-outfits");
+    lookRound(-215);
 
     const Vec3 start = heroAt();
     moveStick({0, 1});
@@ -164,12 +240,35 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     const Vec3 parkedAt = car().object().position();
     EXPECT_LT(distance(parkedAt, openWorldManager::instance->spawnplayercar[0]->position()), 0.3f)
         << "the parked car stays where it was left";
+    EXPECT_TRUE(canTap("Customise")) << "at his car's door he may change his outfit";
+    shot("city-door");
+    // Until the engine hint has been passed, the camera shows the car off from in front as he gets in.
+    prefs().setInt(openworld::keys::firsttimeEngine, 1);
+    const Ref<vehicles::FrontCamera> showcase = world().find<vehicles::FrontCamera>();
     tap("Get in");
+    waitUntil(
+        "the showcase", [&] { return showcase->fIsPressed; }, 1);
+    wait(1);
+    const Object& parked = car().object();
+    EXPECT_GT(dot(camera().position() - parked.position(), parked.forward()), 8) << "the camera stands before the car";
+    EXPECT_LT(dot(camera().forward(), parked.forward()), -0.8f) << "and looks back at it";
+    EXPECT_FALSE(world().find<hero::PlayerCamera>()->isEnabled());
+    waitUntil(
+        "the showcase's end", [&] { return !showcase->fIsPressed; }, 1);
     waitUntil("the door to open", [&] { return walker->playerCarStatus == DriveVehicle::PlayerCarStatus::inCar; });
     wait(0.4f);
     shot("city-enter");
     waitUntil("him at the wheel", [&] { return walker->incarsit; });
     wait(1);
+    // In the hood view his gloved hands hold the wheel, and what hangs in the windscreen is gone.
+    const auto& hands = *car().get<vehicles::activedriverhands>();
+    EXPECT_TRUE(hands.objects[3]->isActive() && !hands.objects[0]->isActive());
+    tap("Camera");
+    wait(0.5f);
+    EXPECT_TRUE(hands.objects[0]->isActive() && hands.objects[2]->isActive() && !hands.objects[3]->isActive());
+    shot("city-hood");
+    for (int press = 0; press < 2; ++press) tap("Camera");
+    EXPECT_TRUE(hands.objects[3]->isActive()) << "back in the chase view";
     EXPECT_EQ(openWorldManager::instance->currentplayer.get(), walker->currentplayer.get());
     EXPECT_EQ(world().findByTag(tags::player).get(), &car().object());
 
@@ -177,6 +276,39 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     const float setOff = world().time().now();
     driveThrough(route);
     std::printf("round the block (%zu points) in %.0f s\n", route.size(), world().time().now() - setOff);
+
+    // Five knocks on a wall: dents, smoke from the third, fire from the fourth, and then the repair offer.
+    const Ref<vehicles::DamageDetector> damage = car().get<vehicles::DamageDetector>();
+    ASSERT_EQ(vehicles::DamageDetector::Instance, damage) << "the car he sits in counts its knocks";
+    const std::vector<Vec3> whole = bodyShape();
+    Vec3 wall = aimAtAWall();
+    for (int knock = 1; knock <= 5; ++knock) {
+        ram(wall);
+        EXPECT_NE(bodyShape(), whole) << knock;
+        EXPECT_EQ(damage->Engine_Fire_Smoke[0]->isActive(), knock >= 3) << knock;
+        EXPECT_EQ(damage->Engine_Fire_Smoke[1]->isActive(), knock >= 4) << knock;
+        EXPECT_EQ(canTap("Repair"), knock == 5) << knock;
+        if (knock == 3) shot("city-damage");
+        if (knock == 5) shot("city-repair");
+    }
+    // The video needs the network that the walk and the drive did without.
+    world().host().device.setReachable(true);
+    tap("Repair");
+    if (sees("No video available")) {
+        tap("OK");
+        wait(2);
+        tap("Repair");
+    }
+    waitForText("Reward earned", 20);
+    hold("Close");
+    step(2);
+    release("Close");
+    wait(1);
+    EXPECT_EQ(bodyShape(), whole) << "the repair takes every dent out";
+    EXPECT_FALSE(damage->Engine_Fire_Smoke[0]->isActive() || damage->Engine_Fire_Smoke[1]->isActive());
+    EXPECT_EQ(damage->hitsLeft(), openWorldManager::instance->No_of_Hits);
+    EXPECT_FALSE(canTap("Repair"));
+    world().host().device.setReachable(false);
     setSky(&openworld::SkyboxChanger::setNightMode);
     hold("Brake");
     waitUntil("a stop", [&] { return car().speed < 1; });

@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/render/light.h"
 #include "platform/render/quality.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/hud_navigation.h"
 #include "platform/ui/screen_system.h"
 #include "support/driver.h"
@@ -125,7 +126,7 @@ TEST_F(HudPlaythrough, OpensTheBigMapZoomsItClosesItAndTheMinimapFollowsAWalk) {
     tap("Zoom out");
     tap("Zoom out");
     EXPECT_GT(view.orthographicSize, size);
-    shot("city-map");
+    shot("hud-big-map");
     const Vec3 was = view.object().position();
     drag("City map", {-200, 0}, 0.4f);
     EXPECT_GT(view.object().position().x, was.x + 10) << "dragging left shows what lies east";
@@ -162,6 +163,20 @@ TEST_P(HudOnScreens, NothingIsClippedOnFootOrOnTheBigMap) {
     for (const char* part : {"Map", "Compass"}) {
         const Rect taken = world.findByName(part)->get<ui::Element>()->screenRect();
         EXPECT_TRUE(taken.max.x < buttons.min.x || taken.min.y > buttons.max.y) << part;
+    }
+    // The damage bar and, for a wrecked car, the repair offer stand clear of every control of the driving screen.
+    const openworld::openWorldManager& manager = *openworld::openWorldManager::instance;
+    manager.Damage_Bar->parent()->setActive(true);
+    manager.CarRepairPanel->setActive(true);
+    step(2);
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const Ref<Object>& part : {manager.Damage_Bar->parent(), manager.CarRepairPanel}) {
+        const Rect taken = part->get<ui::Element>()->screenRect();
+        for (const Ref<ui::Button>& control : drivingScreen->getAllInChildren<ui::Button>())
+            EXPECT_FALSE(overlap(taken, control->object().get<ui::Element>()->screenRect()))
+                << part->name() << " and " << control->object().name();
     }
     saveShot(world, "hud/driving-" + size); // the driving screen is checked by its own tests
 }

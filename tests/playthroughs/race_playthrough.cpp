@@ -1,6 +1,7 @@
 #include "avatar/keys.h"
 #include "common/keys.h"
 #include "common/tags.h"
+#include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
@@ -17,6 +18,7 @@
 namespace korvanta {
 namespace {
 
+namespace city = content::city;
 using openworld::openWorldManager;
 using racing::Kelvaro::RaceManager;
 using racing::Kelvaro::RaceState;
@@ -48,8 +50,8 @@ protected:
     int money() { return prefs().getInt(common::keys::money); }
     Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
 
-    void intoTheCarInTheCity() {
-        launch();
+    void intoTheCarInTheCity(bool launched = false) {
+        if (!launched) launch();
         waitForScene("menu");
         tap("Open world");
         waitForScene("openworld");
@@ -74,18 +76,31 @@ protected:
         wait(2.5f); // The engine starts a moment after he sits down.
     }
 
-    /// What the open world's race start does: the race's top speed, the car held still and the scene laid in.
+    /// Drives into the race marker of that level from some way short of it, and takes up its offer.
     void startRace(int level) {
-        prefs().setInt("race_level", level);
-        auto& controller = car();
-        controller.maxspeed = 180;
-        controller.SetTorqueCurves();
-        controller.setEnabled(false);
-        DriveVehicle::instance->setEnabled(false);
-        record().finishedRace = false;
-        record().setEnabled(true);
-        world().scenes().load("Race" + std::to_string(level), LoadMode::Additive);
+        int seen = 0;
+        const city::Spot* spot = nullptr;
+        for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
+            if (marker.kind == city::MissionKind::Race && ++seen == level) spot = &marker.spot;
+        ASSERT_TRUE(spot);
+        const Vec3 back{std::sin(toRadians(spot->yaw)), 0, std::cos(toRadians(spot->yaw))};
+        Object& body = car().object();
+        body.setPose({spot->position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot->yaw, 0)});
+        body.get<Body>()->setVelocity({});
+        wait(1);
+        waitUntil(
+            "the race offer",
+            [&] {
+                setHeld("Gas", car().speed < 30);
+                return canTap("Start");
+            },
+            15);
+        release("Gas");
+        EXPECT_TRUE(sees("Racing Challenge"));
+        tap("Start");
         waitForControl("Race!");
+        EXPECT_EQ(prefs().getInt("race_level"), level);
+        EXPECT_TRUE(world().scenes().isLoaded("Race" + std::to_string(level)));
     }
 
     /// Steers round the race's own nodes, lap after lap, with the pedals and the steering buttons, until `done`.
@@ -152,26 +167,32 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
 
     startRace(1);
     EXPECT_EQ(RaceManager::instance->racers.size(), 4u);
-    EXPECT_FALSE(car().isEnabled()) << "the car waits on the grid";
     wait(1);
-    EXPECT_TRUE(sees("Dario Quist")) << "the grid names the drivers";
+    EXPECT_FALSE(car().isEnabled()) << "the car waits on the grid";
+    EXPECT_TRUE(sees("You"));
+    EXPECT_FALSE(racing::Kelvaro::RaceUI::instance->startingGrid.back().name->text.empty()) << "every driver named";
     shot("race-grid");
     toTheStart();
-    bool shotTaken = false;
+    bool shotTaken = false, finalLap = false, bestTime = false;
     const float setOff = world().time().now();
     driveRace(
         "the end of the circuit", [&] { return resultsShown(); }, 420,
         [&] {
+            finalLap = finalLap || sees("Final Lap!");
+            bestTime = bestTime || sees("New best time!");
             if (!shotTaken && world().time().now() - setOff > 25) {
                 shotTaken = true;
                 shot("race-running");
             }
         });
+    EXPECT_TRUE(finalLap);
+    EXPECT_TRUE(bestTime);
     EXPECT_TRUE(sees("RACE COMPLETED") || sees("Results"));
     wait(1);
     EXPECT_EQ(record().lap, 3);
     EXPECT_EQ(money(), before + 5000);
     EXPECT_TRUE(sees("You")) << "the player's line in the results";
+    waitForControl("Back to the city");
     shot("race-results");
     wait(2);
     EXPECT_EQ(money(), before + 5000) << "paid once";
@@ -191,6 +212,7 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
     wait(1);
     EXPECT_EQ(record().checkpoint, 6);
     EXPECT_EQ(money(), before + 10000);
+    waitForControl("Back to the city");
     tap("Back to the city");
     wait(1);
     EXPECT_FALSE(world().scenes().isLoaded("Race3"));
@@ -207,6 +229,7 @@ TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
     wait(1);
     EXPECT_EQ(money(), before + 5000);
     EXPECT_TRUE(sees("Knocked Out"));
+    waitForControl("Home");
     tap("Home");
     waitForScene("menu");
 }
@@ -233,6 +256,58 @@ TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
     EXPECT_EQ(money(), before);
     EXPECT_EQ(world().time().scale(), 1.f);
     EXPECT_FALSE(record().isEnabled());
+}
+
+TEST_F(RacePlaythrough, AFirstRunRacesForTheCoinsOfItsSecondCar) {
+    prefs().removeAll();
+    launch();
+    waitForScene("creator");
+    step(30);
+    tap("Look 3");
+    type("Name", "Mira");
+    tap("Customise");
+    wait(1.2f);
+    tap("Save");
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    ASSERT_EQ(money(), 5100) << "the starting coins and the first day's reward";
+
+    // The first car bought leaves too little for the second.
+    tap("Garage");
+    wait(1.5f);
+    for (int page = 0; page < 6; ++page) tap("Next car");
+    wait(1);
+    tap("Buy");
+    step(2);
+    ASSERT_EQ(money(), 600);
+    tap("Back");
+    wait(1);
+
+    intoTheCarInTheCity(true);
+    EXPECT_EQ(manager().currentplayer->name(), "6") << "the car just bought waits in the city";
+    startRace(1);
+    toTheStart();
+    driveRace(
+        "the end of the circuit", [&] { return resultsShown(); }, 420);
+    waitForControl("Back to the city");
+    EXPECT_EQ(money(), 5600);
+    tap("Back to the city");
+    wait(1);
+    tap("Pause");
+    tap("Home");
+    waitForScene("menu");
+    step(2);
+
+    tap("Garage");
+    wait(1.5f);
+    for (int page = 0; page < 5; ++page) tap("Previous car");
+    wait(1);
+    EXPECT_TRUE(sees("Pico"));
+    tap("Buy");
+    step(2);
+    EXPECT_EQ(money(), 500) << "the winnings bought it";
+    EXPECT_TRUE(sees("Your car"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/models/cars/fleet.h"
 #include "content/screens/vehicle_entry.h"
+#include "content/templates/car_damage.h"
 #include "content/templates/car_entry.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
@@ -45,6 +46,7 @@ Zelt_CarControllerV3& EntryGround::park(Vec3 at, float heading) {
     Zelt_CarControllerV3& made =
         Zelt::SpawnZelt(world, content::fleetTemplate(0), at, fromEuler(0, heading, 0), false, true, true);
     content::fitCarEntry(made.object());
+    content::fitCarDamage(made.object(), content::fleetSpec(0).shape);
     // Parked as the hero leaves a car: still, and held where it stands.
     made.setEnabled(false);
     made.rigid->kinematic = true;

@@ -1,8 +1,13 @@
+#include "avatar/hero_outfits.h"
 #include "content/models/cars/fleet.h"
 #include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
+#include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
+#include "platform/ui/graphics.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
 #include "vehicles/scene/scene_manager.h"
@@ -23,6 +28,7 @@ protected:
         hub.archerycheckpoints = world.create("Archery");
         Object& panel = world.create("Damage panel");
         hub.Damage_Bar = panel.addChild("Damage bar");
+        hub.Damage_Bar->add<ui::Image>();
         panel.setActive(false);
     }
 
@@ -64,6 +70,34 @@ TEST_F(EntryTest, AGetInPressWithinThreeSecondsOfTheLastRaisesNoSecondRequest) {
     EXPECT_EQ(control->drivingTimer, 0);
     control->GetInVehicle();
     EXPECT_TRUE(*GameControl::driving);
+}
+
+TEST_F(EntryTest, TheDoorNamesTheCarAtHandAndOffersItsCustomisationAndItsShowcase) {
+    prefs.setInt(openworld::keys::firsttimeEngine, 1);
+    walker->fc = camera->object().add<FrontCamera>();
+    const Ref<avatar::charactor_custom> outfits = avatar::charactor_custom::instance;
+    for (const auto& [name, number, offered] :
+         {std::tuple{"29", 29, true}, {"31", 31, true}, {"40", 40, false}, {"Van", 0, true}}) {
+        car->object().setName(name);
+        standAtTheDoor();
+        EXPECT_EQ(outfits->currentcar, number) << name;
+        EXPECT_EQ(outfits->customiztionbtn->isActive(), offered) << name;
+        place({0, 0, -20}, 0);
+        EXPECT_FALSE(outfits->customiztionbtn->isActive()) << name << ": leaving the door hides it";
+    }
+    car->object().setName("29");
+    standAtTheDoor();
+    control->GetInVehicle();
+    step(2);
+    EXPECT_TRUE(walker->fc->fIsPressed && walker->fc->isBus);
+    EXPECT_EQ(walker->fc->target.get(), &car->object());
+    EXPECT_FALSE(outfits->customiztionbtn->isActive());
+    waitUntil(
+        "him seated", [&] { return walker->incarsit; }, 8);
+    step(2);
+    EXPECT_TRUE(walker->fc->ffIsPressed && !walker->fc->isEnabled()) << "ready to show the car off on the way out";
+    getOut();
+    EXPECT_TRUE(walker->fc->isEnabled());
 }
 
 TEST_F(EntryTest, TheKeyFRunsAndHidesTheGetInButton) {
@@ -211,14 +245,21 @@ TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
 }
 
 TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
+    ASSERT_EQ(DamageDetector::Instance, parked->get<DamageDetector>()) << "the parked car was made last";
     getIn();
     ASSERT_EQ(&Zelt_CarControllerV3::Instance(world), car.get());
+    EXPECT_EQ(DamageDetector::Instance, car->get<DamageDetector>());
+    car->get<DamageDetector>()->retorehitstrength(1);
     getOut();
     car = parked;
     getIn();
+    const ui::Image& bar = *openWorldManager::instance->Damage_Bar->get<ui::Image>();
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1) << "the bar shows the car that he drives";
+    EXPECT_EQ(bar.color, Color(0, 1, 0, 1));
     EXPECT_EQ(&Zelt_CarControllerV3::Instance(world), parked.get());
     EXPECT_EQ(Zelt_SceneManager::instance->activePlayerVehicle, parked);
     EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());
+    EXPECT_EQ(DamageDetector::Instance, parked->get<DamageDetector>());
     EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
 }
 

@@ -10,8 +10,8 @@
 #include "vehicles/keys.h"
 #include "vehicles/radio/radio_manager.h"
 
-#include <chrono>
 #include <complex>
+#include <ctime>
 #include <fstream>
 
 namespace korvanta::vehicles {
@@ -261,9 +261,15 @@ struct RadioTune : testing::TestWithParam<int> {};
 
 TEST_P(RadioTune, IsQuickToMakeAudibleUnclippedOnASteadyBeatAndJoinsUpAtItsEnd) {
     const AudioClipPtr tune = content::sounds::radioTunes()[GetParam()];
-    const auto begun = std::chrono::steady_clock::now();
+    // The processor time of this thread, which makes it: other work on a busy machine does not count against it.
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<float>(now.tv_sec) + static_cast<float>(now.tv_nsec) * 1e-9f;
+    };
+    const float begun = threadSeconds();
     const std::vector<std::int16_t>& samples = tune->samples();
-    const float madeIn = std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count();
+    const float madeIn = threadSeconds() - begun;
     const float loudest =
         static_cast<float>(std::abs(std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); }))) /
         AudioClip::fullScale;

@@ -1,4 +1,7 @@
+#include "common/tags.h"
 #include "hero/camera/player_camera.h"
+#include "hero/combat/health.h"
+#include "platform/ui/controls.h"
 #include "support/world_test.h"
 #include "vehicles/keys.h"
 #include "vehicles/registry/ai_controller.h"
@@ -66,6 +69,25 @@ TEST(AIContoller, TheFirstVisitStartsAtTheFirstPointAndLaterOnesAtTheLastDrawn) 
     Registry kept(6, true, false);
     EXPECT_EQ(kept.registry->value, 3) << "without the random draw the scene's own point holds";
     EXPECT_EQ(describeStops(kept.world), "");
+}
+
+TEST(AIContoller, FindsTheHerosHitPointsAndHisBarThoughHeComesInAfterIt) {
+    TestWorld test;
+    auto& registry = test.world.create("Registry").add<AIContoller>();
+    registry.showStatus = false;
+    Object& bar = test.world.create("Health");
+    auto& slider = bar.addChild("Bar").add<ui::Slider>();
+    bar.addChild("Icon");
+    Object& hero = test.world.create("Hero").setTag(tags::playerbot);
+    auto& health = hero.add<hero::Health>();
+    health.maxHp = 80;
+    health.healthBar = bar;
+    registry.player = hero;
+    test.runFrames(1);
+    EXPECT_EQ(registry.playerHealthScript.get(), &health);
+    EXPECT_EQ(registry.PlayerHealthSlider.get(), &slider);
+    EXPECT_FLOAT_EQ(slider.maxValue, 80);
+    EXPECT_FLOAT_EQ(slider.value(), 80) << "he starts unhurt";
 }
 
 } // namespace

@@ -25,11 +25,6 @@ constexpr float reached = 1, lookAhead = 10, brakingDistance = 30; ///< Metres.
 constexpr float cruise = 45, cornering = 16;                       ///< km/h.
 constexpr float steerDeadZone = 3, sharpTurn = 25;                 ///< Degrees.
 
-/// Degrees from `from` to `to` on the ground, positive to the right.
-float turnOnGround(Vec3 from, Vec3 to) {
-    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
-}
-
 /// The middle of the inner right-hand lane along each road between consecutive junctions.
 std::vector<Vec2> lanePath(const std::vector<int>& junctions) {
     const city::StreetPlan& plan = city::cityPlan();

@@ -153,7 +153,8 @@ MeshPtr checkpointArch(float width) {
 /// The arrow that floats over the player's car and points at the next node.
 MeshPtr arrowMesh() {
     MeshBuilder b;
-    b.section(city::Plain).color(paint::orange);
+    // Its tip raised, so that the chase camera behind sees its face rather than its edge.
+    b.section(city::Lamp).color(paint::orange).at({}, {-40, 0, 0}, Vec3{0.6f});
     const Path outline{{-0.3f, 0, -0.9f}, {-0.3f, 0, 0.1f}, {-0.75f, 0, 0.1f}, {0, 0, 0.95f},
                        {0.75f, 0, 0.1f},  {0.3f, 0, 0.1f},  {0.3f, 0, -0.9f}};
     b.extrude(outline, {0, 0.22f, 0});
@@ -266,6 +267,27 @@ void markCorners(Object& root, const std::vector<Vec2>& course, float width) {
     }
 }
 
+/// A rear-view mirror at the top of the player's view: a dark frame round a glass that shows the road behind.
+Object& rearViewMirror(Scene& scene) {
+    constexpr Vec2 glass{0.21f, 0.052f}; // Metres, at its distance from the eye.
+    Object& mount = scene.create("Rear-view mirror");
+    // In front of the eye and a little up, turned so that its face, +Y, looks back at the eye and a little down: the
+    // eye sees the road behind in it.
+    mount.setLocalPose({{0, 0.18f, 0.5f}, fromEuler(-108, 0, 0)});
+    MeshBuilder frame;
+    frame.section(city::Plain).color(paint::black).box({0, -0.006f, 0}, {glass.x + 0.02f, 0.01f, glass.y + 0.02f});
+    mount.addChild("Frame").add<MeshRenderer>(frame.build(), city::cityMaterials());
+    MeshBuilder face;
+    face.color(colors::white).panel({}, glass, axis::up);
+    const MaterialPtr mirror = unlitMaterial();
+    mirror->shading = Shading::Mirror;
+    Object& surface = mount.addChild("Glass").setLayer(Reflection::mirrorLayer);
+    surface.add<MeshRenderer>(face.build(), mirror);
+    // The reflection is laid over the whole view, of which the glass is a small part: it takes the finest texture.
+    surface.add<Reflection>().reflectionQuality = Reflection::ReflectionQuality::High;
+    return mount;
+}
+
 // The scene ---------------------------------------------------------------------------------------------------------
 
 void addCheckpoints(Object& container, const std::vector<Vec2>& course, const RaceLevel& level, float width,
@@ -352,8 +374,8 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     root.add<WaypointArrow>().waypointArrow = arrow;
 
     // The grid camera looks back at the cars from beyond the line, to one side.
-    const Vec2 eye = lineAt + way * 17.f + firstFile * 1.5f;
-    Object& gridEye = root.addChild("Grid camera", ground(eye, 4.2f));
+    const Vec2 eye = lineAt + way * 14.f + secondFile * 0.4f;
+    Object& gridEye = root.addChild("Grid camera", ground(eye, 3.6f));
     gridEye.setTag(Camera::mainTag);
     gridEye.lookAt(ground(lineAt - way * (slotGap * 1.5f), 0.6f));
     auto& gridCamera = gridEye.add<Camera>();
@@ -375,6 +397,7 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     root.addChild("Ranking").add<RankManager>();
     auto& cameras = root.addChild("Cameras").addWith<CameraManager>([&](CameraManager& manager) {
         manager.startingGridCamera = gridCamera;
+        manager.rearViewMirror = rearViewMirror(scene);
         if (const Ref<Object> follow = world.findByTag(tags::carCamera))
             manager.playerCamera = follow->getInChildren<Camera>(Search::IncludeInactive);
     });

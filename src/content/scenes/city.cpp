@@ -5,7 +5,9 @@
 #include "content/models/city/prop_meshes.h"
 #include "content/models/city/street_meshes.h"
 #include "content/palette.h"
+#include "content/tables/side_stunt_ramps.h"
 #include "content/tables/street_plan.h"
+#include "content/tables/stunt_courses.h"
 #include "content/textures/artwork.h"
 #include "content/textures/city_textures.h"
 #include "platform/core/random.h"
@@ -79,6 +81,7 @@ public:
         addBillboards();
         addFlags();
         addRoadStyles();
+        addBreakableProps(city);
         city.addChild("Wind", {}, fromEuler(0, 70, 0)).add<WindZone>().strength = 3;
         // What is seen from afar is merged in larger blocks: it is drawn more often, and near details matter less.
         Object& skyline = city.addChild("Skyline");
@@ -240,6 +243,14 @@ private:
         }
     }
 
+    /// Whether a point lies under the stunt spiral's road or the way out of its foot.
+    static bool underSpiral(Vec2 p) {
+        const Vec2 middle{spiralMiddle.x, spiralMiddle.z};
+        const float ring = std::abs(distance(p, middle) - spiralRadius);
+        const bool wayOut = std::abs(p.x - spiralTop.x) < spiralClearing && p.y > middle.y - spiralClearing;
+        return ring < spiralClearing || wayOut;
+    }
+
     void addPark(const Block& park) {
         Object& holder = scenery.addChild("Park");
         draw(holder, parkPathsMesh(park), Reach::Near).castsShadow = false;
@@ -255,7 +266,7 @@ private:
         for (int i = 0; i < 320; ++i) {
             const Vec2 p{random.range(park.lot.min.x + 4, park.lot.max.x - 4),
                          random.range(park.lot.min.y + 4, park.lot.max.y - 4)};
-            if (onPath(p)) continue;
+            if (onPath(p) || underSpiral(p)) continue;
             // Old trees, bigger than those of the streets.
             place(scenery, "Tree", at(p, y), random.range(0.f, 360.f), props::tree(random.range(0, 3)), Reach::Far,
                   {0.4f, 2.5f, 0.4f})
@@ -318,8 +329,13 @@ private:
                 const float kerb = plan.ringKerb();
                 addLamp(out * (kerb + 0.6f) + along * t, -out);
                 if (side == South) continue;
-                place(scenery, "Tree", at(out * (kerb + 10) + along * (t + 17)), random.range(0.f, 360.f),
-                      props::tree(2), Reach::Near, {0.4f, 2.5f, 0.4f});
+                const Vec2 spot = out * (kerb + 10) + along * (t + 17);
+                // None on a roadside ramp's run-up or landing.
+                if (std::ranges::any_of(sideStuntRamps,
+                                        [&](const RampPlace& ramp) { return distance(ramp.at, spot) < rampClearing; }))
+                    continue;
+                place(scenery, "Tree", at(spot), random.range(0.f, 360.f), props::tree(2), Reach::Near,
+                      {0.4f, 2.5f, 0.4f});
             }
     }
 

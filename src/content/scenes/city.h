@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tags.h"
 #include "platform/scene/scenes.h"
 
 namespace korvanta::content {
@@ -15,8 +16,8 @@ inline constexpr int edges = 12; ///< The walls and railings round the city.
 
 /// Tags of the city's solids that the rules know them by.
 namespace cityTags {
-inline constexpr std::string_view water = "Water";        ///< The sea, below the quay.
-inline constexpr std::string_view climbable = "Hookable"; ///< Walls that the hero can climb and hook onto.
+inline constexpr std::string_view water = "Water";            ///< The sea, below the quay.
+inline constexpr std::string_view climbable = tags::hookable; ///< Walls that the hero can climb and hook onto.
 } // namespace cityTags
 
 /// The layers of the ground's terrain map, by which a wheel knows what it rolls on.
@@ -39,6 +40,8 @@ inline constexpr std::string_view stunts = "Side stunts";
 
 /// The city from its street plan: ground, streets, blocks, buildings, park, harbour, props and edges. Additive.
 void buildCity(Scene& scene);
+/// Crates and oil drums in piles before the harbour's sheds and on the plazas, under `city`.
+void addBreakableProps(Object& city);
 /// A few ramps and stunt props beside the ring road and in the harbour. Additive.
 void buildSideStunts(Scene& scene);
 /// The harbour's stacked containers. Additive, for phones with memory to spare.

@@ -1,6 +1,7 @@
 #include "content/scenes/open_world.h"
 
 #include "content/environment/world_environment.h"
+#include "content/missions/missions.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/city/city_materials.h"
 #include "content/scenes/city.h"
@@ -12,7 +13,9 @@
 #include "content/screens/vehicle_entry.h"
 #include "content/sounds/car_radio.h"
 #include "content/tables/street_plan.h"
+#include "content/templates/car_damage.h"
 #include "content/templates/car_entry.h"
+#include "content/templates/drivers_view.h"
 #include "content/templates/hero.h"
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
@@ -22,12 +25,15 @@
 #include "platform/render/renderer.h"
 #include "shell/display/quality_control.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/dashboard/dashboard.h"
+#include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
+#include "vehicles/scene/spawn_settling.h"
 
 namespace korvanta::content {
 
@@ -54,12 +60,15 @@ Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
     return car.position - forward * 6.f;
 }
 
-/// The car of that number, ready for the hero to get into; the motorbike's slot stays empty while it has no model.
+/// The car of that number, ready for the hero to get into and to dent; the motorbike's slot stays empty while it has
+/// no model.
 Template drivableTemplate(int number) {
     if (!isCar(number)) return fleetTemplate(number);
     return {std::to_string(number), [number](Object& root) {
                 fleetTemplate(number).build(root);
                 fitCarEntry(root);
+                addDriversView(root);
+                fitCarDamage(root, fleetSpec(number).shape);
             }};
 }
 
@@ -122,7 +131,14 @@ void buildOpenWorld(Scene& scene) {
     // It drives the main camera only for vehicles that are not kit cars.
     auto& follower = heroCamera.add<vehicles::VehicleCamera>();
     follower.setEnabled(false);
+    // For a moment as he gets in and out, and in a fight; each holds still until it is asked to frame something.
+    auto& showcase = heroCamera.add<vehicles::FrontCamera>();
+    showcase.lineOfSightMask = orbit.lineOfSightMask;
+    heroCamera.add<vehicles::fightingcam>().lineOfSightMask = orbit.lineOfSightMask;
     Object& hero = world.instantiate(heroTemplate());
+    hero.get<vehicles::DriveVehicle>()->fc = showcase;
+    // Held still for a moment on his start point, so that he settles there.
+    hero.add<vehicles::StabilityHelperAtSpawn>();
     auto& walker = *hero.get<hero::ThirdPersonCharacter>();
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
     registry.player = hero;
@@ -154,6 +170,7 @@ void buildOpenWorld(Scene& scene) {
 
     radioButton(rig.dashboard.object(), buildRadio(scene.create("Radio")))
         .at(ui::at::topRight, {ui::style::margin, 120});
+    addMissions(scene, manager, rig.dashboard.object());
     buildPausePanel(scene, manager);
     addClickSound(scene.create("Clicks"));
 }

@@ -1,6 +1,10 @@
+#include "common/tags.h"
+#include "content/missions/mission_props.h"
 #include "content/models/city/city_materials.h"
 #include "content/models/city/prop_meshes.h"
 #include "content/scenes/city.h"
+#include "content/tables/side_stunt_ramps.h"
+#include "missions/mission_end.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scenery.h"
@@ -11,20 +15,23 @@ using namespace city;
 
 namespace {
 
-/// A ramp, where it stands and which way it rises.
-struct RampPlace {
-    Vec2 at;
-    float yaw;
-    float width, length, height;
-};
-
-/// On the verge beyond the ring road and on the quay, where a car can leave the road and land back on it.
-constexpr RampPlace ramps[] = {
-    {{-300, 458}, 90, 6, 14, 2.6f}, {{250, 458}, -90, 6, 14, 2.6f},  {{458, 120}, 180, 6, 16, 3.2f},
-    {{-458, -150}, 0, 6, 16, 3.2f}, {{-300, -461}, 90, 8, 18, 3.6f}, {{-120, -461}, -90, 8, 18, 3.6f},
-};
+const auto& ramps = sideStuntRamps;
 
 Vec3 at(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
+
+/// Metres above the ground, and beyond the ramp's lip, of the volume that a jump flies through.
+constexpr float finishLow = 2.6f, finishHigh = 9, finishFrom = 3, finishTo = 16;
+
+void addRoadsideFinish(Object& root, const RampPlace& place) {
+    const Quat facing = fromEuler(0, place.yaw, 0);
+    const float middle = place.length / 2 + (finishFrom + finishTo) / 2;
+    Object& finish =
+        root.addChild("Roadside stunt", at(place.at) + facing * Vec3{0, (finishLow + finishHigh) / 2, middle}, facing);
+    finish.setLayer(cityLayers::props);
+    finish.add<BoxCollider>(Vec3{place.width + 4, finishHigh - finishLow, finishTo - finishFrom}).setTrigger();
+    finish.add<missions::roadsidestuntcomplete>();
+    addRoadsideHoop(finish, place.width);
+}
 
 } // namespace
 
@@ -43,6 +50,7 @@ void buildSideStunts(Scene& scene) {
                 cone.setLayer(cityLayers::props).add<MeshRenderer>(props::cone().near, cityMaterials()).drawDistance =
                     90;
                 cone.add<BoxCollider>(Vec3{0.45f, 0.75f, 0.45f}, Vec3{0, 0.37f, 0});
+                cone.setTag(tags::obstacle);
             }
             Object& tyres = root.addChild(
                 "Tyres", ramp.pointToWorld({side * (place.width / 2 + 0.8f), 0, place.length / 2 - 0.5f}));
@@ -52,6 +60,8 @@ void buildSideStunts(Scene& scene) {
         }
     }
     mergeScenery(root, 128);
+    // Three of them are stunts that pay: a hoop over the landing, which a car only flies through from the ramp.
+    for (const std::size_t k : {0, 3, 5}) addRoadsideFinish(root, ramps[k]);
 }
 
 } // namespace korvanta::content

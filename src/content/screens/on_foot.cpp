@@ -1,6 +1,8 @@
 #include "content/screens/on_foot.h"
 
+#include "avatar/hero_outfits.h"
 #include "content/screens/theme.h"
+#include "content/templates/hero.h"
 #include "hero/locomotion/third_person_character.h"
 #include "hero/locomotion/third_person_user_control.h"
 #include "platform/animation/animator.h"
@@ -9,6 +11,7 @@
 
 namespace korvanta::content {
 
+using avatar::charactor_custom;
 using hero::ThirdPersonCharacter;
 using vehicles::GameControl;
 
@@ -62,6 +65,65 @@ void holds(const ui::Widget<ui::Button>& button, Input& input, std::string_view 
     });
 }
 
+/// The face of each hero model, of which the switcher shows the one that plays; the avatar's is the man's or the
+/// woman's, by the creator's gender.
+List<Ref<Object>> portraits(Object& holder, std::string_view name, float diameter) {
+    List<Ref<Object>> faces;
+    for (int model = 0; model < charactor_custom::modelCount; ++model) {
+        const auto face = [&](Object& in, Sex sex, std::string_view called) {
+            return ui::picture(in, called, outfitPaints::portrait(heroPortrait(model, sex)), Vec2{diameter})
+                .at(ui::at::center);
+        };
+        const std::string called = std::string(name) + " " + heroName(model);
+        if (model > 0) {
+            faces.push_back(face(holder, Sex::Male, called).hidden());
+            continue;
+        }
+        const auto both = ui::area(holder, called).size(diameter, diameter).at(ui::at::center).hidden();
+        auto& pick = both.add<avatar::SelectCharacter>();
+        pick.MaleCharacter = face(both.object(), Sex::Male, "Man");
+        pick.FeMaleCharacter = face(both.object(), Sex::Female, "Woman").hidden();
+        faces.push_back(both);
+    }
+    return faces;
+}
+
+/// The hero's models and clothes: a button with his face opens a panel of the choices, which he keeps pressing.
+Ref<Object> buildOutfit(Object& buttons, charactor_custom& outfits) {
+    const auto panel = ui::glassPanel(buttons, "Outfit", 380).at(ui::at::left, {ui::style::margin, 40}).hidden();
+    panel.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
+    const auto top = ui::row(panel, "Who").spacing(ui::style::gap);
+    const auto face = ui::area(top, "Face").size(88, 88);
+    outfits.sket = portraits(face.object(), "Portrait", 88);
+    ui::title(top, "Outfit").grow();
+    const auto choices = ui::grid(panel, 2, {166, 56}, "Choices").spacing(ui::style::gap);
+    const auto choice = [&](ui::Icon glyph, std::string_view text, Key key, void (charactor_custom::*press)()) {
+        ui::button(choices, glyph, text, ui::Tone::Plain).key(key).onClick(outfits, press);
+    };
+    choice(icons::people, "Hero", Key::Digit1, &charactor_custom::changecharactor);
+    choice(icons::clothes, "Shirt", Key::Digit2, &charactor_custom::setshirt);
+    choice(icons::face, "Mask", Key::Digit3, &charactor_custom::setmask);
+    choice(icons::school, "Hat", Key::Digit4, &charactor_custom::sethats);
+    choice(icons::cart, "Bag", Key::Digit5, &charactor_custom::setbag);
+    choice(icons::sun, "Glasses", Key::Digit6, &charactor_custom::setglass);
+    ui::button(panel, icons::check, "Done").key(Key::Escape).hides(panel);
+
+    const auto open = ui::roundButton(buttons, icons::clothes, "Outfit", 84)
+                          .at(ui::at::topRight, {148, 36})
+                          .caption("Outfit")
+                          .key(Key::O)
+                          .shows(panel);
+    outfits.chimage = portraits(open.object(), "Face", 76);
+    // At a car's door: the same panel, and a place for the wheels of the car at hand.
+    outfits.customiztionbtn = ui::roundButton(buttons, icons::palette, "Customise", 84)
+                                  .at(ui::at::bottomRight, {320, 330})
+                                  .caption("Customise")
+                                  .shows(panel)
+                                  .hidden();
+    outfits.wheelbtn = ui::area(buttons, "Wheel change").size(84, 84).at(ui::at::bottomRight, {320, 450}).hidden();
+    return panel;
+}
+
 } // namespace
 
 OnFootHud buildOnFootHud(Object& root, GameControl& control, ThirdPersonCharacter& hero) {
@@ -89,7 +151,8 @@ OnFootHud buildOnFootHud(Object& root, GameControl& control, ThirdPersonCharacte
                            .onClick(hero, &ThirdPersonCharacter::takephoneout, true);
 
     hero.phoneui = buildPhone(canvas.object(), hero);
-    return {canvas, buttons, hero.phoneui};
+    const Ref<Object> outfit = buildOutfit(buttons.object(), *hero.object().get<charactor_custom>());
+    return {canvas, buttons, hero.phoneui, outfit};
 }
 
 } // namespace korvanta::content

@@ -16,10 +16,12 @@ struct OnFootHud {
     Ref<Object> canvas;
     Ref<Object> buttons; ///< All but the stick and the look pad; hidden while the phone is out.
     Ref<Object> phone;   ///< The phone on the screen.
+    Ref<Object> outfit;  ///< The panel of the hero's models and clothes.
 };
 
 /// The stick, the look pad and the buttons of the hero on foot, bound to the control relay and to him, and his phone.
-/// Keys press them: W, A, S and D the stick, Space jump, Shift run, C crouch, Q roll, X dance, V flip, P the phone.
+/// Keys press them: W, A, S and D the stick, Space jump, Shift run, C crouch, Q roll, X dance, V flip, P the phone,
+/// O the outfit and, in it, 1 to 6 its choices.
 OnFootHud buildOnFootHud(Object& root, vehicles::GameControl& control, hero::ThirdPersonCharacter& hero);
 
 } // namespace korvanta::content

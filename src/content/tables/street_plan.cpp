@@ -318,6 +318,13 @@ private:
         for (std::size_t i = 0; i < std::min<std::size_t>(3, towers.size()); ++i)
             marker(MissionKind::Spider,
                    {"Spider: roof", ground(towers[i]->footprint.center(), towers[i]->height + roofThickness), 0});
+        // Added last, so that the spots before it keep their places in the list.
+        marker(MissionKind::TimeChallenge, onLane("Time: Garden Street", {6, 6}, {7, 6}, 0.5f, true));
+        marker(MissionKind::Stunt, onLane("Stunt: East Ring", {8, 5}, {8, 6}, 0.5f, true));
+        marker(MissionKind::Stunt, onLane("Stunt: South Ring", {6, 0}, {7, 0}, 0.5f, true));
+        marker(MissionKind::Stunt, onLane("Stunt: West Ring north", {0, 6}, {0, 7}, 0.5f, true));
+        marker(MissionKind::Stunt, onLane("Stunt: North Ring west", {3, 8}, {2, 8}, 0.5f, true));
+        marker(MissionKind::Stunt, onLane("Stunt: East Ring south", {8, 1}, {8, 2}, 0.5f, true));
     }
 
     void addRaceRoutes() {

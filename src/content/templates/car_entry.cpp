@@ -1,5 +1,6 @@
 #include "content/templates/car_entry.h"
 
+#include "content/missions/car_stunt_parts.h"
 #include "content/models/cars/car_effects.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/audio/audio_source.h"
@@ -37,6 +38,7 @@ void fitCarEntry(Object& car) {
     clunk.spatialBlend = 1;
     entry.carSounds = {clunk, clunk};
     if (const Ref<Object> exhaust = car.find("Exhaust")) entry.burnobject = addBurnEffect(*exhaust);
+    fitCarStunts(car, entry);
 }
 
 } // namespace korvanta::content

@@ -1,5 +1,6 @@
 #include "platform/animation/bone_attachment.h"
 
+#include "platform/animation/rig.h"
 #include "platform/scene/object.h"
 
 namespace korvanta::inline animation {
@@ -7,6 +8,12 @@ namespace korvanta::inline animation {
 void BoneAttachment::start() {
     if (!figure) return;
     if (const Ref<Object> holder = figure->findBelow(bone)) object().setParent(holder, Keep::LocalPose);
+}
+
+void BoneFollower::lateUpdate() {
+    if (!figure) return;
+    if (!held || !held->isActive()) held = findShown(*figure, bone);
+    if (held) object().setPose(held->pose());
 }
 
 } // namespace korvanta::inline animation

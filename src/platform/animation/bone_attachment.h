@@ -15,4 +15,18 @@ private:
     void start() override;
 };
 
+/// Keeps its object on the bone of that name in whichever figure below `figure` is shown, after the animation: a
+/// thing worn by several figures that take turns, such as glasses that stay on whoever plays. Its children keep
+/// their local poses on the bone.
+class BoneFollower final : public Component {
+public:
+    Ref<Object> figure;
+    std::string bone;
+
+private:
+    void lateUpdate() override;
+
+    Ref<Object> held;
+};
+
 } // namespace korvanta::inline animation

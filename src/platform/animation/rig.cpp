@@ -6,15 +6,6 @@ namespace korvanta::inline animation {
 
 namespace {
 
-Ref<Object> findShown(const Object& parent, std::string_view name) {
-    for (Object* child : parent.children()) {
-        if (!child->isActiveSelf()) continue;
-        if (child->name() == name) return child;
-        if (const Ref<Object> found = findShown(*child, name)) return found;
-    }
-    return {};
-}
-
 /// A hero keeps several figures with the same bone names and shows one, so what is switched on comes first.
 Ref<Object> findTarget(const Object& parent, std::string_view name) {
     const Ref<Object> shown = findShown(parent, name);
@@ -39,6 +30,15 @@ template <class Property> void settle(Property& property, float layerWeight) {
 }
 
 } // namespace
+
+Ref<Object> findShown(const Object& parent, std::string_view name) {
+    for (Object* child : parent.children()) {
+        if (!child->isActiveSelf()) continue;
+        if (child->name() == name) return child;
+        if (const Ref<Object> found = findShown(*child, name)) return found;
+    }
+    return {};
+}
 
 void Rig::bind(Object& animated, const SkeletonPtr& skeleton) {
     *this = {};

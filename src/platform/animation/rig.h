@@ -7,6 +7,10 @@
 
 namespace korvanta::inline animation {
 
+/// The first object of that name below `parent` that is switched on, as are all between: a bone of the figure that
+/// is shown, where several take turns.
+Ref<Object> findShown(const Object& parent, std::string_view name);
+
 /// The objects that clips move, and the pose that is being mixed for them. For each frame: `begin`, then for each
 /// layer `add` its clips and `mixLayer`, then `write`.
 class Rig {

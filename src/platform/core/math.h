@@ -89,6 +89,8 @@ Vec3 projectOnPlane(Vec3 v, Vec3 normal);
 float angleBetween(Vec3 a, Vec3 b);
 /// Positive when a positive turn about `about` leads from `a` to `b`.
 float signedAngle(Vec3 a, Vec3 b, Vec3 about);
+/// Degrees to turn on the ground to face from one direction to another, positive to the right.
+inline float turnOnGround(Vec3 from, Vec3 to) { return signedAngle(withY(from, 0), withY(to, 0), axis::up); }
 /// Within a millimetre: as exact as 32-bit positions get across a city.
 inline bool samePoint(Vec3 a, Vec3 b) { return lengthSquared(a - b) < 1e-6f; }
 

@@ -3,6 +3,7 @@
 #include "garage/car_selection.h"
 #include "garage/keys.h"
 #include "garage/wheel_tuning.h"
+#include "openworld/open_world_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "shell/adverts/adverts_manager.h"
@@ -18,6 +19,8 @@ void AdsCallerManager::dispatchReward() {
         scene == sceneNumbers::menu && garage && garage->carrewardbool)
         garage->onreward();
     if (scene == sceneNumbers::creator && creator && creator->CharacterCustomization_Scene) creator->purchaseitem();
+    const auto openWorld = openworld::openWorldManager::instance;
+    if (scene == sceneNumbers::openWorld && openWorld && openWorld->Repair_Damaged) openWorld->Restore_Damage();
     startRoutine(announceReward());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
+#include "vehicles/camera/drivers_hands.h"
 #include "vehicles/companions/audio_sources.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/scene/scene_manager.h"
@@ -55,6 +56,11 @@ void Zelt_Camera::GetTarget() {
 }
 
 void Zelt_Camera::ChangeCamera() {
+    nextView();
+    if (const Ref<activedriverhands> hands = activedriverhands::instance) hands->camerachange();
+}
+
+void Zelt_Camera::nextView() {
     for (int tries = 0; tries < 3; ++tries) {
         cameraSwitchCount = (cameraSwitchCount + 1) % 3;
         if (cameraSwitchCount == 0) {

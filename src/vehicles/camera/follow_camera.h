@@ -64,7 +64,7 @@ public:
     void SetTarget(Object& car);
     void RemoveTarget();
     void GetTarget();
-    /// The camera button: chase, hood, wheel and round again.
+    /// The camera button: chase, hood, wheel and round again. The driver's hands follow.
     void ChangeCamera();
     void ChangeCamera(CameraMode mode) { cameraMode = mode; }
     void ToggleCamera(bool rendering) { isRendering = rendering; }
@@ -81,6 +81,7 @@ private:
     void onDisable() override { hideDriver(false); }
     void update() override;
     void lateUpdate() override;
+    void nextView();
     void chase();
     void orbit();
     void hood();

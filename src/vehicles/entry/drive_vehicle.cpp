@@ -1,10 +1,12 @@
 #include "vehicles/entry/drive_vehicle.h"
 
+#include "avatar/hero_outfits.h"
 #include "common/tags.h"
 #include "hero/camera/player_camera.h"
 #include "hero/keys.h"
 #include "hero/locomotion/third_person_character.h"
 #include "hero/locomotion/third_person_user_control.h"
+#include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -14,18 +16,24 @@
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
 
+#include <charconv>
+
 namespace korvanta::vehicles {
 
+using avatar::charactor_custom;
 using hero::ThirdPersonCharacter;
 using openworld::openWorldManager;
 using Status = DriveVehicle::PlayerCarStatus;
@@ -35,6 +43,8 @@ namespace {
 constexpr std::string_view carStatus = "CarStatus", driveCar = "DriveCar", driveCarState = "Drive Car";
 /// 0 plays the steps as at the left door, 1 their mirror image for the right.
 constexpr std::string_view doorSide = "DoorSide";
+/// The cars that the in-game customisation is offered for.
+constexpr int lastCustomisedCar = 31;
 
 void show(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -109,6 +119,7 @@ void DriveVehicle::onTriggerExit(Collider& other) {
     const bool isLeft = other.hasTag(tags::handleTriggerLeft);
     if (isLeft || other.hasTag(tags::handleTriggerRight)) {
         if (const auto control = GameControl::manager) show(control->getInVehicle, false);
+        if (const auto outfits = charactor_custom::instance) show(outfits->customiztionbtn, false);
         (isLeft ? left : right) = false;
     } else if (other.hasTag(tags::carArea))
         showFirstChild(arrow, false);
@@ -118,7 +129,17 @@ void DriveVehicle::offerCar(const Collider& handle) {
     const Ref<ThirdPersonCharacter> body = ThirdPersonCharacter::instance;
     const Ref<GameControl> control = GameControl::manager;
     if (!control) return;
-    if (body && !body->takeoutactive) show(control->getInVehicle, true);
+    const Ref<Object> handles = handle.object().parent();
+    const int number = handles && handles->parent() ? carNumber(*handles->parent()) : 0;
+    const Ref<charactor_custom> outfits = charactor_custom::instance;
+    if (body && !body->takeoutactive) {
+        show(control->getInVehicle, true);
+        if (outfits && number >= 0 && number <= lastCustomisedCar) show(outfits->customiztionbtn, true);
+    }
+    if (outfits) {
+        outfits->currentcar = number;
+        outfits->checkwheels();
+    }
     if (!entryRequested()) return;
     putPhoneAway();
     if (const auto world = openWorldManager::instance) show(world->hudbtns, false);
@@ -128,6 +149,15 @@ void DriveVehicle::offerCar(const Collider& handle) {
     Object& root = handle.object().root();
     if (root.get<CarComponents>()) beginCar(root, rightSide);
 }
+
+int DriveVehicle::carNumber(const Object& car) {
+    int number = 0;
+    const std::string& name = car.name();
+    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), number);
+    return fault == std::errc{} && end == name.data() + name.size() ? number : 0;
+}
+
+bool DriveVehicle::engineHintOn() const { return prefs().getInt(openworld::keys::firsttimeEngine) == 1; }
 
 bool DriveVehicle::entryRequested() const {
     const GameControl& control = *GameControl::manager;
@@ -146,8 +176,9 @@ void DriveVehicle::putPhoneAway() {
     if (body->phoneui)
         if (const auto slide = body->phoneui->get<Animator>()) slide->setBool("cellout", false);
     if (body->m_Animator) body->m_Animator->setLayerWeight(ThirdPersonCharacter::phoneLayer, 0);
-    const int model = prefs().getInt(hero::keys::heroModel);
-    if (model >= 0 && model < body->phonemodel.count()) show(body->phonemodel[std::size_t(model)], false);
+    // A stored model outside the list reads as the first.
+    if (!body->phonemodel.empty())
+        show(body->phonemodel[body->phonemodel.indexOrFirst(prefs().getInt(hero::keys::heroModel))], false);
     show(body->takeoutcell, false);
 }
 
@@ -155,6 +186,14 @@ void DriveVehicle::beginCar(Object& car, bool rightSide) {
     vehicle = car;
     carComponents = car.get<CarComponents>();
     m_zelt = car.get<Zelt_AL>();
+    if (fc && engineHintOn()) {
+        fc->target = car;
+        fc->fIsPressed = true;
+    }
+    if (fc && !rightSide) {
+        const int number = carNumber(car);
+        fc->isBus = std::ranges::find(FrontCamera::busNumbers, number) != std::end(FrontCamera::busNumbers);
+    }
     (rightSide ? door_right : door) = rightSide ? carComponents->door_right : carComponents->door;
     (rightSide ? handleTrigger_right : handleTrigger) =
         rightSide ? carComponents->handleTrigger_right : carComponents->handleTrigger;
@@ -162,6 +201,7 @@ void DriveVehicle::beginCar(Object& car, bool rightSide) {
     gettingOnCar = true;
     gettingOnBike = false;
     if (const auto control = GameControl::manager) show(control->getInVehicle, false);
+    if (const auto outfits = charactor_custom::instance) show(outfits->customiztionbtn, false);
     showFirstChild(arrow, false);
 }
 
@@ -274,6 +314,11 @@ void DriveVehicle::seated() {
         setKinematic(*vehicle, false);
         player = object();
         if (world) world->updateplayer();
+        if (fc && engineHintOn()) {
+            fc->target = vehicle;
+            fc->ffIsPressed = true;
+            fc->setEnabled(false);
+        }
         if (world) setAlpha(world->indicator, 1);
         if (firstFrame) nameAsPlayersCar();
     }
@@ -291,6 +336,7 @@ void DriveVehicle::seated() {
 
 void DriveVehicle::leaving() {
     if (characterComponents.myRigidbody) characterComponents.myRigidbody->interpolated = true;
+    if (fc && engineHintOn()) fc->setEnabled(true);
     if (const Ref<VehicleCamera> follower = vehicleCamera()) follower->setEnabled(false);
     if (traffic_controls) setKinematic(*vehicle, false);
     if (zelt_controls) {
@@ -312,7 +358,12 @@ void DriveVehicle::leaving() {
 /// Whatever asks for the player's car from now on finds this one, and none that stands parked.
 void DriveVehicle::nameAsPlayersCar() {
     CarComponents::instance = carComponents;
+    if (const auto damage = vehicle->get<DamageDetector>()) {
+        DamageDetector::Instance = damage;
+        damage->showOnBar();
+    }
     if (const auto config = vehicle->get<Zelt_CameraConfig>()) Zelt_CameraConfig::instance = config;
+    if (const auto hands = vehicle->getInChildren<activedriverhands>()) activedriverhands::instance = hands;
     if (const auto car = vehicle->get<Zelt_CarControllerV3>()) {
         car->makeInstance();
         Zelt_SceneManager& manager = Zelt_SceneManager::Instance(world());

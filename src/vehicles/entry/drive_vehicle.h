@@ -21,6 +21,7 @@ class ThirdPersonUserControl;
 namespace korvanta::vehicles {
 
 class CarComponents;
+class FrontCamera;
 class Zelt_AL;
 
 /// Takes the hero into and out of vehicles: offers the way in at a door handle, then walks him, step by step with
@@ -59,6 +60,7 @@ public:
     Ref<Object> currentplayer;            ///< The vehicle that he drives.
     Ref<Object> current_Trigger_vehiclel; ///< The same, kept while he sits; his get-out request reads it.
     Ref<Object> player;                   ///< His own object, once he has sat down.
+    Ref<FrontCamera> fc;                  ///< Shows off the car as he gets in and out, while the engine hint is on.
     bool inCar = false;                   ///< The street fighters keep away while it is set.
     List<Template> prefabcar;             ///< Drivable cars, by a traffic car's type number.
     bool incarsit = false, inbikesit = false;
@@ -81,6 +83,9 @@ private:
     bool entryRequested() const;
     bool exitRequested() const;
     void putPhoneAway();
+    /// The car's number, from the name of its root; 0 when that is no number.
+    static int carNumber(const Object& car);
+    bool engineHintOn() const;
     void beginCar(Object& vehicle, bool rightSide);
 
     /// The steps of the sequence, and what the seated and leaving steps switch each frame.

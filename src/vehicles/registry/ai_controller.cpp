@@ -1,10 +1,12 @@
 #include "vehicles/registry/ai_controller.h"
 
 #include "hero/camera/player_camera.h"
+#include "hero/combat/health.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/controls.h"
 #include "vehicles/keys.h"
 
 #include <algorithm>
@@ -33,7 +35,16 @@ void AIContoller::drawStartOrder() {
     }
 }
 
+// The scene puts the hero in after the registry, so he is looked for once both are there.
+void AIContoller::findHealth() {
+    if (!player) return;
+    playerHealthScript = player->get<hero::Health>();
+    if (playerHealthScript && playerHealthScript->healthBar && playerHealthScript->healthBar->childCount() > 0)
+        PlayerHealthSlider = playerHealthScript->healthBar->child(0).get<ui::Slider>();
+}
+
 void AIContoller::start() {
+    findHealth();
     // A scene without start points leaves the hero where it put him.
     if (Playerspawnpoints.empty()) return;
     const Pose spot = Playerspawnpoints.at(std::size_t(value))->pose();

@@ -5,7 +5,11 @@
 #include "platform/scene/template.h"
 
 namespace korvanta::hero {
+class Health;
 class PlayerCamera;
+} // namespace korvanta::hero
+namespace korvanta::ui {
+class Slider;
 }
 
 namespace korvanta::vehicles {
@@ -29,6 +33,8 @@ public:
     Ref<Object> zeltcamera;               ///< The follow camera of the kit cars, active while he drives one.
     List<Template> vehiclesPrefabs;       ///< Drivable cars, by the type number of the traffic car that they replace.
     int currentVehicles = 0, currentHumans = 0;
+    Ref<hero::Health> playerHealthScript; ///< The hero's hit points.
+    Ref<ui::Slider> PlayerHealthSlider;   ///< And the bar that shows them.
     int frameCount = 0;
     float dt = 0, fps = 0;
     float updateRate = 10; ///< Frame-rate windows a second.
@@ -47,6 +53,7 @@ private:
     void update() override;
 
     void drawStartOrder();
+    void findHealth();
 };
 
 } // namespace korvanta::vehicles

@@ -77,6 +77,28 @@ ParticleSystem& addFlameJet(Object& fire) {
     return flame;
 }
 
+/// A plume that rises from where it starts and drifts with the wind.
+ParticleSystem& addPlume(Object& holder, Color color, float rate, Between<float> size, float rise) {
+    holder.setLocalRotation(fromEuler(-90, 0, 0)); // its +Z straight up
+    auto& plume = holder.add<ParticleSystem>();
+    plume.rate = rate;
+    plume.coneAngle = 20;
+    plume.shape = EmitterShape::Cone;
+    plume.radius = 0.25f;
+    plume.lifetime = {1.6f, 2.6f};
+    plume.startSpeed = {0.8f, 1.6f};
+    plume.startSize = size;
+    plume.startColor = color;
+    plume.gravity = -rise;
+    plume.drag = 0.7f;
+    plume.windShare = 0.6f;
+    plume.spin = {-30.f, 30.f};
+    plume.sizeOverLife = Curve::linear({{0, 0.6f}, {1, 2.8f}});
+    plume.colorOverLife =
+        Gradient{{0, colors::white.withAlpha(0)}, {0.1f, colors::white}, {1, colors::white.withAlpha(0)}};
+    return plume;
+}
+
 } // namespace
 
 void addExhaustEffects(Object& exhaust) {
@@ -140,6 +162,37 @@ Ref<Object> addBurnEffect(Object& exhaust) {
     glow.range = 3;
     burn.setActive(false);
     return burn;
+}
+
+EngineDamageEffects addEngineDamageEffects(Object& engine) {
+    Object& smoke = engine.addChild("Engine Smoke");
+    addPlume(smoke, rgb(0x9a9ea6, 0.55f), 12, {0.35f, 0.55f}, 0.06f);
+
+    Object& fire = engine.addChild("Engine Fire");
+    addPlume(fire.addChild("Black Smoke", {0, 0.3f, 0}), rgb(0x2b2c30, 0.7f), 16, {0.4f, 0.65f}, 0.1f);
+    Object& flames = fire.addChild("Flames");
+    flames.setLocalRotation(fromEuler(-90, 0, 0));
+    auto& flame = flames.add<ParticleSystem>();
+    flame.rate = 70;
+    flame.shape = EmitterShape::Cone;
+    flame.radius = 0.3f;
+    flame.coneAngle = 12;
+    flame.lifetime = {0.35f, 0.6f};
+    flame.startSpeed = {1.6f, 2.8f};
+    flame.startSize = {0.18f, 0.34f};
+    flame.startColor = {rgb(0xffc23a), rgb(0xff6a1a)};
+    flame.spin = {-90.f, 90.f};
+    flame.sizeOverLife = Curve::linear({{0, 1}, {1, 0.35f}});
+    flame.colorOverLife = Gradient{
+        {0, colors::white.withAlpha(0)}, {0.12f, colors::white}, {0.6f, rgb(0xff8a4a, 0.8f)}, {1, rgb(0x802010, 0)}};
+    static const MaterialPtr soft = effectMaterial(Blend::Alpha, softDot());
+    flame.materials = {soft};
+    auto& glow = fire.addChild("Fire Light", {0, 0.5f, 0}).add<Light>(LightKind::Point, rgb(0xff8a2a), 0.7f);
+    glow.range = 4;
+
+    smoke.setActive(false);
+    fire.setActive(false);
+    return {smoke, fire};
 }
 
 namespace grounds {

@@ -14,6 +14,12 @@ void addExhaustEffects(Object& exhaust);
 Template wheelPuffs(std::string name, Color color, float size, float rise);
 /// The nitro's steady blue burn at `exhaust`, hidden until it is shown.
 Ref<Object> addBurnEffect(Object& exhaust);
+/// What a battered engine gives off at `engine`, under the bonnet: grey smoke, and then fire under black smoke. Both
+/// are hidden until they are shown.
+struct EngineDamageEffects {
+    Ref<Object> smoke, fire;
+};
+EngineDamageEffects addEngineDamageEffects(Object& engine);
 
 /// What the ground is made of, as the tyres feel it. The first is what a surface outside the table counts as.
 namespace grounds {

@@ -15,6 +15,7 @@
 #include "vehicles/companions/lamps.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
 #include "vehicles/wheels/wheel.h"
 
 #include <map>
@@ -220,11 +221,15 @@ void addWheels(Object& root, const CarSpec& spec, const CarMeshes& meshes, const
         .add<vehicles::Zelt_WheelCamera>();
 }
 
+/// How far the lower box reaches beyond the body at its ends and its sides. What the car strikes is met just clear of
+/// the paint, so that a dent pushes the body in rather than drawing it out towards the wall.
+constexpr float bumperClearance = 0.08f, sideClearance = 0.02f;
+
 void addColliders(Object& root, const CarShape& c) {
     const float back = rearEnd(c);
     Object& holder = root.addChild("Colliders");
     const float low = c.sill + 0.06f, high = std::max(c.belt, c.hood);
-    holder.add<BoxCollider>(Vec3{c.width - 0.06f, high - low, c.length - 0.1f},
+    holder.add<BoxCollider>(Vec3{c.width + 2 * sideClearance, high - low, c.length + 2 * bumperClearance},
                             Vec3{0, (low + high) / 2, back + c.length / 2});
     const float from = back + c.length * c.rearWindowBase, to = back + c.length * c.windshieldBase;
     holder.add<BoxCollider>(Vec3{c.width - 2 * c.tumblehome, c.roof - high, to - from},
@@ -275,7 +280,9 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     root.setTag(tags::player);
     auto& body = root.add<Body>();
     body.mass = spec.mass;
-    body.angularDrag = 0.05f;
+    // Air and rolling resistance: with the pedals let go a car slows as a real one does, not coasting on for ever.
+    body.drag = vehicles::CarComponents::roadDrag;
+    body.angularDrag = vehicles::CarComponents::roadAngularDrag;
     root.addChild("Spoilers");
     Object& kits = root.addChild("Body Kits");
     Object& plain = kits.addChild("Body");

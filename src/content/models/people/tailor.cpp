@@ -7,7 +7,6 @@ namespace korvanta::content {
 namespace {
 
 constexpr float creaseAngle = 75;
-constexpr Vec3 skullCenter{0, 1.655f, -0.003f}, skullRadii{0.112f, 0.121f, 0.12f};
 
 /// From the viewer's left to right, as a sheet wants them. A part of a turn keeps the columns of the whole.
 std::vector<float> bearingsOf(Vec2 range, int columnsPerTurn) {

@@ -31,6 +31,9 @@ struct Cut {
     std::function<float(float bearing, float y)> bulk; ///< More ease, place by place.
 };
 
+/// The skull of the standing figure, as an ellipsoid, which hair and hats are fitted to.
+inline constexpr Vec3 skullCenter{0, 1.655f, -0.003f}, skullRadii{0.112f, 0.121f, 0.12f};
+
 /// A place above the skull: degrees round from the front, degrees up from the level of the brows, and metres out.
 struct SkullPoint {
     float bearing, elevation, lift;

@@ -6,15 +6,13 @@
 #include "avatar/keys.h"
 #include "content/clips/locomotion.h"
 #include "content/models/mesh_builder.h"
-#include "content/models/people/face_paint.h"
 #include "content/models/people/person.h"
 #include "content/scenes/creator/creator_wardrobe.h"
 #include "content/screens/creator/creator_screen.h"
 #include "content/sounds/menu_sounds.h"
-#include "content/textures/painter.h"
+#include "content/templates/avatar_model.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/lighting.h"
@@ -31,8 +29,6 @@ namespace {
 /// uniforms. The model stands at the origin; the panels take the left of the screen, so the rig stands to its right.
 /// The camera stands `cameraDistance` in front of the rig, which it orbits.
 constexpr float cameraDistance = 3.1f;
-/// The body's brows are painted over by this, in the colour of the hair.
-constexpr std::string_view browShadeProperty = "_BrowShade";
 /// Mip levels by which the painted prints and face details are shown sharper than their size on the screen asks.
 constexpr float printSharpening = -0.6f;
 const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.15f, 0.4f},
@@ -54,37 +50,8 @@ void buildStage(Scene& scene) {
 CharacterCustomization& buildModel(Object& parent, Sex sex, const StateMachinePtr& machine) {
     Object& model = parent.addChild(sex == Sex::Male ? "Male" : "Female");
     model.setActive(false);
-    humanSkeleton(sex)->build(model);
-    const Look& first = stockLooks()[sex == Sex::Male ? 0 : 3];
-    SkinnedMeshRenderer& body = addPiece(model, "Body", bodyMesh(sex), {first.skin, first.hair, first.eyes});
-    body.object().setTag(creator::tags::skin);
-    // The brows take the colour that the hair is given, over the one that the look started with.
-    static PerRun<TexturePtr> browShade(+[] { return Painter({4, 4}, colors::white.shaded(0.85f)).texture(); });
-    Material& brows = *body.ownMaterials()[1];
-    brows.layers.push_back({std::string(browShadeProperty), MaterialLayer::Mode::Over, "_HairTint"});
-    brows.setTexture(browShadeProperty, *browShade);
-    // A layer over the face for freckles and face paint, bare to begin with.
-    SkinnedMeshRenderer& paint = addPiece(model, "Face paint", facePaintLayer(sex), {colors::white});
-    paint.object().setTag(creator::tags::face);
-    Material& paintLayer = *paint.ownMaterials()[0];
-    paintLayer.blend = Blend::Alpha;
-    paintLayer.setTexture(property::texture, model.world().resources().find<Texture>(paints::noFaceDetail));
-    // Plain clothes until a look is put on.
-    SkinnedMeshRenderer& plain =
-        addPiece(model, "Default clothes", wearable(Slot::Trousers, "Underwear_01").mesh(sex), {palette::cloth::grey});
-    model.add<DefaultCloth>().DefaultCloths = plain.object();
-    model.add<ScaleCharacter>();
-    auto& head = model.findBelow(bone::name(bone::Head))->add<ScaleCharacter>();
-    head.Mode = ScaleCharacter::ScaleMode::CounterScale;
-    for (const bone::Index foot : {bone::LeftFoot, bone::RightFoot})
-        model.findBelow(bone::name(foot))->add<TransformBone>();
+    CharacterCustomization& customizer = buildAvatarModel(model, sex, true);
     model.add<Animator>(machine, humanSkeleton(sex));
-
-    auto& customizer = model.add<CharacterCustomization>();
-    customizer.MainMesh = body;
-    customizer.HairTables = hairTables(sex);
-    customizer.ApparelTables = apparelTables(sex);
-    customizer.Presets = presets();
     customizer.CharacterName = sex == Sex::Male ? "MaleWhite" : "FemaleWhite";
     customizer.Autoload = true;
     return customizer;

@@ -114,7 +114,7 @@ Template pieceTemplate(Slot slot, std::string name, Sex sex, std::string_view ta
 
 Vestara_Apparel_Material_Definition tint(Color color) { return {color, color, color, color, nullptr}; }
 
-Apparel apparelOf(ApparelSlot slot, const Garment& garment, Sex sex) {
+Apparel apparelOf(ApparelSlot slot, const Garment& garment, Sex sex, Icons icons) {
     Apparel item{
         .Name = garment.name, .DisplayName = garment.display, .Cost = garment.cost, .isUniform = garment.uniform};
     const Slot kind = wardrobeSlots[slot];
@@ -122,13 +122,15 @@ Apparel apparelOf(ApparelSlot slot, const Garment& garment, Sex sex) {
     const std::string_view tag = slot == topSlot && !garment.uniform ? tags::top : "Untagged";
     if (std::string_view(garment.name) != "None")
         item.Mesh = pieceTemplate(kind, garment.name, sex, tag, {cloth::white, cloth::grey});
-    item.Icon = itemIcons::garment(kind, garment.name, {cloth::grey, cloth::white, cloth::charcoal});
+    const bool drawn = icons == Icons::Drawn;
+    if (drawn) item.Icon = itemIcons::garment(kind, garment.name, {cloth::grey, cloth::white, cloth::charcoal});
     if (kind == Slot::Shoes) item.FootOffset.HeightOffset = 0;
     for (const Colourway& way : garment.colourways)
-        item.Materials.push_back({way.label,
-                                  {tint(way.main), tint(way.trim), tint(way.extra)},
-                                  way.cost,
-                                  itemIcons::garment(kind, garment.name, {way.main, way.trim, way.extra})});
+        item.Materials.push_back(
+            {way.label,
+             {tint(way.main), tint(way.trim), tint(way.extra)},
+             way.cost,
+             drawn ? itemIcons::garment(kind, garment.name, {way.main, way.trim, way.extra}) : Sprite{}});
     return item;
 }
 
@@ -141,14 +143,14 @@ std::vector<const char*> hairstyleNames(Sex sex) {
 constexpr const char* beardNames[]{"None",  "Stubble",   "Moustache", "Goatee",    "Full",
                                    "Boxed", "Chinstrap", "Circle",    "Sideburns", "Handlebar"};
 
-HairTable hairTable(Slot kind, const std::vector<const char*>& names, Sex sex) {
+HairTable hairTable(Slot kind, const std::vector<const char*>& names, Sex sex, Icons icons) {
     auto table = std::make_shared<scrObj_Hair>();
     table->TintProperty = "_HairTint";
     for (const char* name : names) {
         Hairstyle style{.Name = name};
         if (std::string_view(name) != "None")
             style.Mesh = pieceTemplate(kind, name, sex, tags::hair, {hair::brown, cloth::red, cloth::charcoal});
-        style.Icon = itemIcons::hairstyle(kind, name, sex);
+        if (icons == Icons::Drawn) style.Icon = itemIcons::hairstyle(kind, name, sex);
         table->Hairstyles.push_back(std::move(style));
     }
     return table;
@@ -175,7 +177,7 @@ Vestara_CharacterData presetOf(const Look& look, std::string name) {
     r.HairColor.assign(hairSlotCount, hairColor);
     r.ApparelNames = {"", "", "None", "", "None"};
     r.ApparelMaterials.assign(apparelSlotCount, 0);
-    const List<ApparelTable> tables = apparelTables(look.sex);
+    const List<ApparelTable> tables = apparelTables(look.sex, Icons::None);
     for (const Look::Worn& worn : look.worn) {
         if (worn.slot == Slot::Hair) r.HairNames[hairSlot] = worn.name;
         if (worn.slot == Slot::Beard) r.HairNames[beardSlot] = worn.name;
@@ -194,31 +196,31 @@ Vestara_CharacterData presetOf(const Look& look, std::string name) {
 
 } // namespace
 
-List<HairTable> hairTables(Sex sex) {
-    static std::map<Sex, List<HairTable>> made;
-    List<HairTable>& tables = made[sex];
+List<HairTable> hairTables(Sex sex, Icons icons) {
+    static std::map<std::pair<Sex, Icons>, List<HairTable>> made;
+    List<HairTable>& tables = made[{sex, icons}];
     if (tables.empty()) {
-        tables.push_back(hairTable(Slot::Hair, hairstyleNames(sex), sex));
-        tables.push_back(hairTable(Slot::Hair, {"None"}, sex));
+        tables.push_back(hairTable(Slot::Hair, hairstyleNames(sex), sex, icons));
+        tables.push_back(hairTable(Slot::Hair, {"None"}, sex, icons));
         tables.push_back(hairTable(Slot::Beard,
                                    sex == Sex::Male
                                        ? std::vector<const char*>(std::begin(beardNames), std::end(beardNames))
                                        : std::vector<const char*>{"None"},
-                                   sex));
+                                   sex, icons));
     }
     return tables;
 }
 
-List<ApparelTable> apparelTables(Sex sex) {
-    static std::map<Sex, List<ApparelTable>> made;
-    List<ApparelTable>& tables = made[sex];
+List<ApparelTable> apparelTables(Sex sex, Icons icons) {
+    static std::map<std::pair<Sex, Icons>, List<ApparelTable>> made;
+    List<ApparelTable>& tables = made[{sex, icons}];
     if (tables.empty()) {
         constexpr const char* labels[]{"Tops", "Trousers", "Socks", "Shoes", "Glasses"};
         for (int slot = 0; slot < apparelSlotCount; ++slot) {
             auto table = std::make_shared<scrObj_Apparel>();
             table->Label = labels[slot];
             for (const Garment& garment : garments(ApparelSlot(slot), sex))
-                table->Items.push_back(apparelOf(ApparelSlot(slot), garment, sex));
+                table->Items.push_back(apparelOf(ApparelSlot(slot), garment, sex, icons));
             tables.push_back(table);
         }
     }

@@ -35,8 +35,10 @@ inline constexpr std::array<std::string_view, 5> printTrims{"", "", "T_Print_Che
 enum HairSlot { hairSlot, browSlot, beardSlot, hairSlotCount };
 enum ApparelSlot { topSlot, trousersSlot, socksSlot, shoesSlot, glassesSlot, apparelSlotCount };
 
-List<avatar::HairTable> hairTables(Sex sex);
-List<avatar::ApparelTable> apparelTables(Sex sex);
+/// Whether the items have the pictures that the creator's menus show; the playing scenes do without.
+enum class Icons { Drawn, None };
+List<avatar::HairTable> hairTables(Sex sex, Icons icons = Icons::Drawn);
+List<avatar::ApparelTable> apparelTables(Sex sex, Icons icons = Icons::Drawn);
 /// The six looks of the first-time panel, three men then three women, by their ownership names.
 avatar::PresetTable presets();
 /// The preset record of each body's first look.

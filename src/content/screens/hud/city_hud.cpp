@@ -5,6 +5,7 @@
 #include "content/tables/street_plan.h"
 #include "content/textures/city_map.h"
 #include "hero/camera/player_camera.h"
+#include "hero/combat/health.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
 #include "platform/scene/scenes.h"
@@ -26,6 +27,9 @@ constexpr float minimapDiameter = 200;
 constexpr float bigMapHeight = 400; ///< Of its camera over the city, in metres.
 constexpr float bigMapStartSize = 220, zoomStep = 60;
 constexpr Color landmarkColor = rgb(0xffd166);
+constexpr float compassHeight = 72;
+/// The damage bar's colour while the car is whole; the car's own rule colours it as it is battered.
+constexpr Color carHealthy{0, 1, 0, 1};
 
 /// A round window onto the city, north turning with the camera, that opens the big map when tapped.
 Ref<Object> buildMinimap(ui::Parent parent, GameUI& game) {
@@ -52,7 +56,7 @@ Ref<Object> buildMinimap(ui::Parent parent, GameUI& game) {
 /// Beside the minimap, clear of the driving screen's buttons along the top right.
 void buildCompass(ui::Parent parent) {
     const auto bar = ui::shape(parent, "Compass", style::Shape::Pill, style::glass)
-                         .size(400, 72)
+                         .size(400, compassHeight)
                          .at(ui::at::topLeft, {minimapDiameter + 2 * style::margin, style::margin});
     auto& compass = bar.add<ui::CompassBar>();
     compass.northColor = style::accent;
@@ -159,6 +163,55 @@ void addLandmarks(Scene& scene) {
     }
 }
 
+constexpr float statusBarLength = 210;
+
+/// A glass pill beside the pause button under the compass bar, for a bar with its icon.
+ui::Widget<ui::Image> statusPanel(ui::Parent parent, std::string_view name) {
+    constexpr float pauseButton = 80;
+    return ui::shape(parent, name, style::Shape::Pill, style::glass)
+        .size(statusBarLength + 86, 56)
+        .at(ui::at::topLeft, {minimapDiameter + 2 * style::margin + pauseButton + style::gap,
+                              style::margin + compassHeight + style::gap});
+}
+
+/// The hero's hit points, in the same place on his own screen as the car's damage bar on the driving one.
+void buildHealthBar(ui::Parent parent, hero::ThirdPersonCharacter& hero) {
+    const auto panel = statusPanel(parent, "Health");
+    // The bar comes first: its slider is on the panel's first child, where the hero's hit points look for it.
+    ui::gauge(panel, "Health bar").size(statusBarLength, 18).at(ui::at::right, {20, 0});
+    ui::icon(panel, icons::heart, 32).color(style::danger).at(ui::at::left, {16, 0});
+    hero.object().getOrAdd<hero::Health>().healthBar = panel.object();
+}
+
+/// The car's hits left, shown while he drives. The bar is a child of the panel itself, which the get-in and get-out
+/// buttons show and hide.
+void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
+    constexpr float barLength = statusBarLength;
+    const auto panel = statusPanel(parent, "Damage").hidden();
+    ui::icon(panel, icons::car, 32).at(ui::at::left, {16, 0});
+    const Color track = style::glass.withAlpha(0.55f);
+    ui::shape(panel, "Track", style::Shape::Pill, track).size(barLength, 18).at(ui::at::right, {20, 0});
+    const auto bar = ui::shape(panel, "Damage bar", style::Shape::Pill, carHealthy).size(barLength, 18);
+    bar.at(ui::at::right, {20, 0});
+    bar->fill = ui::Image::Fill::FromLeft;
+    manager.Damage_Bar = bar.object();
+}
+
+/// The offer that the last hit brings up, on the right under the radio and over the controls of either road style. It
+/// stays until the car is repaired, and leaves him free to drive meanwhile.
+void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
+    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 50}).hidden();
+    const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
+    ui::icon(words, icons::wrench, 40).color(style::danger);
+    const auto lines = ui::column(words, "Lines").spacing(4);
+    ui::heading(lines, "Your car is wrecked");
+    ui::note(lines, "A short video puts it right.");
+    ui::button(offer, icons::video, "Repair")
+        .key(Key::H)
+        .onClick(manager, &openworld::openWorldManager::Restoring_DamageVia_Ad);
+    manager.CarRepairPanel = offer.object();
+}
+
 Template playerIconTemplate() {
     return {"Player map icon", [](Object&) {}};
 }
@@ -200,6 +253,9 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     // Under the intro until it is closed.
     onFoot.canvas->get<ui::CanvasGroup>()->alpha = 0;
 
+    buildHealthBar(*onFoot.canvas, hero);
+    buildDamageBar(canvas, manager);
+    buildRepairOffer(canvas, manager);
     addLandmarks(scene);
     manager.hudnav = navigation;
     return game;

@@ -18,8 +18,8 @@ namespace {
 /// Clear of the minimap and the compass bar along the top left, and of the driving screen's buttons at the right.
 constexpr float minimapWidth = 200, compassHeight = 72;
 constexpr Vec2 pauseInset{minimapWidth + 2 * style::margin, style::margin + compassHeight + style::gap};
-/// Beside the pause button, and below the radio button at the right.
-constexpr Vec2 standingsInset{pauseInset.x + 80 + style::gap, pauseInset.y};
+/// Under the minimap, and below the radio button at the right.
+constexpr Vec2 standingsInset{style::margin, minimapWidth + 2 * style::margin};
 constexpr float boardTop = 236;
 constexpr float nameWidth = 190, timeWidth = 130, carWidth = 150, placeWidth = 56;
 
@@ -60,6 +60,8 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
         hud.replacedControls.push_back(cityPause);
     if (const auto city = openworld::openWorldManager::instance; city && city->getoutVehicle)
         hud.replacedControls.push_back(city->getoutVehicle);
+    // The race puts a car back on its own route; the city's reset would take it off the course.
+    if (const Ref<Object> reset = scene.world().findByName("Reset")) hud.replacedControls.push_back(reset);
     RaceUI::RacingUI& racing = hud.racingUI;
 
     // While racing

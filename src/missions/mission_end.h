@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+// What the scenes place on the objects that a mission's end shows: each sequences part of the way back to free roam.
+namespace korvanta::missions {
+
+/// The advert screen of a mission's end: asks for an interstitial a moment after it comes up, then gives way to the
+/// panel under it.
+class advertscreen final : public Behaviour {
+public:
+    float showfor = 2; ///< Seconds.
+
+private:
+    void onEnable() override;
+    Routine showing();
+};
+
+/// A spider mission's end, `interval` seconds after its object comes on.
+class levelcompleteafter final : public Behaviour {
+public:
+    float interval = 0;
+
+private:
+    void onEnable() override { startRoutine(completing()); }
+    Routine completing();
+};
+
+/// A roadside stunt's finish: drive through it to be paid.
+class roadsidestuntcomplete final : public Behaviour {
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A stunt course's end point: the course is won, once.
+class endpoint final : public Behaviour {
+public:
+    bool comp = true;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A race's end: two seconds on, back to free roam and the race scene gone.
+class onlevelcomplete final : public Behaviour {
+public:
+    Ref<Object> levelcomplete, racinglevel;
+    int level_race = 0;
+
+private:
+    void onEnable() override;
+    Routine ending();
+};
+
+/// A level's end in its own scene: two seconds on, the HUD is back.
+class onlevelcomplete1 final : public Behaviour {
+public:
+    Ref<Object> levelcomplete;
+
+private:
+    void onEnable() override;
+    Routine ending();
+};
+
+/// Back to free roam three seconds after a race's end shows.
+class autonext final : public Behaviour {
+public:
+    void disableafter();
+
+private:
+    void onEnable() override { callAfter("disableafter", 3, &autonext::disableafter); }
+};
+
+} // namespace korvanta::missions

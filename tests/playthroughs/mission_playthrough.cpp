@@ -1,0 +1,359 @@
+#include "avatar/keys.h"
+#include "common/keys.h"
+#include "common/tags.h"
+#include "content/tables/street_plan.h"
+#include "content/tables/stunt_courses.h"
+#include "content/tables/time_challenges.h"
+#include "hero/camera/player_camera.h"
+#include "missions/checkpoints.h"
+#include "openworld/environment/sky_modes.h"
+#include "openworld/open_world_manager.h"
+#include "platform/physics/body.h"
+#include "platform/scene/game_time.h"
+#include "support/playthrough.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/stunts/ramp_flight.h"
+#include "vehicles/stunts/roll_stunt.h"
+
+#include <fmt/core.h>
+
+namespace korvanta {
+namespace {
+
+using openworld::openWorldManager;
+using vehicles::DriveVehicle;
+namespace city = content::city;
+
+const city::Spot& markerSpot(std::string_view name) {
+    for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
+        if (marker.spot.name == name) return marker.spot;
+    throw PlayFailure("no marker spot " + std::string(name));
+}
+
+/// Plays the city's missions from the driver's seat: into a marker, start, round the course, paid, and on again.
+class MissionPlaythrough : public Playthrough {
+protected:
+    MissionPlaythrough() {
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setString(avatar::keys::userName, "Mira");
+        prefs().setInt(avatar::keys::gender, avatar::maleCode);
+        // The intro has been seen on an earlier visit.
+        prefs().setInt("startfirsttime", 1);
+        options.device.reachable = false;
+    }
+
+    openWorldManager& manager() const { return *openWorldManager::instance; }
+    vehicles::Zelt_CarControllerV3& car() const {
+        return *manager().currentplayer->get<vehicles::Zelt_CarControllerV3>();
+    }
+    int money() { return prefs().getInt(common::keys::money); }
+    int score() { return prefs().getInt(common::keys::totalScore); }
+    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
+
+    void intoTheCarInTheCity() {
+        launch();
+        waitForScene("menu");
+        tap("Open world");
+        waitForScene("openworld");
+        waitUntil("the city", [&] { return bool(world().findByName("City")); });
+        if (canTap("Let's go")) tap("Let's go");
+        wait(0.5f);
+        hero = world().findByTag(tags::playerbot);
+        walker = hero->get<DriveVehicle>();
+        const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+        waitUntil(
+            "the get-in button",
+            [&] {
+                if (canTap("Get in")) return true;
+                const Vec3 to = door - hero->position();
+                const float turn = toRadians(turnOnGround(camera().forward(), to));
+                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
+                return false;
+            },
+            20);
+        releaseAll();
+        tap("Get in");
+        waitUntil("him at the wheel", [&] { return walker->incarsit; });
+        wait(2.5f); // The engine starts a moment after he sits down.
+    }
+
+    /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
+    void nearTheMarker(const city::TimeChallenge& challenge) { nearTheMarker(markerSpot(challenge.marker)); }
+    void nearTheMarker(const city::Spot& spot) {
+        const Vec3 back{std::sin(toRadians(spot.yaw)), 0, std::cos(toRadians(spot.yaw))};
+        Object& body = car().object();
+        body.setPose({spot.position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot.yaw, 0)});
+        body.get<Body>()->setVelocity({});
+        wait(1);
+    }
+
+    void driveIntoTheOffer() {
+        waitUntil(
+            "the offer",
+            [&] {
+                setHeld("Gas", car().speed < 30);
+                return canTap("Start");
+            },
+            15);
+        release("Gas");
+        hold("Brake");
+        waitUntil("a stop", [&] { return car().speed < 1; });
+        release("Brake");
+    }
+
+    /// Drives the way with the pedals and the steering buttons: fast on the straights, slowing for the corners.
+    float driveTheCourse(const city::ChallengeWay& way, bool shootOnTheWay) {
+        std::size_t next = 1;
+        int frame = 0;
+        const float setOff = world().time().now();
+        bool shot = !shootOnTheWay;
+        waitUntil(
+            "the finish",
+            [&] {
+                if (manager().levelcomplete_panel->isActive()) return true;
+                const Object& body = car().object();
+                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+                const Vec3 at = body.position();
+                const Vec2 here{at.x, at.z};
+                while (next + 1 < way.points.size() && distance(here, way.points[next]) < 5) ++next;
+                const Vec2 target = way.points[next];
+                // A point a little ahead on the line from the last point to the next keeps the car in its lane.
+                const Vec2 from = way.points[next - 1], line = normalize(target - from);
+                const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
+                const Vec2 aim = along < distance(from, target) ? from + line * along : target;
+                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
+                // Small corrections in taps, as a driver does at speed; a bend with the wheel held.
+                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
+                setHeld("Steer right", turn > 1.5f && tapNow);
+                setHeld("Steer left", turn < -1.5f && tapNow);
+                // The next corner: the first point ahead at which the way bends, and how far off it is along the way.
+                float toCorner = distance(here, target);
+                for (std::size_t k = next; k + 1 < way.points.size(); ++k) {
+                    const Vec2 in = normalize(way.points[k] - (k == next ? here : way.points[k - 1]));
+                    const Vec2 out = normalize(way.points[k + 1] - way.points[k]);
+                    if (dot(in, out) < 0.8f) break;
+                    toCorner += distance(way.points[k], way.points[k + 1]);
+                }
+                // Slow enough to take it, braking at a steady rate on the way.
+                float wanted = std::min(75.f, 24 + 0.8f * toCorner);
+                // Straighten up before pressing on.
+                if (std::abs(turn) > 10) wanted = std::min(wanted, 45.f);
+                if (std::abs(turn) > 35) wanted = 22;
+                setHeld("Gas", car().speed < wanted);
+                // Never so long that the gearbox goes into reverse.
+                setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
+                // The clock and a checkpoint ahead, coming up.
+                const Ref<Object> gate = world().findByName("Checkpoint 2");
+                if (!shot && gate && distance(gate->position(), at) < 32 &&
+                    dot(gate->position() - at, body.forward()) > 14) {
+                    shot = true;
+                    this->shot("time-challenge");
+                }
+                return false;
+            },
+            150);
+        releaseAll();
+        return world().time().now() - setOff;
+    }
+
+    /// Follows the points with the pedals and the steering, no faster than `fastest` km/h, until `done`.
+    void follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
+                float atMost) {
+        std::size_t next = 1;
+        int frame = 0;
+        waitUntil(
+            what,
+            [&] {
+                if (done()) return true;
+                const Object& body = car().object();
+                const Vec3 at = body.position();
+                const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
+                while (next + 1 < points.size() && distance(flat(at), flat(points[next])) < 6) ++next;
+                const Vec2 from = flat(points[next - 1]), to = flat(points[next]), line = normalize(to - from);
+                const float along = dot(flat(at) - from, line) + 6 + 0.25f * car().speed;
+                const Vec2 aim = along < distance(from, to) ? from + line * along : to;
+                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
+                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
+                setHeld("Steer right", turn > 1.5f && tapNow);
+                setHeld("Steer left", turn < -1.5f && tapNow);
+                const float wanted = std::abs(turn) > 20 ? std::min(fastest, 30.f) : fastest;
+                setHeld("Gas", car().speed < wanted);
+                setHeld("Brake", car().speed > wanted + 8 && car().direction == 1);
+                return false;
+            },
+            atMost);
+        releaseAll();
+    }
+
+    vehicles::playerscript& flight() const { return *car().get<vehicles::playerscript>(); }
+
+    Ref<Object> hero;
+    Ref<DriveVehicle> walker;
+};
+
+TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTimeOnce) {
+    intoTheCarInTheCity();
+    bool first = true;
+    for (const city::TimeChallenge& challenge : city::timeChallenges()) {
+        SCOPED_TRACE(challenge.marker);
+        nearTheMarker(challenge);
+        if (first) shot("mission-marker");
+        driveIntoTheOffer();
+        if (first) shot("mission-offer");
+        const int before = money();
+        tap("Start");
+        EXPECT_FALSE(canTap("Start")) << "one tap, one mission";
+        waitUntil(
+            "the car let go", [&] { return car().isEnabled(); }, 4);
+        const float clock = missions::clockTimer::instance->timeremaining;
+        EXPECT_NEAR(clock, challenge.level <= 2 ? 60.f : challenge.seconds, 3) << "a fresh clock";
+        const float took = driveTheCourse(city::challengeWay(challenge), first);
+        const float left = missions::clockTimer::instance->timeremaining;
+        std::printf("time challenge %d: %.1f s driven, %.1f s left on the clock, score %d\n", challenge.level, took,
+                    left, score());
+        EXPECT_GT(left, 0);
+        const int paid = money() - before;
+        EXPECT_EQ(paid, 5000 + score()) << "the reward and the driving score, once";
+        waitUntil(
+            "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+        if (first) shot("mission-complete");
+        tap("Drive on");
+        wait(1);
+        EXPECT_EQ(money() - before, paid) << "paid once";
+        EXPECT_FALSE(manager().bonusmode || manager().moveto);
+        EXPECT_FALSE(manager().current_level) << "the course is gone";
+        EXPECT_TRUE(manager().openworldcheck->isActive()) << "the markers are back";
+        EXPECT_EQ(world().time().scale(), 1);
+        first = false;
+    }
+
+    // The first challenge once more, with the car left standing: the clock runs out and nothing is paid.
+    const city::TimeChallenge& again = city::timeChallenges().front();
+    nearTheMarker(again);
+    driveIntoTheOffer();
+    const int before = money();
+    tap("Start");
+    waitUntil(
+        "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    EXPECT_EQ(money(), before);
+    waitUntil(
+        "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+    shot("mission-failed");
+    tap("Drive on");
+    wait(1);
+    EXPECT_TRUE(walker->isEnabled()) << "he can get out again";
+    EXPECT_TRUE(car().isEnabled());
+    hold("Gas");
+    wait(2);
+    release("Gas");
+    EXPECT_GT(car().speed, 10) << "the car drives in free roam";
+}
+
+TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) {
+    intoTheCarInTheCity();
+    std::vector<const city::Spot*> markers;
+    for (const city::MarkerSpot& spot : city::cityPlan().markerSpots)
+        if (spot.kind == city::MissionKind::Stunt) markers.push_back(&spot.spot);
+    bool flightShot = false, slowShot = false;
+    for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
+        SCOPED_TRACE(fmt::format("stunt level {}", level));
+        nearTheMarker(*markers.at(std::size_t(level)));
+        driveIntoTheOffer();
+        const int before = money();
+        tap("Start");
+        waitUntil(
+            "the car let go", [&] { return car().isEnabled(); }, 10);
+        wait(2.1f);
+        const Vec3 start = car().object().position();
+        if (level == 0) {
+            // Off the back of the first deck, and put back on its first checkpoint.
+            hold("Brake");
+            waitUntil(
+                "a fall", [&] { return car().object().position().y < start.y - 8; }, 10);
+            release("Brake");
+            waitUntil(
+                "the car put back", [&] { return car().object().position().y > start.y - 2; }, 6);
+            wait(1);
+            EXPECT_LT(distance(car().object().position(), start), 20) << "on the first checkpoint";
+        }
+        const Vec3 top = city::spiralTop;
+        const bool rolls = !manager().current_level->findBelow("End point");
+        const std::vector<Vec3> course{start, top + Vec3{0, 0, 40}};
+        follow(
+            course, 95, "the course's end",
+            [&] {
+                if (!flightShot && flight().stuntStarted && flight().stuntstarted_ramps) {
+                    wait(0.6f);
+                    shot("stunt-flight");
+                    flightShot = true;
+                }
+                if (!slowShot && world().time().scale() < 1) {
+                    wait(0.4f);
+                    shot("stunt-slow");
+                    slowShot = true;
+                }
+                if (car().object().position().y < start.y - 15) throw PlayFailure("the car fell off the course");
+                // A roll pays as it begins, and is over once the car is down again.
+                return rolls ? money() > before && !vehicles::stuntrollvxr::inroll && !flight().inAir
+                             : manager().level_complete_panel->isActive();
+            },
+            120);
+        const int paid = money() - before;
+        std::printf("stunt level %d: paid %d, score %d\n", level, paid, score());
+        EXPECT_EQ(paid, rolls ? 5000 + score() : 5000);
+        if (rolls) {
+            // Down the spiral into the park, and back to the city.
+            std::vector<Vec3> down{car().object().position()};
+            for (float angle = 0; angle <= city::spiralTurn; angle += 0.08f) down.push_back(city::spiralPoint(angle));
+            down.push_back(city::spiralPoint(city::spiralTurn) + Vec3{0, 0, 30});
+            follow(
+                down, 40, "the city", [&] { return !manager().current_level && !manager().stuntinplay; }, 90);
+        } else {
+            waitUntil(
+                "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+            tap("Drive on");
+            wait(1);
+            EXPECT_LT(car().object().position().y, 5) << "back on the street";
+        }
+        wait(1);
+        EXPECT_EQ(money() - before, paid) << "paid once";
+        EXPECT_FALSE(manager().stuntmode || manager().moveto || manager().stuntinplay);
+        EXPECT_TRUE(manager().openworldcheck->isActive());
+        EXPECT_EQ(world().time().scale(), 1);
+        EXPECT_TRUE(walker->isEnabled());
+    }
+    EXPECT_TRUE(flightShot && slowShot);
+}
+
+TEST_F(MissionPlaythrough, JumpsTheThreeRoadsideStuntsEachPayingOnce) {
+    intoTheCarInTheCity();
+    List<Ref<Object>> finishes;
+    for (Object* root : world().findByName("Side stunts")->children())
+        if (root->name() == "Roadside stunt") finishes.push_back(root);
+    ASSERT_EQ(finishes.count(), 3);
+    for (const Ref<Object>& finish : finishes) {
+        const Vec3 ahead = finish->forward(), at = finish->position();
+        Object& body = car().object();
+        // A run-up along the verge from clear of its trees: the ramp begins some 25 m ahead.
+        body.setPose({Vec3{at.x, 0.3f, at.z} - ahead * 50.f, finish->rotation()});
+        body.get<Body>()->setVelocity({});
+        wait(1);
+        const int before = money();
+        follow(
+            {body.position(), Vec3{at.x, 0, at.z} + ahead * 40.f}, 85, "the roadside stunt's pay",
+            [&] { return manager().level_complete_panel_sidestunts->isActive(); }, 20);
+        EXPECT_EQ(money() - before, 5000);
+        waitUntil(
+            "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
+        if (finish == finishes.front()) shot("roadside-stunt");
+        tap("Drive on");
+        wait(1);
+        EXPECT_EQ(money() - before, 5000) << "paid once";
+        EXPECT_FALSE(finish) << "each pays once a visit";
+    }
+}
+
+} // namespace
+} // namespace korvanta
