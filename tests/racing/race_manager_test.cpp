@@ -84,6 +84,8 @@ TEST_F(RaceRules, TheCountdownReleasesTheRacersAfterThreeNumbers) {
 TEST_F(RaceRules, TheLapsAreCountedAtTheLineAndTheLastOneFinishes) {
     RaceManager& manager = race(RaceType::Circuit, 1, [](RaceManager& m) { m.totalLaps = 2; });
     toTheStart();
+    // Carried round by hand: the start lets the car go.
+    player->get<Body>()->kinematic = true;
     Object& line = world.create("Line", {0, 0, 0});
     line.setTag(tags::finishLine);
     line.add<BoxCollider>(Vec3{1, 4, 8}).setTrigger();
