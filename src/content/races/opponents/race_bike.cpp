@@ -97,10 +97,10 @@ MeshPtr bikeWheelMesh() {
 HumanPose riding() {
     const ArmPose grip{.swing = 62, .spread = 14, .bend = 28, .twist = 8, .grip = 0.9f, .palm = 70, .wrist = 5};
     const FootPose peg{{0.08f, 0.3f, 0.1f}, 10, 12};
-    return {.shift = {0, -0.06f, 0},
-            .hips = {-10, 0, 0},
-            .spine = {38, 0, 0},
-            .head = {-30, 0, 0},
+    return {.shift = {0, -0.06f, 0.05f},
+            .hips = {22, 0, 0},
+            .spine = {24, 0, 0},
+            .head = {-38, 0, 0},
             .leftArm = grip,
             .rightArm = grip,
             .leftFoot = peg,
