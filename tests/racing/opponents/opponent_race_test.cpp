@@ -1,5 +1,6 @@
 // The opponents alone on the race routes of the city: they must finish without help.
 #include "content/catalogue.h"
+#include "content/models/cars/fleet.h"
 #include "content/races/opponents/opponent_vehicles.h"
 #include "content/scenes/city_sky.h"
 #include "platform/physics/body.h"
@@ -14,6 +15,8 @@
 #include "racing/race_progress.h"
 #include "support/shots.h"
 #include "support/world_test.h"
+#include "vehicles/companions/recorder.h"
+#include "vehicles/controller/car_controller.h"
 
 #include <chrono>
 
@@ -130,6 +133,67 @@ INSTANTIATE_TEST_SUITE_P(Routes, OpponentsOnEachRoute,
                          testing::Combine(testing::Values(Route{"Race1", 4, 240}, Route{"Race2", 5, 300},
                                                           Route{"Race3", 4, 300}),
                                           testing::Range(1, 6)));
+
+/// A clean lap from the grid in the first car of the garage, capped at the race's top speed as the open world caps
+/// it: on the racing line, braking for each corner to a speed that it holds through it. Returns the seconds, or 0.
+float cleanLap(TestWorld& test, vehicles::Zelt_CarControllerV3& car, const List<Ref<Object>>& nodes) {
+    constexpr float cornerSpeed = 40, braking = 6; // km/h, m/s²
+    const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
+    const auto node = [&](std::size_t k) { return flat(nodes[k % nodes.size()]->position()); };
+    std::size_t next = 1;
+    for (float t = 0; t < 200; t += frameSeconds) {
+        const Vec2 at = flat(car.object().position());
+        while (distance(at, node(next)) < 7) ++next;
+        if (next > nodes.size()) return t;
+        const Vec2 from = node(next - 1), to = node(next), line = normalize(to - from);
+        const float along = dot(at - from, line) + 6 + 0.25f * car.speed;
+        const Vec2 aim = along < distance(from, to) ? from + line * along : to;
+        const Vec2 heading = normalize(flat(car.object().forward())), want = normalize(aim - at);
+        const float turn = toDegrees(std::atan2(heading.x * want.y - heading.y * want.x, dot(heading, want)));
+        car.steerInput = std::clamp(-turn / 15, -1.f, 1.f);
+        // A corner of the streets is cut in two by a short diagonal: compare the ways into and out of it.
+        float toCorner = distance(at, to), allowed = car.maxspeed;
+        for (std::size_t k = next; k < next + 10; ++k) {
+            const Vec2 in = normalize(node(k) - node(k - 1)), out = normalize(node(k + 2) - node(k + 1));
+            if (dot(in, out) < 0.5f) {
+                const float v = cornerSpeed / 3.6f;
+                allowed = std::min(allowed, 3.6f * std::sqrt(v * v + 2 * braking * std::max(toCorner - 6, 0.f)));
+                break;
+            }
+            toCorner += distance(node(k), node(k + 1));
+        }
+        if (std::abs(turn) > 20) allowed = std::min(allowed, cornerSpeed);
+        car.gasInput = car.speed < allowed ? 1.f : 0.f;
+        car.brakeInput = car.speed > allowed + 4 ? 1.f : 0.f;
+        test.runFrames(1);
+    }
+    return 0;
+}
+
+TEST_F(OpponentRace, ACleanLapInTheFirstCarBeatsTheFastestOfThemNarrowly) {
+    load("Race1");
+    const List<Ref<Object>> slots = descendantsOf(*race->spawnpointContainer);
+    auto& car = vehicles::Zelt::SpawnZelt(world, content::fleetTemplate(0), slots[0]->position(), slots[0]->rotation(),
+                                          true, true, true);
+    car.externalController = true;
+    car.maxspeed = 180;
+    car.SetTorqueCurves();
+    runFrames(30);
+    const float player = cleanLap(*this, car, descendantsOf(*race->pathContainer));
+    ASSERT_GT(player, 0) << "the car went round";
+    car.object().destroy();
+
+    spawn(4);
+    go();
+    runToTheFinish(200);
+    ASSERT_TRUE(allFinished());
+    float fastest = INFINITY;
+    for (const Ref<Object>& racer : opponents) fastest = std::min(fastest, racer->get<Statistics>()->prevLapCounter);
+    std::printf("a lap of the circuit from the grid: %.1f s in the first car, %.1f s by the fastest opponent\n", player,
+                fastest);
+    EXPECT_LT(player, fastest) << "a clean drive wins";
+    EXPECT_GT(player, fastest * 0.9f) << "but narrowly";
+}
 
 /// Milliseconds that a frame of the world takes, without drawing, over `frames` frames.
 double frameCost(TestWorld& test, int frames) {

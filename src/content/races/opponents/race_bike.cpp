@@ -228,7 +228,7 @@ void buildBike(Object& root, Color paint, float topSpeed) {
 } // namespace
 
 Template opponentBike() {
-    return {"Opponent Bike", [](Object& root) { buildBike(root, palette::paint::blue, 160); }};
+    return {"Opponent Bike", [](Object& root) { buildBike(root, palette::paint::blue, 124); }};
 }
 
 } // namespace korvanta::content::races
