@@ -110,6 +110,8 @@ void RaceManager::SpawnRacers() {
             if (_aiSpawnType == AISpawnType::Order || !allowDuplicateRacers)
                 opponentCars.erase(opponentCars.begin() + long(pick));
             Object& opponent = world().instantiate(recipe, {.position = slot.position(), .rotation = slot.rotation()});
+            // Within the race scene, so that they go with it however the race is left.
+            opponent.setParent(object());
             if (const auto stats = opponent.get<Statistics>()) racers.push_back(stats);
         } else if (playerCar) {
             Object& car = *playerCar;
@@ -149,6 +151,7 @@ void RaceManager::SetRacerPreferences() {
         const auto point = [&](const Template& marker) {
             if (!showRacerPointers || !marker) return;
             Object& made = world().instantiate(marker);
+            made.setParent(object());
             if (const auto pointer = made.get<RacerPointer>()) pointer->target = car;
         };
         if (car.hasTag(tags::player)) {
