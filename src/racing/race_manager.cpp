@@ -393,8 +393,7 @@ void Finishline_script::onTriggerEnter(Collider& other) {
     const auto stats = car.get<Statistics>();
     const Ref<RaceManager> race = RaceManager::instance;
     if (!stats || !race || !race->raceStarted) return;
-    const bool last =
-        stats->finishedRace || (stats->lap >= race->totalLaps && stats->passedAllNodes && !stats->infiniteLaps);
+    const bool last = stats->finishedRace || (stats->lap >= race->totalLaps && stats->passedAllNodes);
     if (!last || completerace) return;
     player = car;
     complete = completerace = comp = true;
