@@ -435,8 +435,4 @@ void getracemanger::onEnable() {
     if (const auto manager = get<RaceManager>()) manager->setEnabled(true);
 }
 
-void getlevel::onEnable() {
-    if (objectivepoint) objectivepoint->setActive(prefs().getInt("race_level") != levelnum);
-}
-
 } // namespace korvanta::racing
