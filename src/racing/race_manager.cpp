@@ -360,6 +360,9 @@ void RaceManager::onDestroy() {
             world().system<Mixer>().listenerVolume = 1;
     }
     if (playerCar) {
+        // A race left from the grid gives back the car that it held there.
+        if (!raceStarted)
+            if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
         if (const auto stats = playerCar->get<Statistics>()) stats->setEnabled(false);
         if (const auto tracker = playerCar->get<ProgressTracker>()) tracker->setEnabled(false);
     }

@@ -234,6 +234,12 @@ TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
     EXPECT_FALSE(world().scenes().isLoaded("Race2"));
     EXPECT_TRUE(world().findAllByTag(tags::opponent).empty());
     EXPECT_TRUE(canTap("Get out")) << "the door is the player's again";
+    // And from the grid, before the start, the car is his to drive again.
+    startRace(2);
+    tap("Leave");
+    wait(1);
+    EXPECT_FALSE(world().scenes().isLoaded("Race2"));
+    EXPECT_TRUE(car().isEnabled());
 
     startRace(2);
     toTheStart();
