@@ -111,6 +111,8 @@ void RaceManager::SpawnRacers() {
             if (_aiSpawnType == AISpawnType::Order || !allowDuplicateRacers)
                 opponentCars.erase(opponentCars.begin() + long(pick));
             Object& opponent = world().instantiate(recipe, {.position = slot.position(), .rotation = slot.rotation()});
+            // Within the race scene, so that they go with it however the race is left.
+            opponent.setParent(object());
             if (const auto stats = opponent.get<Statistics>()) racers.push_back(stats);
         } else if (playerCar) {
             Object& car = *playerCar;
@@ -150,6 +152,7 @@ void RaceManager::SetRacerPreferences() {
         const auto point = [&](const Template& marker) {
             if (!showRacerPointers || !marker) return;
             Object& made = world().instantiate(marker);
+            made.setParent(object());
             if (const auto pointer = made.get<RacerPointer>()) pointer->target = car;
         };
         if (car.hasTag(tags::player)) {
@@ -360,6 +363,9 @@ void RaceManager::onDestroy() {
             world().system<Mixer>().listenerVolume = 1;
     }
     if (playerCar) {
+        // A race left from the grid gives back the car that it held there.
+        if (!raceStarted)
+            if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
         if (const auto stats = playerCar->get<Statistics>()) stats->setEnabled(false);
         if (const auto tracker = playerCar->get<ProgressTracker>()) tracker->setEnabled(false);
     }
@@ -393,8 +399,7 @@ void Finishline_script::onTriggerEnter(Collider& other) {
     const auto stats = car.get<Statistics>();
     const Ref<RaceManager> race = RaceManager::instance;
     if (!stats || !race || !race->raceStarted) return;
-    const bool last =
-        stats->finishedRace || (stats->lap >= race->totalLaps && stats->passedAllNodes && !stats->infiniteLaps);
+    const bool last = stats->finishedRace || (stats->lap >= race->totalLaps && stats->passedAllNodes);
     if (!last || completerace) return;
     player = car;
     complete = completerace = comp = true;
@@ -434,10 +439,6 @@ void distroyrace_cars::hide() {
 
 void getracemanger::onEnable() {
     if (const auto manager = get<RaceManager>()) manager->setEnabled(true);
-}
-
-void getlevel::onEnable() {
-    if (objectivepoint) objectivepoint->setActive(prefs().getInt("race_level") != levelnum);
 }
 
 } // namespace korvanta::racing

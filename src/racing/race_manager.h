@@ -154,14 +154,4 @@ class getracemanger final : public Behaviour {
     void onEnable() override;
 };
 
-/// Shows its objective marker for every race level but its own.
-class getlevel final : public Behaviour {
-public:
-    int levelnum = 0;
-    Ref<Object> objectivepoint;
-
-private:
-    void onEnable() override;
-};
-
 } // namespace korvanta::racing

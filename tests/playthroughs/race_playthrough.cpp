@@ -4,6 +4,7 @@
 #include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "openworld/open_world_manager.h"
+#include "platform/audio/mixer.h"
 #include "platform/physics/body.h"
 #include "platform/scene/scenes.h"
 #include "racing/race_manager.h"
@@ -221,6 +222,25 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
 TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
     intoTheCarInTheCity();
     const int before = money();
+    // Left from the pause, a race takes its scene and its cars with it and gives back the clock and the sound.
+    startRace(2);
+    toTheStart();
+    tap("Race pause");
+    EXPECT_EQ(world().time().scale(), 0.f);
+    tap("Leave race");
+    wait(1);
+    EXPECT_EQ(world().time().scale(), 1.f);
+    EXPECT_EQ(world().system<Mixer>().listenerVolume, 1.f);
+    EXPECT_FALSE(world().scenes().isLoaded("Race2"));
+    EXPECT_TRUE(world().findAllByTag(tags::opponent).empty());
+    EXPECT_TRUE(canTap("Get out")) << "the door is the player's again";
+    // And from the grid, before the start, the car is his to drive again.
+    startRace(2);
+    tap("Leave");
+    wait(1);
+    EXPECT_FALSE(world().scenes().isLoaded("Race2"));
+    EXPECT_TRUE(car().isEnabled());
+
     startRace(2);
     toTheStart();
     driveRace(
@@ -256,6 +276,7 @@ TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
     EXPECT_EQ(money(), before);
     EXPECT_EQ(world().time().scale(), 1.f);
     EXPECT_FALSE(record().isEnabled());
+    EXPECT_TRUE(world().findAllByTag(tags::opponent).empty());
 }
 
 TEST_F(RacePlaythrough, AFirstRunRacesForTheCoinsOfItsSecondCar) {

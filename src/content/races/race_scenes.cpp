@@ -406,6 +406,7 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     RaceUI& hud = buildRaceScreen(scene, level);
     (void)hud;
 
+    root.add<racing::getracemanger>();
     root.addWith<RaceManager>([&](RaceManager& race) {
         race._raceType = level.type;
         race.totalLaps = level.laps;
@@ -418,7 +419,8 @@ void buildRace(Scene& scene, const RaceLevel& level) {
         race.opponentCars = opponentCars();
         race.showStartingGrid = true;
         race.opponentPointer = {"Opponent pointer", [](Object& pointer) {
-                                    pointer.add<RacerPointer>();
+                                    auto& marker = pointer.add<RacerPointer>();
+                                    pointer.add<nullcheck>().target = marker;
                                     pointer.addWith<ui::NavTarget>([](ui::NavTarget& target) {
                                         target.glyph = std::string(icons::car);
                                         target.color = paint::red;

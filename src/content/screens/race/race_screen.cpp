@@ -5,6 +5,7 @@
 #include "platform/scene/scenes.h"
 #include "racing/race_rules.h"
 #include "racing/race_ui.h"
+#include "racing/racer_labels.h"
 
 #include <fmt/format.h>
 
@@ -94,13 +95,13 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
     racing.raceInfo->shadow = style::textShadow;
     racing.finishedText = ui::title(race, "").named("Finished").textSize(72).width(900).at(ui::at::center, {0, 80});
     racing.finishedText->shadow = style::textShadow;
-    const auto wrongWay = ui::row(race, "Wrong way").spacing(style::gap).at(ui::at::top, {0, 230});
-    const auto sign = ui::shape(wrongWay, "Wrong way sign", style::Shape::Disc, style::danger).size(64, 64);
-    ui::icon(sign, icons::turnLeft, 44).at(ui::at::center);
+    // A red sign that is there only while the player drives the wrong way, its words blinking.
+    const auto sign =
+        ui::shape(race, "Wrong way", style::Shape::Pill, style::danger).size(400, 80).at(ui::at::top, {0, 236});
     racing.wrongwayImage = Ref<ui::Image>(*sign);
     racing.wrongwayImage->setEnabled(false);
-    racing.wrongwayText = ui::title(wrongWay, "").named("Wrong way text").textSize(48).width(360).color(style::danger);
-    racing.wrongwayText->shadow = style::textShadow;
+    racing.wrongwayText = ui::title(sign, "").named("Wrong way text").textSize(46).width(380).at(ui::at::center);
+    racing.wrongwayText->object().add<racing::Kelvaro::TextAlpha>();
 
     ui::roundButton(race, icons::pause, "Race pause", 80)
         .at(ui::at::topLeft, pauseInset)
