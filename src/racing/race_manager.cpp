@@ -94,7 +94,7 @@ void RaceManager::SpawnRacers() {
     totalLaps = std::clamp(totalLaps, 1, mostLaps);
     // The player never starts from the last slot.
     if (_playerSpawnPosition == PlayerSpawnPosition::Randomized)
-        playerStartRank = totalRacers > 1 ? random().range(1, totalRacers - 1) : 1;
+        playerStartRank = totalRacers > 1 ? random().range(1, totalRacers) : 1;
     if (int(opponentCars.size()) < totalRacers - 1) {
         _aiSpawnType = AISpawnType::Randomized;
         allowDuplicateRacers = true;
@@ -106,7 +106,7 @@ void RaceManager::SpawnRacers() {
             if (opponentCars.empty()) continue;
             std::size_t pick = 0;
             if (_aiSpawnType == AISpawnType::Randomized)
-                pick = std::size_t(random().range(0, int(opponentCars.size()) - 1));
+                pick = std::size_t(random().range(0, int(opponentCars.size())));
             const Template recipe = opponentCars[pick];
             if (_aiSpawnType == AISpawnType::Order || !allowDuplicateRacers)
                 opponentCars.erase(opponentCars.begin() + long(pick));
@@ -165,7 +165,7 @@ void RaceManager::SetRacerPreferences() {
             if (opponentNamesList.empty())
                 racer->racerDetails.racerName = fmt::format("Racer {}", unnamed);
             else {
-                const std::size_t pick = std::size_t(random().range(0, int(opponentNamesList.size()) - 1));
+                const std::size_t pick = std::size_t(random().range(0, int(opponentNamesList.size())));
                 racer->racerDetails.racerName = opponentNamesList[pick];
                 opponentNamesList.erase(opponentNamesList.begin() + long(pick));
             }

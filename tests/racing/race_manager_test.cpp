@@ -7,6 +7,8 @@
 #include "racing/waypoint_circuit.h"
 #include "support/world_test.h"
 
+#include <set>
+
 namespace korvanta {
 namespace {
 
@@ -63,6 +65,34 @@ protected:
 
     Ref<Object> player;
 };
+
+TEST_F(RaceRules, ARandomGridCanPutThePlayerInAnySlotButTheLastAndDrawsEveryCarAndName) {
+    std::set<int> playerSlots;
+    std::set<std::string> cars, names;
+    for (int draw = 0; draw < 40; ++draw) {
+        RaceManager& manager = race(RaceType::Circuit, 3, [](RaceManager& setUp) {
+            setUp._playerSpawnPosition = PlayerSpawnPosition::Randomized;
+            setUp.opponentCars.resize(2);
+            setUp.opponentCars[0].name = "Red";
+            setUp.opponentCars[1].name = "Blue";
+            setUp.allowDuplicateRacers = true;
+            setUp.opponentNamesList = {"Ash", "Bo", "Cy"};
+        });
+        runFrames(1);
+        playerSlots.insert(manager.playerStartRank);
+        for (const Ref<Statistics>& racer : manager.racers)
+            if (&racer->object() != player.get()) {
+                cars.insert(racer->object().name());
+                names.insert(racer->racerDetails.racerName);
+            }
+        manager.object().destroy();
+        player->destroy();
+        runFrames(1);
+    }
+    EXPECT_EQ(playerSlots, (std::set<int>{1, 2})) << "never the last slot of three";
+    EXPECT_EQ(cars.size(), 2u) << "either car may be drawn";
+    EXPECT_EQ(names, (std::set<std::string>{"Ash", "Bo", "Cy"}));
+}
 
 TEST_F(RaceRules, TheCountdownReleasesTheRacersAfterThreeNumbers) {
     RaceManager& manager = race(RaceType::Circuit, 3);
