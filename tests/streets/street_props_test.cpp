@@ -3,8 +3,10 @@
 #include "openworld/props/breakable_props.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "support/physics_props.h"
+#include "support/shots.h"
 #include "support/world_test.h"
 
 namespace korvanta::openworld {
@@ -173,6 +175,23 @@ TEST_F(StreetPropsTest, AnEffectTakesTheThirdColourOfItsList) {
     effect.add<getcolorfromarray>().color = {colors::white, colors::black, Color{1, 0, 0, 1}};
     runFrames(1);
     EXPECT_EQ(effect.get<ParticleSystem>()->startColor.low, (Color{1, 0, 0, 1}));
+}
+
+} // namespace
+} // namespace korvanta::openworld
+
+namespace korvanta::openworld {
+namespace {
+
+TEST_F(StreetPropsTest, TheStreetPropsLookTheirPart) {
+    world.instantiate(content::picketFenceTemplate(), {.position = Vec3{-2.2f, 0, 10}});
+    world.instantiate(content::wheelieBinTemplate(0), {.position = Vec3{0.2f, 0, 10}});
+    world.instantiate(content::wheelieBinTemplate(1), {.position = Vec3{0.9f, 0, 10.1f}});
+    world.instantiate(content::marketStallTemplate(0), {.position = Vec3{2.8f, 0, 10.5f}});
+    Camera& lens = world.create("Camera", {-1, 1.7f, 4.5f}).setTag(Camera::mainTag).add<Camera>();
+    lens.object().lookAt({0.3f, 0.9f, 10});
+    runFrames(2);
+    saveShot(drawFrame(world), "props-street");
 }
 
 } // namespace

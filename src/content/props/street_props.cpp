@@ -32,6 +32,8 @@ constexpr int pickets = 12;
 constexpr float fenceReach = 0.35f;
 constexpr float binWidth = 0.6f, binHeight = 1.05f;
 constexpr float stallWidth = 2.2f, stallDepth = 1.2f, stallHeight = 2.3f, counterHeight = 0.95f;
+/// Metres from the kerb's edge to a prop's middle.
+constexpr float kerbSetBack = 0.55f, stallSetBack = 0.75f;
 const std::array binPaints{rgb(0x3a9a5b), rgb(0x2f6fd6), rgb(0x5a6170)};
 const std::array awningPaints{palette::paint::red, palette::paint::teal, palette::paint::orange};
 
@@ -317,18 +319,21 @@ void addPavementProps(Object& city) {
         const Vec2 u = segment.direction(), r = segment.right();
         for (const float side : {-1.f, 1.f}) {
             const Vec2 out = r * side;
-            const float inner = spec.width() / 2 + spec.pavement - 0.6f;
-            // Between a lamp and the tree that follows it, against the inner edge of the pavement.
+            const float kerb = spec.width() / 2;
+            // Between a lamp and the tree that follows it, just behind the kerb, where a car that hits the kerb
+            // reaches them.
             for (float t = 22; t < segment.length() - 12; t += 34) {
-                const Vec2 spot = segment.start + u * t + out * inner;
-                const std::optional<Use> use = useAt(spot + out * 2.f);
+                const Vec2 lot = segment.start + u * t + out * (kerb + spec.pavement + 2);
+                const std::optional<Use> use = useAt(lot);
                 if (!use || (*use != Use::Houses && *use != Use::Shops)) continue;
+                const bool fence = *use == Use::Houses, stall = !fence && random.chance(0.5f);
+                const Vec2 spot = segment.start + u * t + out * (kerb + (stall ? stallSetBack : kerbSetBack));
                 const Vec3 at{spot.x, plan.kerbHeight, spot.y};
                 const float yaw = toDegrees(std::atan2(-out.x, -out.y)); // facing the road
                 const int look = random.range(0, 3);
-                const Template made = *use == Use::Houses   ? picketFenceTemplate()
-                                      : random.chance(0.5f) ? marketStallTemplate(look)
-                                                            : wheelieBinTemplate(look);
+                const Template made = fence   ? picketFenceTemplate()
+                                      : stall ? marketStallTemplate(look)
+                                              : wheelieBinTemplate(look);
                 props.world().instantiate(made, {.position = at, .rotation = fromEuler(0, yaw, 0), .parent = props});
             }
         }

@@ -25,7 +25,8 @@ List<Ref<Body>> fragmentBodies(const Ref<Object>& broken) {
 } // namespace
 
 void BreakableObject1::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag(tags::player)) return;
+    // The player's car is known by the tag of its root; its solids lie below.
+    if (!other.object().root().hasTag(tags::player)) return;
     // A prop that has lost its parts already is broken: nothing more to do.
     if (const Ref<Object> whole = object().find("object")) whole->destroy();
     if (const Ref<Collider> own = get<Collider>()) own->destroy();
