@@ -148,6 +148,22 @@ const MeshPtr& wheelMesh() {
     return mesh;
 }
 
+/// The bin as it stands: its body, lid and wheels in one.
+const MeshPtr& wholeBinMesh(int look) {
+    static const std::array<MeshPtr, 3> meshes = [] {
+        std::array<MeshPtr, 3> made;
+        for (int i = 0; i < 3; ++i) {
+            MeshBuilder b;
+            b.merge(*binBodyMesh(i));
+            b.at({0, binHeight - 0.02f, 0}).merge(*binLidMesh(i));
+            for (const float x : {-1.f, 1.f}) b.at({x * binWidth / 2, 0.09f, -binWidth / 2}).merge(*wheelMesh());
+            made[std::size_t(i)] = b.build();
+        }
+        return made;
+    }();
+    return meshes[std::size_t(look % 3)];
+}
+
 /// Makes `chunk` a piece that waits, hidden, for the break.
 Object& hidden(Object& chunk) {
     chunk.setActive(false);
@@ -241,7 +257,7 @@ Template picketFenceTemplate() {
 
 Template wheelieBinTemplate(int look) {
     return {"Wheelie bin", [look](Object& bin) {
-                auto& breaks = breaksOnImpact(bin, binBodyMesh(look), {binWidth, binHeight, binWidth}, 25);
+                auto& breaks = breaksOnImpact(bin, wholeBinMesh(look), {binWidth, binHeight, binWidth}, 25);
                 const float h = binHeight - 0.1f;
                 breaks.Chunks.push_back(
                     hidden(addPiece(bin, "Bin body", {0, 0.05f, 0}, {binWidth, h, binWidth}, binBodyMesh(look), 12)));
