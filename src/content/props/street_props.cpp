@@ -32,6 +32,8 @@ constexpr int pickets = 12;
 constexpr float fenceReach = 0.35f;
 constexpr float binWidth = 0.6f, binHeight = 1.05f;
 constexpr float stallWidth = 2.2f, stallDepth = 1.2f, stallHeight = 2.3f, counterHeight = 0.95f;
+/// The share of the free places behind the kerbs that hold a prop.
+constexpr float propShare = 0.5f;
 /// Metres from the kerb's edge to a prop's middle.
 constexpr float kerbSetBack = 0.55f, stallSetBack = 0.75f;
 const std::array binPaints{rgb(0x3a9a5b), rgb(0x2f6fd6), rgb(0x5a6170)};
@@ -248,7 +250,6 @@ Template picketFenceTemplate() {
                     .add<BoxCollider>(Vec3{fenceLength + 2 * fenceReach, fenceHeight, 0.12f + 2 * fenceReach},
                                       Vec3{0, fenceHeight / 2, 0})
                     .setTrigger();
-                fence.add<Body>().kinematic = true;
                 auto& breaks = fence.add<BreakableObject1>();
                 breaks.fragments = fenceFragments();
                 addBreakSound(fence, sounds::crateBreak());
@@ -341,7 +342,7 @@ void addPavementProps(Object& city) {
             for (float t = 22; t < segment.length() - 12; t += 34) {
                 const Vec2 lot = segment.start + u * t + out * (kerb + spec.pavement + 2);
                 const std::optional<Use> use = useAt(lot);
-                if (!use || (*use != Use::Houses && *use != Use::Shops)) continue;
+                if (!use || (*use != Use::Houses && *use != Use::Shops) || !random.chance(propShare)) continue;
                 const bool fence = *use == Use::Houses, stall = !fence && random.chance(0.5f);
                 const Vec2 spot = segment.start + u * t + out * (kerb + (stall ? stallSetBack : kerbSetBack));
                 const Vec3 at{spot.x, plan.kerbHeight, spot.y};
