@@ -20,7 +20,7 @@ using vehicles::GameControl;
 
 namespace {
 
-constexpr Vec2 phoneSize{340, 600};
+constexpr Vec2 phoneSize{340, 630};
 constexpr float phoneShown = 24, phoneHidden = -phoneSize.y - 40; ///< Heights of its foot above the bottom edge.
 
 /// Slides the phone up while "cellout" is set, and down again.
