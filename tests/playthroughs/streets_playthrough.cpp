@@ -145,6 +145,7 @@ TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
     tap("Get in");
     waitUntil(
         "him at the wheel", [&] { return walker->incarsit; }, 12);
+    EXPECT_EQ(openWorldManager::countcarads, 2);
     EXPECT_TRUE(first) << "the car that he got into is spared";
     EXPECT_FALSE(second);
     ASSERT_TRUE(manager.car_prefeb1);
@@ -162,6 +163,7 @@ TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
     ASSERT_TRUE(manager.car_prefeb2);
     const Object& last = *manager.car_prefeb2;
     EXPECT_EQ(last.name(), "16");
+    EXPECT_EQ(openWorldManager::countcarads, 1) << "the third call by number began with an advert break";
     EXPECT_TRUE(first) << "the place of the car that he left is taken by nothing";
     EXPECT_FALSE(inAWall(last));
     wait(2.5f);
