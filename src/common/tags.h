@@ -24,5 +24,6 @@ inline constexpr std::string_view drum = "drum";         ///< A prop that breaks
 inline constexpr std::string_view vehicleChild = "VehicleChild"; ///< A player car's solid shape, which markers feel.
 inline constexpr std::string_view coin = "coin";                 ///< A coin to be collected.
 inline constexpr std::string_view obstacle = "obstacle";         ///< A cone or the like that a car should miss.
+inline constexpr std::string_view outside = "outside";           ///< Beyond the play area: balloons that reach it go.
 
 } // namespace korvanta::tags

@@ -61,6 +61,7 @@ int openWorldManager::memory() const { return device().memoryMb(); }
 
 void openWorldManager::awake() {
     instance = this;
+    countcarads = 0;
     time().setScale(1);
     getmap = true;
     if (!hudnavTag.empty()) hudnav = world().findByTag(hudnavTag);

@@ -23,6 +23,8 @@ class WayPointer;
 
 namespace korvanta::openworld {
 
+class cheatcodedailler;
+
 /// The hub of the open world: it lays out the city by the phone's memory, places the chosen vehicle, keeps the HUD of
 /// free roam, pauses, leaves and reloads the city, respawns the player's car and sets its follow camera.
 class openWorldManager final : public Behaviour {
@@ -94,6 +96,11 @@ public:
     Ref<Object> pickhandbtn;                      ///< The pick-up button of a spider mission.
     bool plainganim = false;                      ///< The pick-up is playing.
     int spider_level = 0;
+    Ref<cheatcodedailler> Cheats;
+    /// Where a vehicle from the phone is put: the first point beside the hero, then the second.
+    Ref<Object> car_cheat_spawnpoint, car_cheat_spawnpoint1, car_cheat_spawnpoint2;
+    Ref<Object> car_prefeb1, car_prefeb2; ///< The last two vehicles brought by the phone.
+    static inline int countcarads = 0;    ///< Vehicles dialled by number since the last advert break.
 
     /// Finds the traffic, traffic spawner and container roots by name.
     void getobj();
@@ -160,6 +167,10 @@ public:
     void spiderobject();
     /// The hero bends to pick something up; the mission completes once he has.
     void pickdog();
+    /// Brings the vehicle whose code was dialled, after an advert break every second time, and counts it.
+    void spawncheatcar();
+    /// The same for a fixed-code button: no break, and not counted.
+    void spawncheatcar_direct();
     /// Whatever a mission held, let go: the car, the course, the modes, the time, the HUD and the markers.
     void backToFreeRoam();
 
@@ -191,6 +202,13 @@ private:
     void pay(bool withScore);
     /// Each frame while a pick-up plays.
     void watchPickUp();
+
+    void spawnDialled(bool counted);
+    /// Frees a phone slot for a new vehicle; the vehicle that the hero is in or getting into is kept.
+    void clearCheatSlots();
+    /// Where a vehicle from the phone may stand near `wanted`: on the ground and clear of walls.
+    Vec3 clearSpotNear(Vec3 wanted, const Object& vehicle) const;
+    Routine settling(Ref<Body> body);
 
     RoutineId releaseRoutine{};
 };

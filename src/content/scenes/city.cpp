@@ -5,6 +5,7 @@
 #include "content/models/city/prop_meshes.h"
 #include "content/models/city/street_meshes.h"
 #include "content/palette.h"
+#include "content/props/street_props.h"
 #include "content/tables/side_stunt_ramps.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/stunt_courses.h"
@@ -82,6 +83,7 @@ public:
         addFlags();
         addRoadStyles();
         addBreakableProps(city);
+        addPavementProps(city);
         city.addChild("Wind", {}, fromEuler(0, 70, 0)).add<WindZone>().strength = 3;
         // What is seen from afar is merged in larger blocks: it is drawn more often, and near details matter less.
         Object& skyline = city.addChild("Skyline");

@@ -72,6 +72,14 @@ Template drivableTemplate(int number) {
             }};
 }
 
+/// Where the phone puts the vehicles that it brings: one on his right and one on his left, a little ahead.
+void addCheatSpawnPoints(Scene& scene, Object& hero, const OnFootHud& onFoot, openWorldManager& manager) {
+    manager.Cheats = onFoot.dialler;
+    manager.car_cheat_spawnpoint1 = hero.addChild("Cheat spawn point 1", {3.5f, 0, 2});
+    manager.car_cheat_spawnpoint2 = hero.addChild("Cheat spawn point 2", {-3.5f, 0, 2});
+    manager.car_cheat_spawnpoint = scene.create("Cheat spawn point");
+}
+
 /// The start points of the car and of the hero beside it.
 void addStartPoints(Scene& scene, AIContoller& registry, openWorldManager& manager) {
     const city::StreetPlan& plan = city::cityPlan();
@@ -156,6 +164,7 @@ void buildOpenWorld(Scene& scene) {
     for (int number = 0; number < fleetSize; ++number) manager.playervehicels.push_back(drivableTemplate(number));
     manager.Directional_Light = environment.sun->object();
     manager.hudbtns = onFoot.buttons;
+    addCheatSpawnPoints(scene, hero, onFoot, manager);
     manager.playercanvas = onFoot.canvas;
     manager.camer_zelt = rig.camera;
     manager.getoutVehicle = getOut;

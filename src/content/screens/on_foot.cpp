@@ -1,10 +1,12 @@
 #include "content/screens/on_foot.h"
 
 #include "avatar/hero_outfits.h"
+#include "content/screens/phone_dialler.h"
 #include "content/screens/theme.h"
 #include "content/templates/hero.h"
 #include "hero/locomotion/third_person_character.h"
 #include "hero/locomotion/third_person_user_control.h"
+#include "openworld/phone/cheat_dialler.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "vehicles/control/game_control.h"
@@ -13,11 +15,12 @@ namespace korvanta::content {
 
 using avatar::charactor_custom;
 using hero::ThirdPersonCharacter;
+using openworld::cheatcodedailler;
 using vehicles::GameControl;
 
 namespace {
 
-constexpr Vec2 phoneSize{300, 460};
+constexpr Vec2 phoneSize{340, 630};
 constexpr float phoneShown = 24, phoneHidden = -phoneSize.y - 40; ///< Heights of its foot above the bottom edge.
 
 /// Slides the phone up while "cellout" is set, and down again.
@@ -37,22 +40,17 @@ StateMachinePtr phoneSlide() {
     return machine;
 }
 
-Ref<Object> buildPhone(Object& canvas, ThirdPersonCharacter& hero) {
+Ref<Object> buildPhone(Object& canvas, ThirdPersonCharacter& hero, cheatcodedailler*& dialler) {
     const auto phone = ui::glassPanel(canvas, "Phone screen", phoneSize.x)
                            .height(phoneSize.y)
                            .at(ui::at::bottomRight, {40, phoneHidden});
     phone.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
-    const auto status = ui::row(phone, "Status");
-    ui::spacer(status);
-    ui::icon(status, icons::bolt, 24);
-    ui::icon(status, icons::globe, 24);
-    ui::spacer(phone);
-    ui::icon(phone, icons::phone, 96).color(ui::style::accent);
-    ui::title(phone, "Korvanta");
+    dialler = &addDialler(phone, canvas);
     ui::spacer(phone);
     hero.takeincell = ui::button(phone, icons::down, "Put away", ui::Tone::Plain)
                           .key(Key::P)
-                          .onClick(hero, &ThirdPersonCharacter::takephonein, false);
+                          .onClick(hero, &ThirdPersonCharacter::takephonein, false)
+                          .onClick(*dialler, &cheatcodedailler::takein);
     phone.object().add<Animator>(phoneSlide());
     phone.object().setActive(false);
     return phone;
@@ -144,15 +142,17 @@ OnFootHud buildOnFootHud(Object& root, GameControl& control, ThirdPersonCharacte
     round(icons::replay, "Roll", 72, {76, 250}, Key::Q).onPress(hero, &ThirdPersonCharacter::jumpup);
     round(icons::undo, "Flip", 72, {76, 368}, Key::V).onPress(hero, &ThirdPersonCharacter::backflip);
     round(icons::music, "Dance", 72, {76, 486}, Key::X).onPress(hero, &ThirdPersonCharacter::dance);
-    hero.takeoutcell = ui::roundButton(buttons, icons::phone, "Phone", 84)
-                           .at(ui::at::topRight, {40, 36})
-                           .caption("Phone")
-                           .key(Key::P)
-                           .onClick(hero, &ThirdPersonCharacter::takephoneout, true);
-
-    hero.phoneui = buildPhone(canvas.object(), hero);
+    const auto pullOut = ui::roundButton(buttons, icons::phone, "Phone", 84)
+                             .at(ui::at::topRight, {40, 36})
+                             .caption("Phone")
+                             .key(Key::P)
+                             .onClick(hero, &ThirdPersonCharacter::takephoneout, true);
+    hero.takeoutcell = pullOut;
+    cheatcodedailler* dialler = nullptr;
+    hero.phoneui = buildPhone(canvas.object(), hero, dialler);
+    pullOut.onClick(*dialler, &cheatcodedailler::takeout);
     const Ref<Object> outfit = buildOutfit(buttons.object(), *hero.object().get<charactor_custom>());
-    return {canvas, buttons, hero.phoneui, outfit};
+    return {canvas, buttons, hero.phoneui, outfit, *dialler};
 }
 
 } // namespace korvanta::content

@@ -68,6 +68,10 @@ public:
     bool right = false, left = false; ///< Which door he uses.
     bool inBike = false;
 
+    /// The vehicle that he sits in, or is getting into or out of; empty while he walks.
+    Ref<Object> occupied() const {
+        return gettingOnCar || gettingOnBike || incarsit || inbikesit ? vehicle : Ref<Object>{};
+    }
     /// Switches his parts for going on foot.
     void ComponentsStatus(bool on);
     /// One step of getting into or out of the car, each frame while `gettingOnCar`.

@@ -1,0 +1,227 @@
+#include "avatar/hero_outfits.h"
+#include "avatar/keys.h"
+#include "common/tags.h"
+#include "content/props/street_props.h"
+#include "content/scenes/city.h"
+#include "content/tables/cheat_codes.h"
+#include "hero/camera/player_camera.h"
+#include "hero/locomotion/third_person_character.h"
+#include "openworld/keys.h"
+#include "openworld/open_world_manager.h"
+#include "openworld/props/breakable_props.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "support/playthrough.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry/drive_vehicle.h"
+
+namespace korvanta {
+namespace {
+
+using openworld::openWorldManager;
+using vehicles::DriveVehicle;
+
+/// Degrees from `from` to `to` on the ground, positive to the right.
+float turnOnGround(Vec3 from, Vec3 to) {
+    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
+}
+
+/// Plays the living streets of the open city: its motorbike, the hero's phone and the props that break.
+class StreetsPlaythrough : public Playthrough {
+protected:
+    StreetsPlaythrough() {
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setString(avatar::keys::userName, "Mira");
+        prefs().setInt(avatar::keys::gender, avatar::maleCode);
+        options.device.reachable = false;
+    }
+
+    void reachCity() {
+        launch();
+        waitForScene("menu");
+        tap("Open world");
+        waitForScene("openworld");
+        waitUntil("the city", [&] { return bool(world().findByName("City")); });
+        hero = world().findByTag(tags::playerbot);
+        ASSERT_TRUE(hero);
+        walker = hero->get<DriveVehicle>();
+        tap("Let's go");
+        wait(0.5f);
+    }
+
+    Vec3 heroAt() const { return hero->position(); }
+    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
+    vehicles::Zelt_CarControllerV3& car() const {
+        return *walker->currentplayer->get<vehicles::Zelt_CarControllerV3>();
+    }
+    /// Walks him with the stick, which pushes away from the camera, until `arrived`.
+    void walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
+        waitUntil(
+            what,
+            [&] {
+                if (arrived()) return true;
+                const float turn = toRadians(turnOnGround(camera().forward(), target - heroAt()));
+                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
+                return false;
+            },
+            20);
+        releaseAll();
+    }
+    /// Takes the phone out, keys the code and calls it, then waits for the phone to go away again.
+    void dial(int code) {
+        tap("Phone");
+        wait(0.8f);
+        tap("Keypad");
+        for (const char digit : std::to_string(code)) tap(std::string("Key ") + digit);
+        tap("Call");
+        waitUntil(
+            "the phone to go away", [&] { return canTap("Phone"); }, 6);
+    }
+    /// Whether a solid of the city's buildings, edges or props overlaps the vehicle.
+    bool inAWall(const Object& vehicle) const {
+        const LayerMask standing = layerBit(content::cityLayers::buildings) | layerBit(content::cityLayers::edges);
+        for (const Ref<Collider>& part : vehicle.getAllInChildren<Collider>()) {
+            if (part->isTrigger()) continue;
+            const Bounds box = part->bounds();
+            for (const Ref<Collider>& found : Physics::of(world()).overlapBox(
+                     box.center(), box.size() / 2.f * 0.9f, {}, {.layers = standing, .triggers = Triggers::Ignore}))
+                if (!found->object().isWithin(vehicle)) return true;
+        }
+        return false;
+    }
+
+    Ref<Object> hero;
+    Ref<DriveVehicle> walker;
+};
+
+TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
+    reachCity();
+    openWorldManager& manager = *openWorldManager::instance;
+    const List<int> codes = content::cheatCodes();
+
+    // A typed code brings its vehicle to his right, named by its number.
+    tap("Phone");
+    wait(0.8f);
+    shot("phone-keypad");
+    tap("Put away");
+    wait(2.5f);
+    dial(codes[2]);
+    ASSERT_TRUE(manager.car_prefeb1);
+    EXPECT_EQ(manager.car_prefeb1->name(), "2");
+    EXPECT_FALSE(manager.car_prefeb2);
+    EXPECT_LT(distance(manager.car_prefeb1->position(), heroAt()), 14) << "beside him";
+    EXPECT_FALSE(inAWall(*manager.car_prefeb1));
+    EXPECT_EQ(openWorldManager::countcarads, 1);
+
+    // A fixed code from the phone's page of vehicles, to his left.
+    tap("Phone");
+    wait(0.8f);
+    tap("Vehicles");
+    tap("Police");
+    wait(0.8f);
+    shot("phone");
+    waitUntil(
+        "the phone to go away", [&] { return canTap("Phone"); }, 6);
+    ASSERT_TRUE(manager.car_prefeb2);
+    EXPECT_EQ(manager.car_prefeb2->name(), "11");
+    EXPECT_EQ(openWorldManager::countcarads, 1) << "a fixed code is not counted";
+    EXPECT_FALSE(inAWall(*manager.car_prefeb2));
+
+    // A third takes the place of both, but for the car that he is getting into: he dials at its door, puts the phone
+    // away and takes the wheel before the call has brought the new one.
+    const Ref<Object> first = manager.car_prefeb1, second = manager.car_prefeb2;
+    walkTowards(first->get<vehicles::CarComponents>()->handleTrigger->position(), "the get-in button",
+                [&] { return canTap("Get in"); });
+    tap("Phone");
+    wait(0.8f);
+    tap("Keypad");
+    for (const char digit : std::to_string(codes[5])) tap(std::string("Key ") + digit);
+    tap("Call");
+    tap("Put away");
+    waitUntil(
+        "the get-in button", [&] { return canTap("Get in"); }, 1);
+    tap("Get in");
+    waitUntil(
+        "him at the wheel", [&] { return walker->incarsit; }, 12);
+    EXPECT_EQ(openWorldManager::countcarads, 2);
+    EXPECT_TRUE(first) << "the car that he got into is spared";
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(manager.car_prefeb1);
+    EXPECT_EQ(manager.car_prefeb1->name(), "5");
+    EXPECT_FALSE(manager.car_prefeb2);
+    EXPECT_FALSE(inAWall(*manager.car_prefeb1));
+
+    // Out again; a fourth call fills the second place beside him, and he drives that one away.
+    wait(1);
+    tap("Get out");
+    waitUntil(
+        "him on foot beside it", [&] { return !walker->gettingOnCar && canTap("Phone"); }, 12);
+    wait(0.5f);
+    dial(codes[16]);
+    ASSERT_TRUE(manager.car_prefeb2);
+    const Object& last = *manager.car_prefeb2;
+    EXPECT_EQ(last.name(), "16");
+    EXPECT_EQ(openWorldManager::countcarads, 1) << "the third call by number began with an advert break";
+    EXPECT_TRUE(first) << "the place of the car that he left is taken by nothing";
+    EXPECT_FALSE(inAWall(last));
+    wait(2.5f);
+    const auto& handles = *last.get<vehicles::CarComponents>();
+    const Vec3 left = handles.handleTrigger->position(), right = handles.handleTrigger_right->position();
+    const Vec3 door = distance(left, heroAt()) < distance(right, heroAt()) ? left : right;
+    walkTowards(door, "the get-in button at the last car's door",
+                [&] { return canTap("Get in") && avatar::charactor_custom::instance->currentcar == 16; });
+    tap("Get in");
+    waitUntil(
+        "him at the wheel", [&] { return walker->incarsit; }, 12);
+    EXPECT_EQ(walker->currentplayer.get(), &last);
+    const Vec3 from = last.position();
+    hold("Gas");
+    wait(4);
+    release("Gas");
+    EXPECT_GT(distance(last.position(), from), 5) << "the car from the phone drives";
+}
+
+TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {
+    reachCity();
+    // His car waits across the street from a fence before a house, facing it, and he beside it.
+    const Ref<openworld::BreakableObject1> fence = world().find<openworld::BreakableObject1>();
+    ASSERT_TRUE(fence);
+    const Object& prop = fence->object();
+    const Vec3 toRoad = prop.forward();
+    Object& car = *openWorldManager::instance->currentplayer;
+    const Vec3 start = withY(prop.position() + toRoad * 6.5f, 0);
+    car.setPose({start, fromEuler(0, toDegrees(std::atan2(-toRoad.x, -toRoad.z)), 0)});
+    const Vec3 door = car.get<vehicles::CarComponents>()->handleTrigger->position();
+    hero->setPose({door + toRoad * 2.f - car.right() * 1.f, car.rotation()});
+    wait(0.5f);
+    walkTowards(door, "the get-in button", [&] { return canTap("Get in"); });
+    tap("Get in");
+    waitUntil(
+        "him at the wheel", [&] { return walker->incarsit; }, 12);
+    const Vec3 target = prop.position();
+    wait(1);
+    waitUntil(
+        "the fence to break",
+        [&] {
+            if (fence->broken) return true;
+            const Object& body = car;
+            const float turn = turnOnGround(body.forward(), withY(target - body.position(), 0));
+            setHeld("Steer right", turn > 3);
+            setHeld("Steer left", turn < -3);
+            setHeld("Gas", car.get<vehicles::Zelt_CarControllerV3>()->speed < 25);
+            return false;
+        },
+        30);
+    releaseAll();
+    EXPECT_FALSE(fence->object().find("object")) << "its whole form is gone";
+    EXPECT_TRUE(fence->fragmentd) << "and in its place its pickets fly";
+    hold("Brake");
+    wait(3);
+    release("Brake");
+    EXPECT_FALSE(fence) << "they are cleared away";
+}
+
+} // namespace
+} // namespace korvanta
