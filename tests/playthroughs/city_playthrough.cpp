@@ -14,7 +14,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
-#include "support/playthrough.h"
+#include "support/city_visit.h"
 #include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/camera/front_camera.h"
@@ -69,31 +69,8 @@ std::vector<Vec2> blockOnTheLeft(Vec2 from) {
 }
 
 /// Plays the open city from the menu: on foot, at the wheel, on the map and back home.
-class CityPlaythrough : public Playthrough {
+class CityPlaythrough : public CityVisit {
 protected:
-    CityPlaythrough() {
-        prefs().setInt(avatar::keys::creatorVisited, 1);
-        prefs().setString(avatar::keys::userName, "Mira");
-        prefs().setInt(avatar::keys::gender, avatar::maleCode);
-        options.device.reachable = false;
-    }
-
-    void reachCity() {
-        launch();
-        waitForScene("menu");
-        tap("Open world");
-        waitForScene("openworld");
-        waitUntil("the city", [&] { return bool(world().findByName("City")); });
-        hero = world().findByTag(tags::playerbot);
-        ASSERT_TRUE(hero);
-        walker = hero->get<DriveVehicle>();
-    }
-
-    Vec3 heroAt() const { return hero->position(); }
-    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
-    vehicles::Zelt_CarControllerV3& car() const {
-        return *openWorldManager::instance->currentplayer->get<vehicles::Zelt_CarControllerV3>();
-    }
     /// The sky changes by itself at random; a shot of one look asks for it, as no control does.
     void setSky(void (openworld::SkyboxChanger::*look)()) {
         (*openworld::SkyboxChanger::instance.*look)();
@@ -104,19 +81,6 @@ protected:
         const auto& orbit = *world().find<hero::PlayerCamera>();
         drag("Look pad", {degrees / (orbit.xSpeed * 0.02f * 0.1f), 0}, 0.4f);
         wait(0.6f);
-    }
-    /// Walks him with the stick, which pushes away from the camera, until `arrived`.
-    void walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
-        waitUntil(
-            what,
-            [&] {
-                if (arrived()) return true;
-                const float turn = toRadians(turnOnGround(camera().forward(), target - heroAt()));
-                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
-                return false;
-            },
-            20);
-        releaseAll();
     }
     /// Drives through the points with the pedals and the steering buttons, slowing for the corners.
     void driveThrough(const std::vector<Vec2>& route) {
@@ -192,9 +156,6 @@ protected:
     const std::vector<Vec3>& bodyShape() const {
         return car().object().find("Body Kits/Body")->get<MeshRenderer>()->mesh->positions;
     }
-
-    Ref<Object> hero;
-    Ref<DriveVehicle> walker;
 };
 
 TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHome) {

@@ -10,7 +10,7 @@
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "platform/scene/game_time.h"
-#include "support/playthrough.h"
+#include "support/city_visit.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -33,50 +33,21 @@ const city::Spot& markerSpot(std::string_view name) {
 }
 
 /// Plays the city's missions from the driver's seat: into a marker, start, round the course, paid, and on again.
-class MissionPlaythrough : public Playthrough {
+class MissionPlaythrough : public CityVisit {
 protected:
     MissionPlaythrough() {
-        prefs().setInt(avatar::keys::creatorVisited, 1);
-        prefs().setString(avatar::keys::userName, "Mira");
-        prefs().setInt(avatar::keys::gender, avatar::maleCode);
         // The intro has been seen on an earlier visit.
         prefs().setInt("startfirsttime", 1);
-        options.device.reachable = false;
     }
 
     openWorldManager& manager() const { return *openWorldManager::instance; }
-    vehicles::Zelt_CarControllerV3& car() const {
-        return *manager().currentplayer->get<vehicles::Zelt_CarControllerV3>();
-    }
     int money() { return prefs().getInt(common::keys::money); }
     int score() { return prefs().getInt(common::keys::totalScore); }
-    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
 
     void intoTheCarInTheCity() {
-        launch();
-        waitForScene("menu");
-        tap("Open world");
-        waitForScene("openworld");
-        waitUntil("the city", [&] { return bool(world().findByName("City")); });
-        if (canTap("Let's go")) tap("Let's go");
-        wait(0.5f);
-        hero = world().findByTag(tags::playerbot);
-        walker = hero->get<DriveVehicle>();
-        const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
-        waitUntil(
-            "the get-in button",
-            [&] {
-                if (canTap("Get in")) return true;
-                const Vec3 to = door - hero->position();
-                const float turn = toRadians(turnOnGround(camera().forward(), to));
-                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
-                return false;
-            },
-            20);
-        releaseAll();
-        tap("Get in");
-        waitUntil("him at the wheel", [&] { return walker->incarsit; });
-        wait(2.5f); // The engine starts a moment after he sits down.
+        reachCity();
+        passIntro();
+        intoTheCar();
     }
 
     /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
@@ -188,9 +159,6 @@ protected:
     }
 
     vehicles::playerscript& flight() const { return *car().get<vehicles::playerscript>(); }
-
-    Ref<Object> hero;
-    Ref<DriveVehicle> walker;
 };
 
 TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTimeOnce) {

@@ -11,7 +11,7 @@
 #include "racing/race_nodes.h"
 #include "racing/race_progress.h"
 #include "racing/race_ui.h"
-#include "support/playthrough.h"
+#include "support/city_visit.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -26,55 +26,20 @@ using racing::Kelvaro::RaceState;
 using racing::Kelvaro::Statistics;
 using vehicles::DriveVehicle;
 
-/// Degrees from `from` to `to` on the ground, positive to the right.
-float turnOnGround(Vec3 from, Vec3 to) {
-    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
-}
-
 /// Races through the city from the driver's seat: onto the grid, round the course with the pedals and the steering
 /// buttons, to the results and the coins, and back to free roam.
-class RacePlaythrough : public Playthrough {
+class RacePlaythrough : public CityVisit {
 protected:
-    RacePlaythrough() {
-        prefs().setInt(avatar::keys::creatorVisited, 1);
-        prefs().setString(avatar::keys::userName, "Mira");
-        prefs().setInt(avatar::keys::gender, avatar::maleCode);
-        prefs().setInt("startfirsttime", 1);
-        options.device.reachable = false;
-    }
+    RacePlaythrough() { prefs().setInt("startfirsttime", 1); }
 
     openWorldManager& manager() const { return *openWorldManager::instance; }
-    vehicles::Zelt_CarControllerV3& car() const {
-        return *manager().currentplayer->get<vehicles::Zelt_CarControllerV3>();
-    }
     Statistics& record() const { return *manager().currentplayer->get<Statistics>(); }
     int money() { return prefs().getInt(common::keys::money); }
-    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
 
     void intoTheCarInTheCity(bool launched = false) {
-        if (!launched) launch();
-        waitForScene("menu");
-        tap("Open world");
-        waitForScene("openworld");
-        waitUntil("the city", [&] { return bool(world().findByName("City")); });
-        if (canTap("Let's go")) tap("Let's go");
-        wait(0.5f);
-        const Ref<Object> hero = world().findByTag(tags::playerbot);
-        const Ref<DriveVehicle> walker = hero->get<DriveVehicle>();
-        const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
-        waitUntil(
-            "the get-in button",
-            [&] {
-                if (canTap("Get in")) return true;
-                const float turn = toRadians(turnOnGround(camera().forward(), door - hero->position()));
-                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
-                return false;
-            },
-            20);
-        releaseAll();
-        tap("Get in");
-        waitUntil("him at the wheel", [&] { return walker->incarsit; });
-        wait(2.5f); // The engine starts a moment after he sits down.
+        reachCity(launched);
+        passIntro();
+        intoTheCar();
     }
 
     /// Drives into the race marker of that level from some way short of it, and takes up its offer.

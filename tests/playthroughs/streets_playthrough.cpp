@@ -23,11 +23,6 @@ namespace {
 using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 
-/// Degrees from `from` to `to` on the ground, positive to the right.
-float turnOnGround(Vec3 from, Vec3 to) {
-    return deltaAngle(toDegrees(std::atan2(from.x, from.z)), toDegrees(std::atan2(to.x, to.z)));
-}
-
 /// Plays the living streets of the open city: its motorbike, the hero's phone and the props that break.
 class StreetsPlaythrough : public Playthrough {
 protected:

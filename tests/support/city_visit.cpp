@@ -1,0 +1,65 @@
+#include "support/city_visit.h"
+
+#include "avatar/keys.h"
+#include "common/tags.h"
+#include "hero/camera/player_camera.h"
+#include "openworld/open_world_manager.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+#include "vehicles/entry/drive_vehicle.h"
+
+namespace korvanta::inline support {
+
+CityVisit::CityVisit() {
+    prefs().setInt(avatar::keys::creatorVisited, 1);
+    prefs().setString(avatar::keys::userName, "Mira");
+    prefs().setInt(avatar::keys::gender, avatar::maleCode);
+    options.device.reachable = false;
+}
+
+void CityVisit::reachCity(bool launched) {
+    if (!launched) launch();
+    waitForScene("menu");
+    tap("Open world");
+    waitForScene("openworld");
+    waitUntil("the city", [&] { return bool(world().findByName("City")); });
+    hero = world().findByTag(tags::playerbot);
+    if (!hero) throw PlayFailure("the city has no hero");
+    walker = hero->get<vehicles::DriveVehicle>();
+}
+
+void CityVisit::passIntro() {
+    if (canTap("Let's go")) tap("Let's go");
+    wait(0.5f);
+}
+
+void CityVisit::intoTheCar() {
+    const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+    walkTowards(door, "the get-in button", [&] { return canTap("Get in"); });
+    tap("Get in");
+    waitUntil("him at the wheel", [&] { return walker->incarsit; });
+    wait(2.5f); // The engine starts a moment after he sits down.
+}
+
+void CityVisit::walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
+    waitUntil(
+        what,
+        [&] {
+            if (arrived()) return true;
+            const float turn = toRadians(turnOnGround(camera().forward(), target - heroAt()));
+            moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
+            return false;
+        },
+        20);
+    releaseAll();
+}
+
+Vec3 CityVisit::heroAt() const { return hero->position(); }
+
+Object& CityVisit::camera() const { return world().find<hero::PlayerCamera>()->object(); }
+
+vehicles::Zelt_CarControllerV3& CityVisit::car() const {
+    return *openworld::openWorldManager::instance->currentplayer->get<vehicles::Zelt_CarControllerV3>();
+}
+
+} // namespace korvanta::inline support
