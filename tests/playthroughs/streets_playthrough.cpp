@@ -12,7 +12,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "support/playthrough.h"
+#include "support/city_visit.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -24,46 +24,8 @@ using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 
 /// Plays the living streets of the open city: its motorbike, the hero's phone and the props that break.
-class StreetsPlaythrough : public Playthrough {
+class StreetsPlaythrough : public CityVisit {
 protected:
-    StreetsPlaythrough() {
-        prefs().setInt(avatar::keys::creatorVisited, 1);
-        prefs().setString(avatar::keys::userName, "Mira");
-        prefs().setInt(avatar::keys::gender, avatar::maleCode);
-        options.device.reachable = false;
-    }
-
-    void reachCity() {
-        launch();
-        waitForScene("menu");
-        tap("Open world");
-        waitForScene("openworld");
-        waitUntil("the city", [&] { return bool(world().findByName("City")); });
-        hero = world().findByTag(tags::playerbot);
-        ASSERT_TRUE(hero);
-        walker = hero->get<DriveVehicle>();
-        tap("Let's go");
-        wait(0.5f);
-    }
-
-    Vec3 heroAt() const { return hero->position(); }
-    Object& camera() const { return world().find<hero::PlayerCamera>()->object(); }
-    vehicles::Zelt_CarControllerV3& car() const {
-        return *walker->currentplayer->get<vehicles::Zelt_CarControllerV3>();
-    }
-    /// Walks him with the stick, which pushes away from the camera, until `arrived`.
-    void walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
-        waitUntil(
-            what,
-            [&] {
-                if (arrived()) return true;
-                const float turn = toRadians(turnOnGround(camera().forward(), target - heroAt()));
-                moveStick(0.6f * Vec2{std::sin(turn), std::cos(turn)});
-                return false;
-            },
-            20);
-        releaseAll();
-    }
     /// Takes the phone out, keys the code and calls it, then waits for the phone to go away again.
     void dial(int code) {
         tap("Phone");
@@ -86,13 +48,11 @@ protected:
         }
         return false;
     }
-
-    Ref<Object> hero;
-    Ref<DriveVehicle> walker;
 };
 
 TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
     reachCity();
+    passIntro();
     openWorldManager& manager = *openWorldManager::instance;
     const List<int> codes = content::cheatCodes();
 
@@ -180,6 +140,7 @@ TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
 
 TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {
     reachCity();
+    passIntro();
     // His car waits across the street from a fence before a house, facing it, and he beside it.
     const Ref<openworld::BreakableObject1> fence = world().find<openworld::BreakableObject1>();
     ASSERT_TRUE(fence);
