@@ -51,24 +51,10 @@ protected:
     }
 
     /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
+    using CityVisit::nearTheMarker;
     void nearTheMarker(const city::TimeChallenge& challenge) { nearTheMarker(markerSpot(challenge.marker)); }
-    void nearTheMarker(const city::Spot& spot) {
-        const Vec3 back{std::sin(toRadians(spot.yaw)), 0, std::cos(toRadians(spot.yaw))};
-        Object& body = car().object();
-        body.setPose({spot.position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot.yaw, 0)});
-        body.get<Body>()->setVelocity({});
-        wait(1);
-    }
-
-    void driveIntoTheOffer() {
-        waitUntil(
-            "the offer",
-            [&] {
-                setHeld("Gas", car().speed < 30);
-                return canTap("Start");
-            },
-            15);
-        release("Gas");
+    void driveIntoTheOfferAndStop() {
+        driveIntoTheOffer();
         hold("Brake");
         waitUntil("a stop", [&] { return car().speed < 1; });
         release("Brake");
@@ -168,7 +154,7 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
         SCOPED_TRACE(challenge.marker);
         nearTheMarker(challenge);
         if (first) shot("mission-marker");
-        driveIntoTheOffer();
+        driveIntoTheOfferAndStop();
         if (first) shot("mission-offer");
         const int before = money();
         tap("Start");
@@ -200,7 +186,7 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     // The first challenge once more, with the car left standing: the clock runs out and nothing is paid.
     const city::TimeChallenge& again = city::timeChallenges().front();
     nearTheMarker(again);
-    driveIntoTheOffer();
+    driveIntoTheOfferAndStop();
     const int before = money();
     tap("Start");
     waitUntil(
@@ -228,7 +214,7 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
     for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
         SCOPED_TRACE(fmt::format("stunt level {}", level));
         nearTheMarker(*markers.at(std::size_t(level)));
-        driveIntoTheOffer();
+        driveIntoTheOfferAndStop();
         const int before = money();
         tap("Start");
         waitUntil(

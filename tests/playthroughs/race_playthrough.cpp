@@ -49,19 +49,8 @@ protected:
         for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
             if (marker.kind == city::MissionKind::Race && ++seen == level) spot = &marker.spot;
         ASSERT_TRUE(spot);
-        const Vec3 back{std::sin(toRadians(spot->yaw)), 0, std::cos(toRadians(spot->yaw))};
-        Object& body = car().object();
-        body.setPose({spot->position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot->yaw, 0)});
-        body.get<Body>()->setVelocity({});
-        wait(1);
-        waitUntil(
-            "the race offer",
-            [&] {
-                setHeld("Gas", car().speed < 30);
-                return canTap("Start");
-            },
-            15);
-        release("Gas");
+        nearTheMarker(*spot);
+        driveIntoTheOffer();
         EXPECT_TRUE(sees("Racing Challenge"));
         tap("Start");
         waitForControl("Race!");

@@ -2,8 +2,10 @@
 
 #include "avatar/keys.h"
 #include "common/tags.h"
+#include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "openworld/open_world_manager.h"
+#include "platform/physics/body.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -39,6 +41,25 @@ void CityVisit::intoTheCar() {
     tap("Get in");
     waitUntil("him at the wheel", [&] { return walker->incarsit; });
     wait(2.5f); // The engine starts a moment after he sits down.
+}
+
+void CityVisit::nearTheMarker(const content::city::Spot& spot) {
+    const Vec3 back{std::sin(toRadians(spot.yaw)), 0, std::cos(toRadians(spot.yaw))};
+    Object& body = car().object();
+    body.setPose({spot.position - back * 45.f + Vec3{0, 0.3f, 0}, fromEuler(0, spot.yaw, 0)});
+    body.get<Body>()->setVelocity({});
+    wait(1);
+}
+
+void CityVisit::driveIntoTheOffer() {
+    waitUntil(
+        "the offer",
+        [&] {
+            setHeld("Gas", car().speed < 30);
+            return canTap("Start");
+        },
+        15);
+    release("Gas");
 }
 
 void CityVisit::walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {

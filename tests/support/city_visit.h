@@ -2,6 +2,9 @@
 
 #include "support/playthrough.h"
 
+namespace korvanta::content::city {
+struct Spot;
+}
 namespace korvanta::vehicles {
 class DriveVehicle;
 class Zelt_CarControllerV3;
@@ -20,6 +23,10 @@ protected:
     void passIntro();
     /// Walks to the door of the car that waits for him, gets in and waits until the engine runs.
     void intoTheCar();
+    /// Puts the car, still, on the lane of a marker spot some way short of it: the way there is free roam.
+    void nearTheMarker(const content::city::Spot& spot);
+    /// Drives on into the marker until its offer can be taken up, and lets go of the gas.
+    void driveIntoTheOffer();
     /// Walks him with the stick, which pushes away from the camera, until `arrived`.
     void walkTowards(Vec3 target, std::string_view what, const Condition& arrived);
 
