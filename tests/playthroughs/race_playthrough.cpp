@@ -58,48 +58,22 @@ protected:
         EXPECT_TRUE(world().scenes().isLoaded("Race" + std::to_string(level)));
     }
 
-    /// Steers round the race's own nodes, lap after lap, with the pedals and the steering buttons, until `done`.
+    /// Races round the race's own nodes, lap after lap, until `done`.
     void driveRace(std::string_view what, const Condition& done, float atMost,
                    const std::function<void()>& onTheWay = {}) {
-        const List<Ref<Object>> nodes = racing::Kelvaro::descendantsOf(*RaceManager::instance->pathContainer);
-        const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
-        std::size_t next = 1;
-        int frame = 0;
-        waitUntil(
-            what,
-            [&] {
-                if (done()) return true;
-                if (onTheWay) onTheWay();
-                const Object& body = car().object();
-                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
-                const Vec3 at = body.position();
-                const auto node = [&](std::size_t k) { return flat(nodes[k % nodes.size()]->position()); };
-                while (distance(flat(at), node(next)) < 7) ++next;
-                const Vec2 from = node(next - 1), to = node(next), line = normalize(to - from);
-                const float along = dot(flat(at) - from, line) + 6 + 0.25f * car().speed;
-                const Vec2 aim = along < distance(from, to) ? from + line * along : to;
-                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
-                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
-                setHeld("Steer right", turn > 1.5f && tapNow);
-                setHeld("Steer left", turn < -1.5f && tapNow);
-                // The next corner: the first node ahead at which the way bends, and how far off it is along the way.
-                float toCorner = distance(flat(at), to);
-                for (std::size_t k = next; k < next + 12; ++k) {
-                    const Vec2 in = normalize(node(k) - (k == next ? flat(at) : node(k - 1)));
-                    const Vec2 out = normalize(node(k + 1) - node(k));
-                    if (dot(in, out) < 0.8f) break;
-                    toCorner += distance(node(k), node(k + 1));
-                }
-                // Slow enough to take it, braking at a steady rate on the way.
-                float wanted = std::min(78.f, 20 + 0.8f * toCorner);
-                if (std::abs(turn) > 10) wanted = std::min(wanted, 40.f);
-                if (std::abs(turn) > 35) wanted = 18;
-                setHeld("Gas", car().speed < wanted);
-                setHeld("Brake", car().speed > wanted + 8 && car().direction == 1);
-                return false;
-            },
-            atMost);
-        releaseAll();
+        std::vector<Vec2> nodes;
+        for (const Ref<Object>& node : racing::Kelvaro::descendantsOf(*RaceManager::instance->pathContainer))
+            nodes.push_back({node->position().x, node->position().z});
+        const float setOff = world().time().now();
+        const int backOffs = driveAlong(nodes, {.fastest = 150, .cornering = 3.5f, .braking = 6, .closed = true}, what,
+                                        done, atMost, onTheWay);
+        // How close the opponents came: how far each had got when the player was done.
+        std::printf("%s: rank %d, backed off %d times, %.1f s;", std::string(what).c_str(), record().rank, backOffs,
+                    world().time().now() - setOff);
+        for (const Ref<Object>& opponent : world().findAllByTag(tags::opponent))
+            if (const auto progress = opponent->get<racing::Kelvaro::ProgressTracker>())
+                std::printf(" %.1f%%", progress->raceCompletion);
+        std::printf("\n");
     }
 
     /// From the grid at the tap of its button, through the countdown, to the green light.

@@ -62,6 +62,29 @@ void CityVisit::driveIntoTheOffer() {
     release("Gas");
 }
 
+int CityVisit::driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done,
+                          float atMost, const std::function<void()>& onTheWay) {
+    RouteDriver driver(std::move(way), style);
+    waitUntil(
+        what,
+        [&] {
+            if (done()) return true;
+            if (onTheWay) onTheWay();
+            const Object& body = car().object();
+            if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+            const Pedals pedals =
+                driver.drive(body.position(), body.forward(), car().speed, car().direction, world().time().now());
+            setHeld("Gas", pedals.gas);
+            setHeld("Brake", pedals.brake);
+            setHeld("Steer left", pedals.left);
+            setHeld("Steer right", pedals.right);
+            return false;
+        },
+        atMost);
+    releaseAll();
+    return driver.backOffs();
+}
+
 void CityVisit::walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
     waitUntil(
         what,

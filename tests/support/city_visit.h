@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/playthrough.h"
+#include "support/route_driver.h"
 
 namespace korvanta::content::city {
 struct Spot;
@@ -27,6 +28,10 @@ protected:
     void nearTheMarker(const content::city::Spot& spot);
     /// Drives on into the marker until its offer can be taken up, and lets go of the gas.
     void driveIntoTheOffer();
+    /// Drives the car along a way with the pedals and the steering buttons until `done`, calling `onTheWay` each
+    /// frame; fails if the car rolls over. Gives back how often it had to back off something that it ran into.
+    int driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done, float atMost,
+                   const std::function<void()>& onTheWay = {});
     /// Walks him with the stick, which pushes away from the camera, until `arrived`.
     void walkTowards(Vec3 target, std::string_view what, const Condition& arrived);
 

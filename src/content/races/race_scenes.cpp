@@ -5,7 +5,7 @@
 #include "content/models/city/prop_meshes.h"
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
-#include "content/races/race_opponents.h"
+#include "content/races/opponents/opponent_vehicles.h"
 #include "content/scenes/city.h"
 #include "content/screens/icons.h"
 #include "content/screens/race/race_screen.h"
@@ -394,6 +394,7 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     });
     (void)sounds;
 
+    addRaceSurfaces(root);
     root.addChild("Ranking").add<RankManager>();
     auto& cameras = root.addChild("Cameras").addWith<CameraManager>([&](CameraManager& manager) {
         manager.startingGridCamera = gridCamera;
@@ -416,7 +417,7 @@ void buildRace(Scene& scene, const RaceLevel& level) {
         race.pathContainer = path;
         race.spawnpointContainer = grid;
         race.checkpointContainer = checkpoints;
-        race.opponentCars = opponentCars();
+        race.opponentCars = opponentVehicles();
         race.showStartingGrid = true;
         race.opponentPointer = {"Opponent pointer", [](Object& pointer) {
                                     auto& marker = pointer.add<RacerPointer>();

@@ -26,6 +26,6 @@ inline constexpr std::array<RaceLevel, 3> raceLevels{{
 }};
 
 /// Opponents' speed, in km/h, in the stretch before a corner.
-inline constexpr float cornerSpeed = 55;
+inline constexpr float cornerSpeed = 72;
 
 } // namespace korvanta::content::races

@@ -13,10 +13,12 @@
 #include "racing/race_manager.h"
 #include "racing/race_nodes.h"
 #include "racing/race_progress.h"
+#include "support/route_driver.h"
 #include "support/shots.h"
 #include "support/world_test.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/settings/vehicle_settings.h"
 
 #include <chrono>
 
@@ -134,37 +136,27 @@ INSTANTIATE_TEST_SUITE_P(Routes, OpponentsOnEachRoute,
                                                           Route{"Race3", 4, 300}),
                                           testing::Range(1, 6)));
 
-/// A clean lap from the grid in the first car of the garage, capped at the race's top speed as the open world caps
-/// it: on the racing line, braking for each corner to a speed that it holds through it. Returns the seconds, or 0.
+/// A clean lap from the grid in the first car of the garage, driven as the race playthroughs drive it: on the racing
+/// line, braking for each bend to a speed that it holds through it. Returns the seconds, or 0.
 float cleanLap(TestWorld& test, vehicles::Zelt_CarControllerV3& car, const List<Ref<Object>>& nodes) {
-    constexpr float cornerSpeed = 40, braking = 6; // km/h, m/s²
-    const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
-    const auto node = [&](std::size_t k) { return flat(nodes[k % nodes.size()]->position()); };
-    std::size_t next = 1;
+    std::vector<Vec2> way;
+    for (const Ref<Object>& node : nodes) way.push_back({node->position().x, node->position().z});
+    RouteDriver driver(way, {.fastest = 150, .cornering = 3.5f, .braking = 6, .closed = true});
+    // The steering buttons' input rises and falls at the rates of the vehicle settings.
+    const vehicles::Zelt_Settings settings;
+    float left = 0, right = 0;
+    const auto press = [&](float& input, bool held) {
+        input = clamp01(input + frameSeconds * (held ? settings.UIButtonSensitivity : -settings.UIButtonGravity));
+    };
     for (float t = 0; t < 200; t += frameSeconds) {
-        const Vec2 at = flat(car.object().position());
-        while (distance(at, node(next)) < 7) ++next;
-        if (next > nodes.size()) return t;
-        const Vec2 from = node(next - 1), to = node(next), line = normalize(to - from);
-        const float along = dot(at - from, line) + 6 + 0.25f * car.speed;
-        const Vec2 aim = along < distance(from, to) ? from + line * along : to;
-        const Vec2 heading = normalize(flat(car.object().forward())), want = normalize(aim - at);
-        const float turn = toDegrees(std::atan2(heading.x * want.y - heading.y * want.x, dot(heading, want)));
-        car.steerInput = std::clamp(-turn / 15, -1.f, 1.f);
-        // A corner of the streets is cut in two by a short diagonal: compare the ways into and out of it.
-        float toCorner = distance(at, to), allowed = car.maxspeed;
-        for (std::size_t k = next; k < next + 10; ++k) {
-            const Vec2 in = normalize(node(k) - node(k - 1)), out = normalize(node(k + 2) - node(k + 1));
-            if (dot(in, out) < 0.5f) {
-                const float v = cornerSpeed / 3.6f;
-                allowed = std::min(allowed, 3.6f * std::sqrt(v * v + 2 * braking * std::max(toCorner - 6, 0.f)));
-                break;
-            }
-            toCorner += distance(node(k), node(k + 1));
-        }
-        if (std::abs(turn) > 20) allowed = std::min(allowed, cornerSpeed);
-        car.gasInput = car.speed < allowed ? 1.f : 0.f;
-        car.brakeInput = car.speed > allowed + 4 ? 1.f : 0.f;
+        if (driver.passed() >= nodes.size()) return t;
+        const Object& body = car.object();
+        const Pedals pedals = driver.drive(body.position(), body.forward(), car.speed, car.direction, t);
+        car.gasInput = pedals.gas ? 1.f : 0.f;
+        car.brakeInput = pedals.brake ? 1.f : 0.f;
+        press(left, pedals.left);
+        press(right, pedals.right);
+        car.steerInput = right - left;
         test.runFrames(1);
     }
     return 0;
@@ -173,6 +165,9 @@ float cleanLap(TestWorld& test, vehicles::Zelt_CarControllerV3& car, const List<
 TEST_F(OpponentRace, ACleanLapInTheFirstCarBeatsTheFastestOfThemNarrowly) {
     load("Race1");
     const List<Ref<Object>> slots = descendantsOf(*race->spawnpointContainer);
+    // Set up as the open world sets up the player's car for a race.
+    vehicles::Zelt_Settings::Instance(world.resources()).behaviorType =
+        vehicles::Zelt_Settings::BehaviorType::SemiArcade;
     auto& car = vehicles::Zelt::SpawnZelt(world, content::fleetTemplate(0), slots[0]->position(), slots[0]->rotation(),
                                           true, true, true);
     car.externalController = true;

@@ -44,8 +44,8 @@ struct OpponentCar {
     float topSpeed; ///< km/h
 };
 const OpponentCar opponentCars[] = {
-    {2, palette::paint::red, 124},  {5, palette::paint::yellow, 126}, {22, palette::paint::pink, 122},
-    {6, palette::paint::teal, 120}, {14, palette::paint::lime, 118},  {15, palette::paint::orange, 122},
+    {2, palette::paint::red, 134},  {5, palette::paint::yellow, 136}, {22, palette::paint::pink, 132},
+    {6, palette::paint::teal, 130}, {14, palette::paint::lime, 128},  {15, palette::paint::orange, 132},
 };
 
 struct Looks {
@@ -223,7 +223,7 @@ void addRacerDriver(Object& root, std::string_view vehicleName, float sensorHeig
     driver.sensorHeight = sensorHeight;
     driver.steerSensitivity = 0.035f;
     driver.cautionAngle = 50;
-    driver.cautionSpeed = 0.26f;
+    driver.cautionSpeed = 0.4f;
     driver.maxWanderDistance = 1;
     driver.forwardLateralDistance = sideRays;
     driver.respawnTime = 8;

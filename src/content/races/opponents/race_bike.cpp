@@ -228,7 +228,7 @@ void buildBike(Object& root, Color paint, float topSpeed) {
 } // namespace
 
 Template opponentBike() {
-    return {"Opponent Bike", [](Object& root) { buildBike(root, palette::paint::blue, 124); }};
+    return {"Opponent Bike", [](Object& root) { buildBike(root, palette::paint::blue, 128); }};
 }
 
 } // namespace korvanta::content::races
