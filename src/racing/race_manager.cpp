@@ -7,6 +7,7 @@
 #include "platform/physics/body.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/preferences.h"
+#include "racing/drift_points.h"
 #include "racing/opponents/kit_vehicle.h"
 #include "racing/race_cameras.h"
 #include "racing/race_nodes.h"
@@ -20,6 +21,7 @@
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/dashboard/mobile_buttons.h"
 #include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/settings/vehicle_settings.h"
 
 #include <fmt/format.h>
 #include <sstream>
@@ -125,6 +127,13 @@ void RaceManager::SpawnRacers() {
             }
             Statistics& stats = car.getOrAdd<Statistics>();
             car.getOrAdd<ProgressTracker>();
+            if (_raceType == RaceType::Drift) {
+                car.getOrAdd<DriftPointController>();
+                // The car's drift handling, which lets the tail swing out under power, for this race.
+                vehicles::Zelt_Settings& settings = vehicles::Zelt_Settings::Instance(resources());
+                handlingBefore = int(settings.behaviorType);
+                settings.behaviorType = vehicles::Zelt_Settings::BehaviorType::Drift;
+            }
             stats.BeginRace();
             racers.insert(racers.begin(), stats);
         }
@@ -368,6 +377,11 @@ void RaceManager::onDestroy() {
             if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
         if (const auto stats = playerCar->get<Statistics>()) stats->setEnabled(false);
         if (const auto tracker = playerCar->get<ProgressTracker>()) tracker->setEnabled(false);
+        // The drift scoring and handling belong to this race alone.
+        if (const auto drift = playerCar->get<DriftPointController>()) drift->destroy();
+        if (handlingBefore)
+            vehicles::Zelt_Settings::Instance(resources()).behaviorType =
+                vehicles::Zelt_Settings::BehaviorType(*handlingBefore);
     }
 }
 

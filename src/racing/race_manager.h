@@ -4,6 +4,8 @@
 #include "racing/opponents/opponent_control.h"
 #include "racing/race_rules.h"
 
+#include <optional>
+
 namespace korvanta::racing::Kelvaro {
 
 class Statistics;
@@ -92,6 +94,8 @@ private:
     Routine EndRaceRoutine();
 
     RaceState pausedFrom = RaceState::Racing;
+    /// The car's handling before a drift race changed it: a behaviour type of the vehicle settings.
+    std::optional<int> handlingBefore;
 };
 
 /// The kit's purse, kept in its own preference.

@@ -5,11 +5,13 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "racing/drift_points.h"
 #include "racing/opponents/kit_vehicle.h"
 #include "racing/race_manager.h"
 #include "racing/race_nodes.h"
 #include "racing/race_sound.h"
 #include "racing/race_ui.h"
+#include "racing/racer_vehicle.h"
 #include "vehicles/controller/car_controller.h"
 
 #include <algorithm>
@@ -38,12 +40,6 @@ void playSound(AudioClipPtr SoundManager::DefaultSounds::*which) {
 // The record ---------------------------------------------------------------------------------------------------------
 
 bool Statistics::isPlayer() const { return object().hasTag(tags::player); }
-
-float Statistics::vehicleSpeed() const {
-    if (const auto car = get<vehicles::Zelt_CarControllerV3>()) return car->speed;
-    if (const auto kit = get<KitVehicle>()) return kit->currentSpeed;
-    return 0;
-}
 
 void Statistics::start() {
     if (!begun) BeginRace();
@@ -221,7 +217,8 @@ void Statistics::RegisterCheckpoint(CheckpointType type, float timeAdd) {
         if (isPlayer()) playSound(&SoundManager::DefaultSounds::checkpointSound);
         if (info) showInfo("+ " + RaceManager::FormatTime(timeAdd), shortMessage);
     } else if (race && race->_raceType == RaceType::SpeedTrap) {
-        const float speed = vehicleSpeed();
+        // Whichever physics drives it, a racer's speed at a trap is whole miles an hour.
+        const float speed = RacerVehicle(object()).speedMph();
         speedRecord += speed;
         if (isPlayer()) playSound(&SoundManager::DefaultSounds::speedTrapSound);
         if (info) showInfo(fmt::format("+ {} mph", speed), shortMessage);
@@ -362,9 +359,24 @@ void RankManager::update() {
 }
 
 void RankManager::SetCarRank() {
-    for (int i = 0; i < int(racerRanks.size()); ++i)
-        if (racerRanks[std::size_t(i)].racer)
-            if (const auto stats = racerRanks[std::size_t(i)].racer->get<Statistics>()) stats->rank = i + 1;
+    const Ref<RaceManager> race = RaceManager::instance;
+    const bool drift = race && race->_raceType == RaceType::Drift;
+    for (int i = 0; i < int(racerRanks.size()); ++i) {
+        if (!racerRanks[std::size_t(i)].racer) continue;
+        const auto stats = racerRanks[std::size_t(i)].racer->get<Statistics>();
+        if (!stats) continue;
+        if (!drift) {
+            stats->rank = i + 1;
+            continue;
+        }
+        // A drift race ranks by medal: gold, silver, bronze or none.
+        const auto scoring = stats->get<DriftPointController>();
+        const float points = scoring ? scoring->totalDriftPoints : 0;
+        stats->rank = points >= race->goldDriftPoints     ? 1
+                      : points >= race->silverDriftPoints ? 2
+                      : points >= race->bronzeDriftPoints ? 3
+                                                          : 4;
+    }
 }
 
 } // namespace korvanta::racing::Kelvaro

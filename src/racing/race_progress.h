@@ -54,8 +54,6 @@ public:
     void CheckForBestTime();
     void RegisterCheckpoint(CheckpointType type, float timeAdd);
     bool isPlayer() const;
-    /// The speed of the racer's car, in the unit of its own controller, or 0.
-    float vehicleSpeed() const;
 
 private:
     void start() override;

@@ -7,6 +7,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "racing/drift_points.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
 #include "vehicles/dashboard/dashboard.h"
@@ -42,7 +43,19 @@ void RaceUI::start() {
     adshow = true;
     for (const Ref<Object>& control : replacedControls) show(control, false);
     ClearUI();
+    ConfigureRaceType();
     UpdateUIPanels();
+}
+
+void RaceUI::ConfigureRaceType() {
+    const bool drift = race() && race()->_raceType == RaceType::Drift;
+    show(driftUI.driftPanel, drift);
+    show(driftResultsPanel, drift);
+    show(raceResultsPanel, !drift);
+    if (!drift) return;
+    setText(driftUI.goldPoints, formatWhole(long(race()->goldDriftPoints)));
+    setText(driftUI.silverPoints, formatWhole(long(race()->silverDriftPoints)));
+    setText(driftUI.bronzePoints, formatWhole(long(race()->bronzeDriftPoints)));
 }
 
 void RaceUI::onDestroy() {
@@ -164,6 +177,18 @@ void RaceUI::ShowRaceInfo(std::string info, float seconds, Color color) {
     startRoutine(RaceInfo(std::move(info), seconds, color));
 }
 
+void RaceUI::ShowDriftRaceInfo(std::string info, Color color) {
+    const Ref<ui::Text> text = driftUI.driftStatus;
+    if (!text) return;
+    stopRoutine(driftStatusShown);
+    driftStatusShown = startRoutine([](Ref<ui::Text> status, std::string words, Color tint) -> Routine {
+        status->text = std::move(words);
+        status->color = tint;
+        co_await wait::seconds(messageSeconds);
+        status->text.clear();
+    }(text, std::move(info), color));
+}
+
 Routine RaceUI::RaceInfo(std::string info, float seconds, Color color) {
     const Ref<ui::Text> text = racingUI.raceInfo;
     if (!text) co_return;
@@ -196,9 +221,11 @@ void RaceUI::update() {
     if (time().frame() % 2 != 0 || !race()) return;
     if (!player) {
         player = race()->playerStatistics();
+        if (player) driftpointcontroller = player->get<DriftPointController>();
         return;
     }
     UpdateRaceTexts();
+    UpdateDriftTexts();
     switch (race()->_raceState) {
     case RaceState::StartingGrid: FillStartingGrid(); break;
     case RaceState::Racing:
@@ -209,7 +236,10 @@ void RaceUI::update() {
         // However the player finished: the finish line, the last lap or as the last one left.
         if (!rewardPaid && race()->raceCompleted) {
             rewardPaid = true;
-            FillResults();
+            if (race()->_raceType == RaceType::Drift)
+                FillDriftResults();
+            else
+                FillResults();
             if (race()->_raceType != RaceType::Drift) {
                 prefs().setInt(rewardKey, raceReward);
                 common::creditMoney(prefs(), prefs().getInt(rewardKey));
@@ -249,6 +279,28 @@ void RaceUI::UpdateRaceTexts() {
                                           ? ""
                                           : "Last " + (p.prevLapTime.empty() ? std::string(noTime) : p.prevLapTime));
     setText(racingUI.bestLapTime, "Best " + (prefs().has(bestKey) ? prefs().getString(bestKey) : std::string(noTime)));
+}
+
+void RaceUI::UpdateDriftTexts() {
+    if (!driftpointcontroller) return;
+    const DriftPointController& drift = *driftpointcontroller;
+    setText(driftUI.totalDriftPoints, formatWhole(long(drift.totalDriftPoints)) + " Pts");
+    setText(driftUI.currentDriftPoints,
+            drift.currentDriftPoints > 0 ? "+ " + formatWhole(long(drift.currentDriftPoints)) + " Pts" : "");
+    setText(driftUI.driftMultiplier, drift.driftMultiplier > 1 ? fmt::format("x {}", drift.driftMultiplier) : "");
+}
+
+void RaceUI::FillDriftResults() {
+    if (!driftpointcontroller) return;
+    const DriftPointController& drift = *driftpointcontroller;
+    setText(driftResults.totalPoints, "Total Points : " + formatWhole(long(drift.totalDriftPoints)));
+    setText(driftResults.driftRaceTime, "Time : " + player->totalRaceTime);
+    setText(driftResults.bestDrift, "Best Drift : " + formatWhole(long(drift.bestDrift)) + " pts");
+    setText(driftResults.longestDrift, fmt::format("Longest Drift : {:.2f} s", drift.longestDrift));
+    const int rank = player->rank;
+    for (const auto& [medal, place] :
+         {std::pair{driftResults.gold, 1}, {driftResults.silver, 2}, {driftResults.bronze, 3}})
+        if (medal) medal->object().setActive(rank == place);
 }
 
 void RaceUI::FillStartingGrid() {

@@ -5,6 +5,7 @@
 
 namespace korvanta::racing::Kelvaro {
 
+class DriftPointController;
 class Statistics;
 
 /// The race HUD: the grid, the position, lap and clocks, the standings, the wrong-way warning, the countdown and short
@@ -26,6 +27,17 @@ public:
         Ref<ui::Text> wrongwayText;
         Ref<ui::Image> wrongwayImage;
     };
+    /// The texts of a drift race: the score so far, the drift under way, its multiplier and how it ended, and the
+    /// points that the medals take.
+    struct DriftingUI {
+        Ref<Object> driftPanel;
+        Ref<ui::Text> totalDriftPoints, currentDriftPoints, driftMultiplier, driftStatus, goldPoints, silverPoints,
+            bronzePoints;
+    };
+    struct DriftResults {
+        Ref<ui::Text> totalPoints, driftRaceTime, bestDrift, longestDrift;
+        Ref<ui::Image> gold, silver, bronze;
+    };
     struct Rewards {
         Ref<ui::Text> rewardCurrency, rewardVehicle, rewardTrack;
     };
@@ -33,14 +45,17 @@ public:
     static inline Ref<RaceUI> instance;
 
     Ref<Statistics> player;
+    Ref<DriftPointController> driftpointcontroller; ///< The player's, in a drift race.
     Ref<Object> startingGridPanel, GamePlay_hud_canvas;
     List<RacerInfoUI> startingGrid;
     Ref<Object> racePanel, pausePanel;
     RacingUI racingUI;
+    DriftingUI driftUI;
     Ref<Object> failRacePanel;
     Ref<ui::Text> failTitle, failReason;
-    Ref<Object> raceCompletePanel, raceResultsPanel;
+    Ref<Object> raceCompletePanel, raceResultsPanel, driftResultsPanel;
     List<RacerInfoUI> raceResults;
+    DriftResults driftResults;
     Rewards rewardTexts;
     std::vector<std::string> raceInfos; ///< Messages waiting their turn.
     bool adshow = true;                 ///< The advert's loading screen is still to come in this race.
@@ -66,6 +81,8 @@ public:
     void SetFailRace(std::string_view title, std::string_view reason);
     void SetRewardText(std::string_view currency, std::string_view vehicleUnlock, std::string_view trackUnlock);
     void ShowRaceInfo(std::string info, float time, Color color);
+    /// Shows how a drift ended, for two seconds.
+    void ShowDriftRaceInfo(std::string info, Color color);
 
 private:
     void awake() override;
@@ -78,10 +95,16 @@ private:
     void FillStartingGrid();
     void UpdateStandings();
     void FillResults();
+    void FillDriftResults();
+    /// Shows the drift race's panels, or the others, for the race under way.
+    void ConfigureRaceType();
+    void UpdateDriftTexts();
     void setOpenWorldHud(bool on);
     /// Takes the race out of the open world: its scene, and what it lent the player's car.
     void leaveRace();
     Routine RaceInfo(std::string info, float time, Color color);
+
+    RoutineId driftStatusShown = 0;
 };
 
 } // namespace korvanta::racing::Kelvaro

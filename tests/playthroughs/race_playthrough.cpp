@@ -11,7 +11,7 @@
 #include "racing/race_nodes.h"
 #include "racing/race_progress.h"
 #include "racing/race_ui.h"
-#include "support/city_visit.h"
+#include "support/race_visit.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -28,65 +28,14 @@ using vehicles::DriveVehicle;
 
 /// Races through the city from the driver's seat: onto the grid, round the course with the pedals and the steering
 /// buttons, to the results and the coins, and back to free roam.
-class RacePlaythrough : public CityVisit {
+class RacePlaythrough : public RaceVisit {
 protected:
-    RacePlaythrough() { prefs().setInt("startfirsttime", 1); }
-
     openWorldManager& manager() const { return *openWorldManager::instance; }
-    Statistics& record() const { return *manager().currentplayer->get<Statistics>(); }
-    int money() { return prefs().getInt(common::keys::money); }
 
-    void intoTheCarInTheCity(bool launched = false) {
-        reachCity(launched);
-        passIntro();
-        intoTheCar();
-    }
-
-    /// Drives into the race marker of that level from some way short of it, and takes up its offer.
+    /// Takes up the offer of that race and waits for its grid.
     void startRace(int level) {
-        int seen = 0;
-        const city::Spot* spot = nullptr;
-        for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
-            if (marker.kind == city::MissionKind::Race && ++seen == level) spot = &marker.spot;
-        ASSERT_TRUE(spot);
-        nearTheMarker(*spot);
-        driveIntoTheOffer();
-        EXPECT_TRUE(sees("Racing Challenge"));
-        tap("Start");
+        RaceVisit::startRace(level);
         waitForControl("Race!");
-        EXPECT_EQ(prefs().getInt("race_level"), level);
-        EXPECT_TRUE(world().scenes().isLoaded("Race" + std::to_string(level)));
-    }
-
-    /// Races round the race's own nodes, lap after lap, until `done`.
-    void driveRace(std::string_view what, const Condition& done, float atMost,
-                   const std::function<void()>& onTheWay = {}) {
-        std::vector<Vec2> nodes;
-        for (const Ref<Object>& node : racing::Kelvaro::descendantsOf(*RaceManager::instance->pathContainer))
-            nodes.push_back({node->position().x, node->position().z});
-        const float setOff = world().time().now();
-        const int backOffs = driveAlong(nodes, {.fastest = 150, .cornering = 3.5f, .braking = 6, .closed = true}, what,
-                                        done, atMost, onTheWay);
-        // How close the opponents came: how far each had got when the player was done.
-        std::printf("%s: rank %d, backed off %d times, %.1f s;", std::string(what).c_str(), record().rank, backOffs,
-                    world().time().now() - setOff);
-        for (const Ref<Object>& opponent : world().findAllByTag(tags::opponent))
-            if (const auto progress = opponent->get<racing::Kelvaro::ProgressTracker>())
-                std::printf(" %.1f%%", progress->raceCompletion);
-        std::printf("\n");
-    }
-
-    /// From the grid at the tap of its button, through the countdown, to the green light.
-    void toTheStart() {
-        tap("Race!");
-        waitForText("3", 8);
-        waitForText("GO!", 5);
-        EXPECT_TRUE(RaceManager::instance->raceStarted);
-        EXPECT_TRUE(car().isEnabled());
-    }
-
-    bool resultsShown() const {
-        return RaceManager::instance && RaceManager::instance->_raceState == RaceState::Complete;
     }
 };
 

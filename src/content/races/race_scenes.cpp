@@ -142,11 +142,12 @@ MeshPtr nitroStrip(float width) {
 }
 
 /// An arch of two green posts and a beam: a checkpoint to drive through.
-MeshPtr checkpointArch(float width) {
+/// An arch across the road: green for a checkpoint, blue for a speed trap.
+MeshPtr checkpointArch(float width, Color posts, Color beam) {
     MeshBuilder b;
     b.section(city::Plain);
-    for (const float side : {-1.f, 1.f}) b.color(paint::green).box({side * width / 2, 2.6f, 0}, {0.4f, 5.2f, 0.4f});
-    b.section(city::Lamp).color(paint::lime).box({0, 5.4f, 0}, {width + 0.4f, 0.7f, 0.3f});
+    for (const float side : {-1.f, 1.f}) b.color(posts).box({side * width / 2, 2.6f, 0}, {0.4f, 5.2f, 0.4f});
+    b.section(city::Lamp).color(beam).box({0, 5.4f, 0}, {width + 0.4f, 0.7f, 0.3f});
     return b.build();
 }
 
@@ -290,21 +291,48 @@ Object& rearViewMirror(Scene& scene) {
 
 // The scene ---------------------------------------------------------------------------------------------------------
 
+/// Whether the course runs straight for some nodes either side of node k: where a speed trap measures a car flat out.
+bool onAStraight(const std::vector<Vec2>& course, std::size_t k) {
+    const std::size_t n = course.size();
+    for (std::size_t j = k + n - 2; j < k + n + 2; ++j)
+        if (dot(normalize(course[(j + 1) % n] - course[j % n]), normalize(course[(j + 2) % n] - course[(j + 1) % n])) <
+            0.99f)
+            return false;
+    return true;
+}
+
+/// Time checkpoints, or speed traps in a speed-trap race, spread along the lap.
 void addCheckpoints(Object& container, const std::vector<Vec2>& course, const RaceLevel& level, float width,
                     float middleOffset) {
     if (level.checkpoints <= 0) return;
+    const bool traps = level.type == RaceType::SpeedTrap;
     const std::size_t step = course.size() / std::size_t(level.checkpoints + 1);
     for (int i = 1; i <= level.checkpoints; ++i) {
-        const std::size_t k = std::size_t(i) * step;
+        std::size_t k = std::size_t(i) * step;
+        if (traps)
+            for (std::size_t tries = 0; tries < step && !onAStraight(course, k); ++tries) ++k;
+        k %= course.size();
         const Vec2 way = normalize(course[(k + 1) % course.size()] - course[k]);
         // Centred on the road, which lies to the left of the racing lane.
         const Vec2 middle = course[k] - rightOf(way) * middleOffset;
-        Object& mark =
-            trigger(container, "Checkpoint " + std::to_string(i), ground(middle), yawOf(way), {width + 2, 5, 3});
+        Object& mark = trigger(container, (traps ? "Speed trap " : "Checkpoint ") + std::to_string(i), ground(middle),
+                               yawOf(way), {width + 2, 5, 3});
         auto& checkpoint = mark.add<Checkpoint>();
-        checkpoint.checkpointType = CheckpointType::TimeCheckpoint;
+        checkpoint.checkpointType = traps ? CheckpointType::Speedtrap : CheckpointType::TimeCheckpoint;
         checkpoint.timeToAdd = level.checkpointTime;
-        place(mark, "Arch", {}, 0, checkpointArch(width + 1), 400);
+        place(mark, "Arch", {}, 0,
+              traps ? checkpointArch(width + 1, paint::silver, paint::blue)
+                    : checkpointArch(width + 1, paint::green, paint::lime),
+              400);
+        if (!traps) continue;
+        for (const float facing : {0.f, 180.f}) {
+            auto& words =
+                mark.addChild("Sign", {0, 5.4f, facing ? 0.17f : -0.17f}, fromEuler(0, facing, 0)).add<TextRenderer>();
+            words.text = "SPEED TRAP";
+            words.size = 0.5f;
+            words.maxWidth = width;
+            words.color = colors::white;
+        }
     }
 }
 

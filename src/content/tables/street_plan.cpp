@@ -298,6 +298,9 @@ private:
         marker(MissionKind::Race, onLane("Race: Grand Avenue", {5, 4}, {6, 4}, 0.5f, true));
         marker(MissionKind::Race, onLane("Race: Central Avenue", {4, 6}, {4, 7}, 0.5f, true));
         marker(MissionKind::Race, onLane("Race: South Ring", {2, 0}, {3, 0}, 0.5f, true));
+        marker(MissionKind::Race, onLane("Race: Dock Street", {7, 4}, {7, 5}, 0.5f, true));
+        marker(MissionKind::Race, onLane("Race: Hill Street", {5, 7}, {6, 7}, 0.5f, true));
+        marker(MissionKind::Race, onLane("Race: Cedar Street", {1, 2}, {1, 3}, 0.5f, true));
         marker(MissionKind::TimeChallenge, onLane("Time: Elm Street", {3, 6}, {3, 5}, 0.5f, true));
         marker(MissionKind::TimeChallenge, onLane("Time: Oak Street", {5, 2}, {5, 3}, 0.5f, true));
         marker(MissionKind::TimeChallenge, onLane("Time: Station Street", {1, 3}, {2, 3}, 0.5f, true));

@@ -51,6 +51,53 @@ void headings(ui::Parent table, bool withTimes) {
     ui::note(row, "Car").width(carWidth);
 }
 
+constexpr Color silverMedal = rgb(0xc8ced8), bronzeMedal = rgb(0xc98a4b);
+
+/// A disc of the medal's colour with a trophy on it.
+Ref<ui::Image> medal(ui::Parent parent, std::string_view name, Color color, float diameter) {
+    const auto disc = ui::shape(parent, name, style::Shape::Knob, color).size(diameter, diameter);
+    ui::icon(disc, icons::trophy, diameter * 0.6f).color(style::ink).at(ui::at::center);
+    return Ref<ui::Image>(*disc);
+}
+
+/// While drifting: the score, the drift under way with its multiplier, how the last one ended, and the medals' points.
+void driftBoard(ui::Parent race, RaceUI::DriftingUI& drift) {
+    const auto board = ui::glassPanel(race, "Drift board", 380)
+                           .at(ui::at::topLeft, standingsInset)
+                           .padding(ui::Margins::sides(16, 12))
+                           .spacing(4);
+    drift.driftPanel = board;
+    drift.totalDriftPoints = ui::title(board, "0 Pts").named("Drift points").textSize(34);
+    const auto underWay = ui::row(board, "Drift under way").spacing(style::gap);
+    drift.currentDriftPoints = ui::heading(underWay, "").named("Drift points now").color(style::gold).width(200);
+    drift.driftMultiplier = ui::heading(underWay, "").named("Multiplier").color(style::accent).width(80);
+    const auto medals = ui::row(board, "Medal points").spacing(style::smallGap);
+    for (const auto& [name, color, text] :
+         {std::tuple{"Gold", style::gold, &drift.goldPoints}, std::tuple{"Silver", silverMedal, &drift.silverPoints},
+          std::tuple{"Bronze", bronzeMedal, &drift.bronzePoints}}) {
+        medal(medals, name, color, 26);
+        *text = ui::note(medals, "").named(std::string(name) + " points").width(74);
+    }
+    drift.driftStatus =
+        ui::heading(race, "").named("Drift status").textSize(40).width(640).at(ui::at::center, {0, -150});
+    drift.driftStatus->shadow = style::textShadow;
+}
+
+/// The drift race's results: the score, the time, the best and the longest drift, and the medal won.
+void driftResults(ui::Parent done, RaceUI& hud) {
+    const auto panel = ui::column(done, "Drift results").spacing(6);
+    hud.driftResultsPanel = panel;
+    const auto line = ui::row(panel, "Drift medal").spacing(style::gap);
+    RaceUI::DriftResults& results = hud.driftResults;
+    results.gold = medal(line, "Gold medal", style::gold, 72);
+    results.silver = medal(line, "Silver medal", silverMedal, 72);
+    results.bronze = medal(line, "Bronze medal", bronzeMedal, 72);
+    results.totalPoints = ui::heading(panel, "").named("Total points");
+    results.driftRaceTime = ui::label(panel, "").named("Drift time");
+    results.bestDrift = ui::label(panel, "").named("Best drift");
+    results.longestDrift = ui::label(panel, "").named("Longest drift");
+}
+
 } // namespace
 
 RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
@@ -83,6 +130,7 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
                                .at(ui::at::topLeft, standingsInset)
                                .padding(ui::Margins::sides(12, 10))
                                .spacing(2);
+    if (level.racers < 2) standings.hidden();
     for (int i = 0; i < level.racers; ++i) {
         const auto row = ui::row(standings, fmt::format("Standing {}", i + 1)).spacing(style::smallGap);
         racing.inRaceStandings.push_back(
@@ -102,6 +150,8 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
     racing.wrongwayImage->setEnabled(false);
     racing.wrongwayText = ui::title(sign, "").named("Wrong way text").textSize(46).width(380).at(ui::at::center);
     racing.wrongwayText->object().add<racing::Kelvaro::TextAlpha>();
+
+    if (level.type == racing::Kelvaro::RaceType::Drift) driftBoard(race, hud.driftUI);
 
     ui::roundButton(race, icons::pause, "Race pause", 80)
         .at(ui::at::topLeft, pauseInset)
@@ -149,9 +199,15 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
     hud.raceResultsPanel = table;
     headings(table, true);
     for (int i = 0; i < level.racers; ++i) hud.raceResults.push_back(tableRow(table, i + 1, true, true));
-    const auto paid = ui::row(done, "Reward").spacing(style::smallGap);
-    ui::icon(paid, icons::coin, 36).color(style::gold);
-    ui::heading(paid, fmt::format("+{} coins", racing::Kelvaro::formatWhole(RaceUI::raceReward))).named("Coins won");
+    if (level.type == racing::Kelvaro::RaceType::Drift) {
+        driftResults(done, hud);
+    } else {
+        // A drift race pays nothing.
+        const auto paid = ui::row(done, "Reward").spacing(style::smallGap);
+        ui::icon(paid, icons::coin, 36).color(style::gold);
+        ui::heading(paid, fmt::format("+{} coins", racing::Kelvaro::formatWhole(RaceUI::raceReward)))
+            .named("Coins won");
+    }
     const auto doneAnswers = ui::row(done, "Result answers").spacing(style::gap);
     ui::button(doneAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
     ui::button(doneAnswers, icons::car, "Back to the city").grow().onClick(hud, &RaceUI::quitjob);
