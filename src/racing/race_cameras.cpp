@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 #include "racing/race_manager.h"
+#include "racing/race_nodes.h"
 
 namespace korvanta::racing::Kelvaro {
 
@@ -46,6 +47,48 @@ void CameraManager::activate(const Ref<Camera>& chosen) {
 void CameraManager::ActivateStartingGridCamera() { activate(startingGridCamera); }
 void CameraManager::ActivatePlayerCamera() { activate(playerCamera); }
 void CameraManager::ActivateCinematicCamera() { activate(cinematicCamera); }
+
+void CameraManager::SwicthBetweenReplayCameras() {
+    if (cinematicCamera && cinematicCamera->isEnabled())
+        ActivatePlayerCamera();
+    else
+        ActivateCinematicCamera();
+}
+
+// The trackside camera -------------------------------------------------------------------------------------------
+
+void CinematicCamera::start() {
+    if (CameraPositionsParent) cameraPositions = descendantsOf(*CameraPositionsParent);
+}
+
+void CinematicCamera::update() {
+    if (!target) target = world().findByTag(tags::player);
+}
+
+Ref<Object> CinematicCamera::GetClosestCameraPosition() const {
+    Ref<Object> nearest;
+    float best = INFINITY;
+    for (const Ref<Object>& point : cameraPositions)
+        if (point && distance(point->position(), target->position()) < best) {
+            best = distance(point->position(), target->position());
+            nearest = point;
+        }
+    return nearest;
+}
+
+void CinematicCamera::lateUpdate() {
+    if (!target || cameraPositions.empty()) return;
+    closestPosition = GetClosestCameraPosition();
+    if (!closestPosition) return;
+    object().setPosition(closestPosition->position());
+    object().lookAt(target->position());
+    if (const auto lens = get<Camera>()) {
+        const float away = distance(object().position(), target->position());
+        const float wanted = farFieldOfView - (farFieldOfView - nearFieldOfView) * std::min(nearDistance / away, 1.f);
+        // In real time, so that the view still moves while the replay is paused.
+        lens->fieldOfView = lerp(lens->fieldOfView, wanted, clamp01(time().realDelta()));
+    }
+}
 
 void CameraManager::SetAudioListerParent(Object& parent) {
     if (!audioListener) return;

@@ -30,6 +30,8 @@ public:
     void ActivateStartingGridCamera();
     void ActivatePlayerCamera();
     void ActivateCinematicCamera();
+    /// The replay's camera button: from the trackside cameras to the player's, and back.
+    void SwicthBetweenReplayCameras();
     void SetAudioListerParent(Object& parent);
     void CreateAudioListener();
     void AddCamerasToCameraList();
@@ -38,6 +40,25 @@ private:
     void awake() override;
     void onDestroy() override;
     void activate(const Ref<Camera>& camera);
+};
+
+/// The replay's trackside camera: it stands at whichever of its points is nearest the player's car, looks at it, and
+/// closes in on it as it comes near.
+class CinematicCamera final : public Behaviour {
+public:
+    static constexpr float nearFieldOfView = 30, farFieldOfView = 60, nearDistance = 30;
+
+    Ref<Object> target;
+    Ref<Object> CameraPositionsParent;
+    List<Ref<Object>> cameraPositions;
+    Ref<Object> closestPosition;
+
+    Ref<Object> GetClosestCameraPosition() const;
+
+private:
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
 };
 
 /// A flat mirror: before its surface is drawn, a second camera draws the world reflected in it into its texture.

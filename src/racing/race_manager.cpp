@@ -5,6 +5,9 @@
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/preferences.h"
 #include "racing/drift_points.h"
@@ -15,6 +18,7 @@
 #include "racing/race_sound.h"
 #include "racing/race_ui.h"
 #include "racing/racer_labels.h"
+#include "racing/replay.h"
 #include "racing/waypoint_circuit.h"
 #include "shell/services/analytics.h"
 #include "vehicles/controller/car_controller.h"
@@ -47,9 +51,10 @@ void RaceManager::awake() {
 
 void RaceManager::start() {
     updateplayer();
-    RaceSettings rules{_raceType,        timerType, totalLaps,          totalRacers,    true,
+    RaceSettings rules{_raceType,        timerType, totalLaps,          totalRacers,    enableReplay,
                        showStartingGrid, timeLimit, eliminationCounter, eliminationTime};
     applyRaceTypeRules(rules);
+    enableReplay = rules.enableReplay;
     timerType = rules.timerType;
     totalLaps = rules.totalLaps;
     totalRacers = rules.totalRacers;
@@ -118,7 +123,8 @@ void RaceManager::SpawnRacers() {
             if (const auto stats = opponent.get<Statistics>()) racers.push_back(stats);
         } else if (playerCar) {
             Object& car = *playerCar;
-            car.setPose(slot.pose());
+            const bool trial = _raceType == RaceType::TimeTrial;
+            car.setPose(trial && timeTrialStartPoint ? timeTrialStartPoint->pose() : slot.pose());
             // It waits on the grid until "GO!".
             if (const auto controller = car.get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(false);
             if (const auto body = car.get<Body>()) {
@@ -127,6 +133,10 @@ void RaceManager::SpawnRacers() {
             }
             Statistics& stats = car.getOrAdd<Statistics>();
             car.getOrAdd<ProgressTracker>();
+            if (trial) {
+                car.getOrAdd<TimeTrialConfig>();
+                if (enableGhostVehicle) car.getOrAdd<GhostVehicle>();
+            }
             if (_raceType == RaceType::Drift) {
                 car.getOrAdd<DriftPointController>();
                 // The car's drift handling, which lets the tail swing out under power, for this race.
@@ -240,6 +250,8 @@ void RaceManager::StartRace() {
     for (const Ref<Statistics>& racer : racers) setControllable(racer->object(), true);
     if (_raceType == RaceType::Elimination)
         for (const Ref<Statistics>& racer : racers) eliminationList.push_back(racer);
+    if (enableReplay)
+        if (const auto replay = get<ReplayManager>()) replay->GetRacersAndStartRecording(racers);
     raceStarted = true;
 }
 
@@ -274,6 +286,7 @@ void RaceManager::KnockoutRacer(Statistics& racer) {
     racer.knockedOut = true;
     const bool elimination = _raceType == RaceType::Elimination;
     if (racer.isPlayer()) {
+        if (const auto replay = get<ReplayManager>()) replay->StopRecording();
         SwitchRaceState(RaceState::KnockedOut);
         if (hud())
             hud()->SetFailRace(elimination ? "ELIMINATED" : "TIMED OUT",
@@ -295,6 +308,7 @@ void RaceManager::EndRace(int rank) {
     raceCompleted = true;
     startRoutine(EndRaceRoutine());
     CalculateRaceRewards(rank);
+    if (const auto replay = get<ReplayManager>()) replay->StopRecording();
 }
 
 Routine RaceManager::EndRaceRoutine() {
@@ -303,9 +317,70 @@ Routine RaceManager::EndRaceRoutine() {
         hud()->SetFinishedText("RACE COMPLETED");
     }
     co_await wait::seconds(1.5f);
+    if (autoStartReplay) AutoStartReplay();
     SwitchRaceState(RaceState::Complete);
     co_await wait::seconds(1.5f);
     if (Finishline_script::instance) Finishline_script::instance->complete = false;
+}
+
+void RaceManager::AutoStartReplay() {
+    const auto replay = get<ReplayManager>();
+    if (!replay || replay->TotalFrames <= 0) return;
+    if (hud()) hud()->ScreenFadeOut(0.5f);
+    _raceState = RaceState::Replay;
+    replay->replayState = ReplayManager::ReplayState::Playing;
+    if (CameraManager::instance) CameraManager::instance->ActivateCinematicCamera();
+    for (const ReplayManager::Racer& entry : replay->racers)
+        if (entry.racer) DisableRacerInput(*entry.racer);
+}
+
+void RaceManager::CreateGhostVehicle(Object& racer) {
+    if (activeGhostCar) activeGhostCar->destroy();
+    const auto laps = racer.get<GhostVehicle>();
+    if (!laps) return;
+    // Only the car's looks: a ghost collides with nothing, makes no sound and drives nobody's controls.
+    Object& ghost = object().addChild("Ghost");
+    ghost.setPose(racer.pose());
+    for (const Ref<MeshRenderer>& part : racer.getAllInChildren<MeshRenderer>()) {
+        const Object& source = part->object();
+        if (dynamic_cast<const SkinnedMeshRenderer*>(part.get()) || source.getInParents<Camera>()) continue;
+        // Not the hero at the wheel.
+        bool ridden = false;
+        for (const Object* at = &source; at && at != &racer; at = at->parent().get())
+            ridden = ridden || at->hasTag(tags::playerbot);
+        if (ridden || !part->isEnabled() || !source.isActive()) continue;
+        Object& copy = ghost.addChild(source.name());
+        copy.setPose(source.pose());
+        copy.setLocalScale(source.worldScale());
+        auto& look = copy.add<MeshRenderer>(part->mesh, part->materials);
+        look.farMeshes = part->farMeshes;
+    }
+    ghost.setPose({});
+    activeGhostCar = ghost;
+    ChangeMaterial(ghost);
+    auto& player = ghost.add<GhostVehicle>();
+    player.vehicleState = laps->vehicleState;
+    DisableRacerInput(ghost);
+    player.StartGhost();
+}
+
+void RaceManager::ChangeMaterial(Object& ghost) {
+    for (const Ref<MeshRenderer>& part : ghost.getAllInChildren<MeshRenderer>())
+        for (MaterialPtr& look : part->materials) {
+            if (useGhostMaterial && ghostMaterial) {
+                look = ghostMaterial;
+                continue;
+            }
+            // Its own copy, so that the car itself keeps its paint.
+            look = std::make_shared<Material>(*look);
+            look->blend = Blend::Alpha;
+            look->setColor(look->color().withAlpha(ghostAlpha));
+        }
+}
+
+void RaceManager::DisableRacerInput(Object& racer) {
+    if (const auto driver = racer.get<OpponentControl>()) driver->setEnabled(false);
+    if (const auto stats = racer.get<Statistics>()) stats->finishedRace = true;
 }
 
 void RaceManager::CalculateRaceRewards(int pos) {
@@ -377,12 +452,46 @@ void RaceManager::onDestroy() {
             if (const auto controller = playerCar->get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
         if (const auto stats = playerCar->get<Statistics>()) stats->setEnabled(false);
         if (const auto tracker = playerCar->get<ProgressTracker>()) tracker->setEnabled(false);
-        // The drift scoring and handling belong to this race alone.
+        // The drift scoring and handling, the time trial's hold and the ghost's laps belong to this race alone.
         if (const auto drift = playerCar->get<DriftPointController>()) drift->destroy();
+        if (const auto trial = playerCar->get<TimeTrialConfig>()) trial->destroy();
+        if (const auto laps = playerCar->get<GhostVehicle>()) laps->destroy();
         if (handlingBefore)
             vehicles::Zelt_Settings::Instance(resources()).behaviorType =
                 vehicles::Zelt_Settings::BehaviorType(*handlingBefore);
     }
+}
+
+// The time trial --------------------------------------------------------------------------------------------------
+
+void TimeTrialConfig::start() {
+    const Ref<RaceManager> race = RaceManager::instance;
+    if (!race) return;
+    race->SwitchRaceState(RaceState::Racing);
+    if (CameraManager::instance) CameraManager::instance->ActivatePlayerCamera();
+    // The car is his from the first moment: he drives the out lap to the line, where the clock starts.
+    if (const auto controller = get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(true);
+    if (race->timeTrialAutoDrive && RaceUI::instance) RaceUI::instance->ShowRaceInfo("Auto Drive...", 5, colors::white);
+    setControllable(object(), true);
+}
+
+void TimeTrialConfig::onTriggerEnter(Collider& other) {
+    if (runningRoutine) return;
+    const Object& crossed = other.object();
+    if (crossed.hasTag(tags::finishLine) || crossed.hasTag("Finish")) startRoutine(StartTimeTrial());
+}
+
+Routine TimeTrialConfig::StartTimeTrial() {
+    runningRoutine = true;
+    const Ref<RaceManager> race = RaceManager::instance;
+    if (!race) co_return;
+    if (RaceUI::instance) RaceUI::instance->SetCountDownText("GO!");
+    if (const auto sounds = SoundManager::instance) sounds->PlayDefaultSound(sounds->defaultSounds.startRaceSound);
+    race->StartRace();
+    if (const auto laps = get<GhostVehicle>()) laps->record = true;
+    co_await wait::seconds(1);
+    if (RaceUI::instance) RaceUI::instance->SetCountDownText("");
+    destroy();
 }
 
 // The kit's purse ----------------------------------------------------------------------------------------------------
@@ -413,7 +522,7 @@ void Finishline_script::onTriggerEnter(Collider& other) {
     const auto stats = car.get<Statistics>();
     const Ref<RaceManager> race = RaceManager::instance;
     if (!stats || !race || !race->raceStarted) return;
-    const bool last = stats->finishedRace || (stats->lap >= race->totalLaps && stats->passedAllNodes);
+    const bool last = stats->finishedRace || stats->lapCompletedHere() >= race->totalLaps;
     if (!last || completerace) return;
     player = car;
     complete = completerace = comp = true;
@@ -442,6 +551,8 @@ void Finishline_script::disableinput() {
 }
 
 void distroyrace_cars::update() {
+    // Where the race can be watched again, its cars stay until it is left.
+    if (RaceManager::instance && RaceManager::instance->enableReplay && Kelvaro::ReplayManager::instance) return;
     if (Finishline_script::instance && Finishline_script::instance->complete && !isCallPending("hide"))
         callAfter("hide", delay, &distroyrace_cars::hide);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 #include "racing/opponents/opponent_control.h"
 #include "racing/race_rules.h"
@@ -58,6 +59,14 @@ public:
     bool assignAiRacerNames = true, assignPlayerName = true;
     bool showStartingGrid = false;
     bool timeLimit = false;
+    bool enableReplay = true, autoStartReplay = false; ///< Record the race to be watched again; play it at the end.
+    bool enableGhostVehicle = true;                    ///< A time trial shows the best lap's ghost.
+    bool useGhostMaterial = false;   ///< The ghost wears `ghostMaterial`, not faded copies of its own.
+    bool timeTrialAutoDrive = false; ///< The time trial drives itself.
+    float ghostAlpha = 0.3f;
+    MaterialPtr ghostMaterial;
+    Ref<Object> activeGhostCar;      ///< The ghost of the lap under way.
+    Ref<Object> timeTrialStartPoint; ///< Where the car waits before its out lap to the line.
 
     /// Makes the open world's current vehicle the player's racer.
     void updateplayer();
@@ -71,6 +80,13 @@ public:
     void AllOpponentsEliminated();
     void CalculateRaceRewards(int pos);
     void PauseRace();
+    /// A see-through copy of the racer's car that drives its kept lap, in place of the last one.
+    void CreateGhostVehicle(Object& racer);
+    void ChangeMaterial(Object& ghost);
+    /// Takes the wheel from whoever drove the racer and counts it finished, for a ghost or a replay.
+    void DisableRacerInput(Object& racer);
+    /// Plays the race again as soon as it is over, where it was recorded.
+    void AutoStartReplay();
     /// Puts a racer back on the route, just above `node`, standing still.
     void RespawnRacer(Object& racer, const Object& node, float ignoreCollisionTime);
     static std::string FormatTime(float seconds) { return formatRaceTime(seconds); }
@@ -112,6 +128,18 @@ class Checkpoint final : public Behaviour {
 public:
     CheckpointType checkpointType = CheckpointType::Speedtrap;
     float timeToAdd = 10; ///< Seconds.
+};
+
+/// The time trial's hold on the player's car: it drives its out lap, and the clock starts at the line.
+class TimeTrialConfig final : public Behaviour {
+public:
+    bool runningRoutine = false;
+
+    Routine StartTimeTrial();
+
+private:
+    void start() override;
+    void onTriggerEnter(Collider& other) override;
 };
 
 /// The stretch before a corner, inside which a driven opponent keeps to `targetSpeed`.

@@ -12,6 +12,7 @@
 #include "racing/race_sound.h"
 #include "racing/race_ui.h"
 #include "racing/racer_vehicle.h"
+#include "racing/replay.h"
 #include "vehicles/controller/car_controller.h"
 
 #include <algorithm>
@@ -173,6 +174,7 @@ void Statistics::NewLap() {
     // What was driven, also where the lap clock counts down.
     prevLapCounter = lapDriven;
     prevLapTime = RaceManager::FormatTime(lapDriven);
+    lapEndedFrame = time().frame();
     CheckForBestTime();
     std::fill(passednodes.begin(), passednodes.end(), false);
     std::fill(passedcheckpoints.begin(), passedcheckpoints.end(), false);
@@ -191,9 +193,13 @@ void Statistics::NewLap() {
 }
 
 void Statistics::CheckForBestTime() {
-    if (bestLapCounter == 0 || lapDriven < bestLapCounter) {
+    const bool firstLap = bestLapCounter == 0;
+    if (firstLap || lapDriven < bestLapCounter) {
         bestLapCounter = lapDriven;
         bestLapTime = RaceManager::FormatTime(bestLapCounter);
+        GhostVehicleLogic(firstLap, !firstLap);
+    } else if (lapDriven > bestLapCounter) {
+        GhostVehicleLogic(false, false);
     }
     if (!isPlayer()) return;
     // During a race the open world stays the active scene, so every race keeps the one best time.
@@ -205,6 +211,24 @@ void Statistics::CheckForBestTime() {
         prefs().setFloat(floatKey, std::abs(lapDriven));
         if (info) showInfo("New best time!", 2);
     }
+}
+
+int Statistics::lapCompletedHere() const {
+    if (passedAllNodes) return lap;
+    return lapEndedFrame == time().frame() ? lap - 1 : 0;
+}
+
+void Statistics::GhostVehicleLogic(bool firstLap, bool beatLastLap) {
+    const Ref<RaceManager> race = RaceManager::instance;
+    const auto laps = get<GhostVehicle>();
+    if (!race || !race->enableGhostVehicle || !laps) return;
+    // The next lap's ghost drives the best lap so far: this one if it was the best, else the one kept.
+    if (firstLap || beatLastLap)
+        laps->CacheValues();
+    else
+        laps->UseCachedValues();
+    race->CreateGhostVehicle(object());
+    laps->ClearValues();
 }
 
 void Statistics::RegisterCheckpoint(CheckpointType type, float timeAdd) {

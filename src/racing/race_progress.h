@@ -44,7 +44,8 @@ public:
     std::vector<bool> passedcheckpoints;
     bool finishedRace = false, knockedOut = false, goingWrongway = false, passedAllNodes = false;
     bool infiniteLaps = false;
-    float speedRecord = 0; ///< The racer's speeds at the traps passed, added up.
+    float speedRecord = 0;  ///< The racer's speeds at the traps passed, added up.
+    int lapEndedFrame = -1; ///< The frame in which the last lap ended.
 
     /// Starts a fresh race: every count back to its start, the route and checkpoints of the race under way.
     /// Disables itself when there is no race.
@@ -52,8 +53,13 @@ public:
     void FinishRace();
     void NewLap();
     void CheckForBestTime();
+    /// At the end of a lap of a time trial: keeps the best lap and sends its ghost round.
+    void GhostVehicleLogic(bool firstLap, bool beatLastLap);
     void RegisterCheckpoint(CheckpointType type, float timeAdd);
     bool isPlayer() const;
+    /// The lap that a crossing of the line in this frame completes, whichever of the line and the record saw it
+    /// first; 0 when it completes none.
+    int lapCompletedHere() const;
 
 private:
     void start() override;

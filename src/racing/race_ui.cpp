@@ -10,6 +10,7 @@
 #include "racing/drift_points.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
+#include "racing/replay.h"
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/entry/drive_vehicle.h"
 
@@ -42,9 +43,21 @@ void RaceUI::start() {
         GamePlay_hud_canvas = openWorldManager::instance->Gameplay_HUD_canvas;
     adshow = true;
     for (const Ref<Object>& control : replacedControls) show(control, false);
+    if (fadeOnStart && screenFade) ScreenFadeOut(fadeSpeed);
     ClearUI();
     ConfigureRaceType();
     UpdateUIPanels();
+}
+
+void RaceUI::ScreenFadeOut(float speed) {
+    if (!screenFade || screenFade->color.a > 0) return;
+    startRoutine([](Ref<ui::Image> veil, float rate) -> Routine {
+        veil->color.a = 1;
+        while (veil && veil->color.a > 0) {
+            co_await wait::frame();
+            if (veil) veil->color.a = std::max(0.f, veil->color.a - rate * veil->time().delta());
+        }
+    }(screenFade, speed));
 }
 
 void RaceUI::ConfigureRaceType() {
@@ -116,6 +129,7 @@ void RaceUI::UpdateUIPanels() {
     show(pausePanel, state == RaceState::Paused);
     show(failRacePanel, state == RaceState::KnockedOut);
     show(raceCompletePanel, state == RaceState::Complete);
+    show(replayPanel, state == RaceState::Replay);
     if (state == RaceState::StartingGrid) setOpenWorldHud(false);
     if (state == RaceState::Racing) setOpenWorldHud(true);
     if (state == RaceState::Complete && adshow) {
@@ -246,6 +260,9 @@ void RaceUI::update() {
             }
             if (Finishline_script::instance) Finishline_script::instance->complete = false;
         }
+        break;
+    case RaceState::Replay:
+        if (progressBar && ReplayManager::instance) progressBar->fillAmount = ReplayManager::instance->ReplayPercent;
         break;
     default: break;
     }

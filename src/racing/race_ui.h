@@ -57,6 +57,11 @@ public:
     List<RacerInfoUI> raceResults;
     DriftResults driftResults;
     Rewards rewardTexts;
+    Ref<Object> replayPanel;
+    Ref<ui::Image> progressBar; ///< How far the replay has come.
+    Ref<ui::Image> screenFade;  ///< Over the whole screen, clear until a fade.
+    float fadeSpeed = 0.5f;     ///< Of the opacity, a second.
+    bool fadeOnStart = true;
     std::vector<std::string> raceInfos; ///< Messages waiting their turn.
     bool adshow = true;                 ///< The advert's loading screen is still to come in this race.
     bool rewardPaid = false;
@@ -81,6 +86,8 @@ public:
     void SetFailRace(std::string_view title, std::string_view reason);
     void SetRewardText(std::string_view currency, std::string_view vehicleUnlock, std::string_view trackUnlock);
     void ShowRaceInfo(std::string info, float time, Color color);
+    /// Covers the screen at once and lets the picture come back at `speed`; nothing while a fade is under way.
+    void ScreenFadeOut(float speed);
     /// Shows how a drift ended, for two seconds.
     void ShowDriftRaceInfo(std::string info, Color color);
 

@@ -4,16 +4,21 @@
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
 #include "racing/race_rules.h"
+#include "racing/replay.h"
 #include "support/race_visit.h"
 #include "vehicles/controller/car_controller.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <map>
 
 namespace korvanta {
 namespace {
 
 using racing::Kelvaro::DriftPointController;
 using racing::Kelvaro::RaceManager;
+using racing::Kelvaro::ReplayManager;
+using racing::Kelvaro::Statistics;
 
 /// The races that score something other than the finish: speed traps, drifts and the time trial with its ghost, and
 /// the replay of a race with opponents.
@@ -73,6 +78,113 @@ TEST_F(ReplayPlaythrough, TheSpeedTrapsClockThePlayerAndTheDriftsScoreHim) {
     EXPECT_TRUE(sees("Total Points : " + racing::Kelvaro::formatWhole(long(drift.totalDriftPoints))));
     leave();
     EXPECT_FALSE(car().get<DriftPointController>()) << "the scoring went with its race";
+}
+
+TEST_F(ReplayPlaythrough, TheTimeTrialSendsTheGhostOfTheBestLapRound) {
+    intoTheCarInTheCity();
+    startRace(6);
+    EXPECT_TRUE(car().isEnabled()) << "he drives the out lap himself";
+    // Where the car was in the first timed lap, by the seconds into it.
+    std::vector<std::pair<float, Vec3>> firstLap;
+    float worst = 0;
+    int compared = 0;
+    bool shotTaken = false;
+    const auto watch = [&] {
+        const Statistics& lapping = record();
+        if (!RaceManager::instance->raceStarted) return;
+        if (lapping.lap == 1) firstLap.emplace_back(lapping.lapDriven, car().object().position());
+        const Ref<Object> ghost = world().findByName("Ghost");
+        if (lapping.lap != 2 || !ghost || firstLap.empty()) return;
+        // The ghost is where the car was at this time of the lap that it keeps.
+        const auto same = std::ranges::min_element(
+            firstLap, {}, [&](const auto& sample) { return std::abs(sample.first - lapping.lapDriven); });
+        if (world().time().frame() % 30 == 0 && lapping.lapDriven > 1) {
+            worst = std::max(worst, distance(ghost->position(), same->second));
+            ++compared;
+        }
+        const Vec3 ahead = ghost->position() - car().object().position();
+        if (!shotTaken && length(ahead) > 16 && length(ahead) < 30 && dot(ahead, car().object().forward()) > 0) {
+            shotTaken = true;
+            shot("ghost");
+        }
+    };
+    driveRace(
+        "the out lap and the first timed lap", [&] { return record().lap >= 2; }, 200, watch);
+    // The next laps a little slower, so that the ghost of the first draws ahead.
+    driveRace("two more timed laps", [&] { return resultsShown(); }, 400, watch,
+              {.fastest = 120, .cornering = 3, .braking = 6, .closed = true});
+    std::printf("ghost: %d looks, at most %.2f m from the first lap; laps %s, best %s\n", compared, worst,
+                record().prevLapTime.c_str(), record().bestLapTime.c_str());
+    EXPECT_GT(compared, 20);
+    EXPECT_LT(worst, 2.5f);
+    EXPECT_TRUE(shotTaken);
+    EXPECT_EQ(record().lap, 4);
+    leave();
+    EXPECT_FALSE(world().findByName("Ghost"));
+}
+
+TEST_F(ReplayPlaythrough, ARaceIsWatchedAgainWithEveryCarWhereItWas) {
+    intoTheCarInTheCity();
+    startRace(1);
+    waitForControl("Race!");
+    toTheStart();
+    ReplayManager& replay = *ReplayManager::instance;
+    // Where each racer was, by the step of the recording that follows.
+    std::map<int, std::vector<Vec3>> seen;
+    driveRace(
+        "the end of the circuit", [&] { return resultsShown(); }, 420,
+        [&] {
+            const int step = replay.GetTotalFrames();
+            if (replay.replayState != ReplayManager::ReplayState::Recording || step % 25 != 0 || seen.contains(step))
+                return;
+            std::vector<Vec3>& places = seen[step];
+            for (const ReplayManager::Racer& entry : replay.racers) places.push_back(entry.racer->position());
+        });
+    waitForControl("Watch replay");
+    tap("Watch replay");
+    EXPECT_EQ(RaceManager::instance->_raceState, racing::Kelvaro::RaceState::Replay);
+    float worst = 0;
+    int compared = 0;
+    bool shotTaken = false;
+    waitUntil(
+        "the replay to come round",
+        [&] {
+            // After the step that shows frame n, each car stands where it stood at frame n + 1.
+            if (const auto at = seen.find(replay.CurrentFrame + 1); at != seen.end()) {
+                for (std::size_t i = 0; i < replay.racers.size(); ++i)
+                    worst = std::max(worst, distance(replay.racers[i].racer->position(), at->second[i]));
+                ++compared;
+            }
+            if (!shotTaken && replay.CurrentFrame > 1500) {
+                shotTaken = true;
+                shot("replay");
+            }
+            return replay.CurrentFrame > replay.TotalFrames - 30;
+        },
+        200);
+    std::printf("replay: %d frames, %d looks, at most %.2f m off\n", replay.TotalFrames, compared, worst);
+    EXPECT_GT(compared, 50);
+    EXPECT_LT(worst, 0.5f);
+    // Faster, slower again, paused and back.
+    tap("Fast forward");
+    EXPECT_EQ(replay.PlaybackSpeed, 3);
+    tap("Fast forward");
+    EXPECT_EQ(replay.PlaybackSpeed, 1);
+    tap("Pause replay");
+    EXPECT_EQ(world().time().scale(), 0);
+    tap("Rewind");
+    EXPECT_EQ(world().time().scale(), 1);
+    EXPECT_EQ(replay.PlaybackSpeed, -3);
+    tap("Replay camera");
+    tap("Exit replay");
+    EXPECT_EQ(RaceManager::instance->_raceState, racing::Kelvaro::RaceState::Complete);
+    leave();
+    // And the car is his to drive off in.
+    EXPECT_EQ(world().time().scale(), 1);
+    hold("Gas");
+    waitUntil(
+        "the car under way", [&] { return car().speed > 20; }, 8);
+    release("Gas");
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "racing/race_progress.h"
 #include "racing/race_sound.h"
 #include "racing/racer_labels.h"
+#include "racing/replay.h"
 
 #include <cmath>
 #include <optional>
@@ -35,14 +36,16 @@ namespace paint = palette::paint;
 
 namespace {
 
-constexpr float waypointSpacing = 18;   ///< Metres between the route's nodes.
-constexpr float startDistance = 70;     ///< From the start of the first street to the line.
-constexpr float slotGap = 9;            ///< Between rows of the grid, and from the line to the first.
-constexpr float gantryHeight = 6.2f;    ///< Under its beam.
-constexpr float brakeZoneLength = 45;   ///< Before a corner.
-constexpr float nitroOffset = 40;       ///< After a corner, where the straight begins.
-constexpr float markDraw = 160;         ///< Metres from which the course's marks are drawn.
-constexpr float raceRoadHeight = 0.02f; ///< Paint on the road.
+constexpr float waypointSpacing = 18;          ///< Metres between the route's nodes.
+constexpr float startDistance = 70;            ///< From the start of the first street to the line.
+constexpr float slotGap = 9;                   ///< Between rows of the grid, and from the line to the first.
+constexpr float gantryHeight = 6.2f;           ///< Under its beam.
+constexpr float brakeZoneLength = 45;          ///< Before a corner.
+constexpr float nitroOffset = 40;              ///< After a corner, where the straight begins.
+constexpr float markDraw = 160;                ///< Metres from which the course's marks are drawn.
+constexpr float raceRoadHeight = 0.02f;        ///< Paint on the road.
+constexpr float timeTrialRunUp = 60;           ///< Metres from the time trial's start to the line.
+constexpr std::size_t tracksidePointEvery = 5; ///< Route nodes between the replay's camera points.
 
 Vec3 ground(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
 float yawOf(Vec2 direction) { return toDegrees(std::atan2(direction.x, direction.y)); }
@@ -411,6 +414,26 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     gridCamera.farClip = 900;
     gridCamera.setEnabled(false);
 
+    // The replay's trackside cameras: high on the outside of the road, every few nodes round the lap.
+    Object& trackside = root.addChild("Replay camera");
+    trackside.setTag(Camera::mainTag);
+    auto& tracksideCamera = trackside.add<Camera>();
+    tracksideCamera.depth = 2;
+    tracksideCamera.farClip = 900;
+    tracksideCamera.fieldOfView = CinematicCamera::farFieldOfView;
+    tracksideCamera.setEnabled(false);
+    Object& cameraPoints = root.addChild("Trackside points");
+    for (std::size_t k = 0; k < course.size(); k += tracksidePointEvery) {
+        const Vec2 along = normalize(course[(k + 1) % course.size()] - course[k]);
+        const Vec2 beside = course[k] + rightOf(along) * (width * 0.5f + 4);
+        cameraPoints.addChild("Point " + std::to_string(k), ground(beside, 5.5f));
+    }
+    tracksideCamera.object().addWith<CinematicCamera>(
+        [&](CinematicCamera& cinematic) { cinematic.CameraPositionsParent = cameraPoints; });
+    // A time trial starts short of the line, so that the car is at speed when its clock starts.
+    Object& trialStart =
+        root.addChild("Time trial start", ground(lineAt - way * timeTrialRunUp, 0.4f), fromEuler(0, lineYaw, 0));
+
     auto& sounds = root.addChild("Sounds").addWith<SoundManager>([](SoundManager& manager) {
         manager.defaultSounds = {.startRaceSound = sounds::raceStart(),
                                  .checkpointSound = sounds::raceCheckpoint(),
@@ -424,16 +447,16 @@ void buildRace(Scene& scene, const RaceLevel& level) {
 
     addRaceSurfaces(root);
     root.addChild("Ranking").add<RankManager>();
+    auto& replay = root.add<ReplayManager>();
     auto& cameras = root.addChild("Cameras").addWith<CameraManager>([&](CameraManager& manager) {
         manager.startingGridCamera = gridCamera;
+        manager.cinematicCamera = tracksideCamera;
         manager.rearViewMirror = rearViewMirror(scene);
         if (const Ref<Object> follow = world.findByTag(tags::carCamera))
             manager.playerCamera = follow->getInChildren<Camera>(Search::IncludeInactive);
     });
-    (void)cameras;
 
-    RaceUI& hud = buildRaceScreen(scene, level);
-    (void)hud;
+    buildRaceScreen(scene, level, replay, cameras);
 
     root.add<racing::getracemanger>();
     root.addWith<RaceManager>([&](RaceManager& race) {
@@ -447,6 +470,7 @@ void buildRace(Scene& scene, const RaceLevel& level) {
         race.checkpointContainer = checkpoints;
         race.opponentCars = opponentVehicles();
         race.showStartingGrid = true;
+        race.timeTrialStartPoint = trialStart;
         race.opponentPointer = {"Opponent pointer", [](Object& pointer) {
                                     auto& marker = pointer.add<RacerPointer>();
                                     pointer.add<nullcheck>().target = marker;

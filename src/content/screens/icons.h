@@ -27,6 +27,8 @@ inline constexpr Icon expand = "\ue5cf";
 inline constexpr Icon menu = "\ue5d2";
 inline constexpr Icon grid = "\ue5c3";
 inline constexpr Icon skip = "\ue044";
+inline constexpr Icon rewind = "\ue020";
+inline constexpr Icon fastForward = "\ue01f";
 inline constexpr Icon exit = "\ue879";
 inline constexpr Icon power = "\ue8ac";
 

@@ -3,15 +3,19 @@
 #include "content/screens/theme.h"
 #include "openworld/open_world_manager.h"
 #include "platform/scene/scenes.h"
+#include "racing/race_cameras.h"
 #include "racing/race_rules.h"
 #include "racing/race_ui.h"
 #include "racing/racer_labels.h"
+#include "racing/replay.h"
 
 #include <fmt/format.h>
 
 namespace korvanta::content {
 
+using racing::Kelvaro::CameraManager;
 using racing::Kelvaro::RaceUI;
+using racing::Kelvaro::ReplayManager;
 namespace style = ui::style;
 
 namespace {
@@ -22,6 +26,10 @@ constexpr Vec2 pauseInset{minimapWidth + 2 * style::margin, style::margin + comp
 /// Under the minimap, and below the radio button at the right.
 constexpr Vec2 standingsInset{style::margin, minimapWidth + 2 * style::margin};
 constexpr float boardTop = 236;
+/// Clear of the driving screen's gauges and pedals along the bottom.
+constexpr float replayDeckLift = 190;
+/// Steps of the replay a physics step, forwards or back.
+constexpr int replaySpeed = 3;
 constexpr float nameWidth = 190, timeWidth = 130, carWidth = 150, placeWidth = 56;
 
 Ref<ui::Text> cell(ui::Parent row, std::string_view name, float width, float size = 22, Vec2 align = ui::at::left) {
@@ -100,7 +108,8 @@ void driftResults(ui::Parent done, RaceUI& hud) {
 
 } // namespace
 
-RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
+RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kelvaro::ReplayManager& replay,
+                        racing::Kelvaro::CameraManager& cameras) {
     const auto canvas = ui::screen(scene, "Race screen", 5);
     auto& hud = canvas.object().add<RaceUI>();
     // The city's pause slows the world down; the race's stops it. Nobody leaves his car in the middle of a race.
@@ -210,7 +219,44 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level) {
     }
     const auto doneAnswers = ui::row(done, "Result answers").spacing(style::gap);
     ui::button(doneAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
+    // A race against others can be watched again.
+    if (level.racers > 1 && level.type != racing::Kelvaro::RaceType::TimeTrial)
+        ui::button(doneAnswers, icons::replay, "Watch replay", ui::Tone::Plain)
+            .grow()
+            .onClick(replay, &ReplayManager::ViewReplay);
     ui::button(doneAnswers, icons::car, "Back to the city").grow().onClick(hud, &RaceUI::quitjob);
+
+    // The replay: its progress, over the controls to rewind, pause, speed up, change the view and leave it; above the
+    // driving screen's gauges, which stay.
+    const auto watching = ui::page(canvas, "Replay panel").hidden();
+    hud.replayPanel = watching;
+    const auto deck = ui::glassPanel(watching, "Replay controls", 640)
+                          .at(ui::at::bottom, {0, replayDeckLift})
+                          .padding(ui::Margins::sides(20, 12))
+                          .spacing(style::smallGap);
+    hud.progressBar = ui::progressBar(deck, "Replay progress").width(600);
+    const auto buttons = ui::row(deck, "Replay buttons").spacing(style::gap);
+    ui::roundButton(buttons, icons::rewind, "Rewind", 72)
+        .caption("Rewind")
+        .onClick(replay, &ReplayManager::AdjustPlaybackSpeed, -replaySpeed);
+    ui::roundButton(buttons, icons::pause, "Pause replay", 72)
+        .caption("Pause")
+        .onClick(replay, &ReplayManager::PauseReplay);
+    ui::roundButton(buttons, icons::fastForward, "Fast forward", 72)
+        .caption("Faster")
+        .onClick(replay, &ReplayManager::AdjustPlaybackSpeed, replaySpeed);
+    ui::roundButton(buttons, icons::camera, "Replay camera", 72)
+        .caption("View")
+        .onClick(cameras, &CameraManager::SwicthBetweenReplayCameras);
+    ui::roundButton(buttons, icons::exit, "Exit replay", 72)
+        .caption("Done")
+        .onClick(replay, &ReplayManager::ExitReplay);
+
+    // Over everything, clear until a fade.
+    const auto fade = ui::veil(canvas, "Screen fade", colors::black.withAlpha(0));
+    fade->catchesPointer = false;
+    hud.screenFade = Ref<ui::Image>(*fade);
+    hud.fadeOnStart = false;
     return hud;
 }
 
