@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "support/city_visit.h"
+#include "vehicles/bike/bike_animation.h"
 #include "vehicles/bike/bike_components.h"
 #include "vehicles/bike/bike_control.h"
 #include "vehicles/control/game_control.h"
@@ -233,11 +234,34 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (const float off = std::abs(turnOnGround(bike.forward(), corners[i] - bike.position())); off < best)
             best = off, first = i;
+    float mostBank = 0;
+    bool shotTaken = false;
+    // The first time that he leans well into a turn: the picture, and his hands and feet where they belong.
+    const auto lookWhileBanked = [&] {
+        mostBank = std::max(mostBank, std::abs(control.MotorRotation));
+        if (!shotTaken && std::abs(control.MotorRotation) > 18) {
+            shot("motorbike");
+            shotTaken = true;
+            // His hands are on the grips and his feet on the pegs.
+            Animator& rider = *hero->get<Animator>();
+            std::vector<std::pair<content::bone::Index, Ref<Object>>> limbs{
+                {content::bone::RightHand, status.rightHand},
+                {content::bone::LeftHand, status.lefthand},
+                {content::bone::RightFoot, status.rightFoot}};
+            // The left foot finds its peg only once he is going; slower, it is ready to come down on the road.
+            if (control.speed > vehicles::BikeAnimation::leftFootSpeed)
+                limbs.push_back({content::bone::LeftFoot, status.leftFoot});
+            for (const auto& [limb, point] : limbs)
+                EXPECT_LT(distance(rider.bone(content::bone::name(limb))->position(), point->position()), 0.1f)
+                    << content::bone::name(limb);
+        }
+    };
     const auto rideTo = [&](Vec3 point, float pace, std::string_view what, const Condition& until) {
         waitUntil(
             what,
             [&] {
                 if (until()) return true;
+                lookWhileBanked();
                 const float turn = turnOnGround(bike.forward(), withY(point - bike.position(), 0));
                 setHeld("Steer right", turn > 4);
                 setHeld("Steer left", turn < -4);
@@ -249,29 +273,11 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
             },
             40);
     };
-    const Vec3 start = bike.position();
-    float mostBank = 0;
-    bool shotTaken = false;
     for (std::size_t leg = 0; leg <= corners.size(); ++leg) {
         const Vec3 corner = corners[(first + leg) % corners.size()];
-        rideTo(corner, 38, "the next corner of the block", [&] {
-            mostBank = std::max(mostBank, std::abs(control.MotorRotation));
-            if (!shotTaken && leg == 1 && std::abs(control.MotorRotation) > 18) {
-                shot("motorbike");
-                shotTaken = true;
-                // His hands are on the grips and his feet on the pegs.
-                Animator& rider = *hero->get<Animator>();
-                for (const auto& [limb, point] : {std::pair{content::bone::RightHand, status.rightHand},
-                                                  std::pair{content::bone::LeftHand, status.lefthand},
-                                                  std::pair{content::bone::RightFoot, status.rightFoot}})
-                    EXPECT_LT(distance(rider.bone(content::bone::name(limb))->position(), point->position()), 0.1f)
-                        << content::bone::name(limb);
-            }
-            return distance(withY(bike.position(), 0), corner) < 12;
-        });
+        rideTo(corner, 38, "the next corner of the block",
+               [&] { return distance(withY(bike.position(), 0), corner) < 12; });
     }
-    EXPECT_TRUE(shotTaken) << "banked into a corner";
-    EXPECT_GT(mostBank, 18);
     EXPECT_FALSE(control.crash) << "round the block without a fall";
 
     // Something of the traffic stands in his lane; he runs into it and comes off.
@@ -301,7 +307,8 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     releaseAll();
     EXPECT_GT(distance(bike.position(), restart), 10);
     EXPECT_FALSE(control.crash);
-    (void)start;
+    EXPECT_TRUE(shotTaken) << "banked into a turn";
+    EXPECT_GT(mostBank, 18);
 
     // He gets off, and the motorbike stays where he left it.
     hold("Brake");

@@ -62,6 +62,15 @@ Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
     return car.position - forward * 6.f;
 }
 
+/// Where the motorbike waits: parked against the kerb of its lane, so that the car behind it drives past.
+Vec3 bikeSpot(const city::StreetPlan& plan, const city::Spot& bike) {
+    constexpr float kerbRoom = 0.35f;
+    const std::optional<int> lane = plan.laneAt({bike.position.x, bike.position.z});
+    if (!lane) return bike.position;
+    const Vec3 forward = forwardOf(bike.yaw), right{forward.z, 0, -forward.x};
+    return bike.position + right * (plan.lanes[std::size_t(*lane)].width / 2 - kerbRoom);
+}
+
 /// The car of that number, ready for the hero to get into and to dent, or the motorbike.
 Template drivableTemplate(int number) {
     if (number == motorbikeNumber) return motorbikeTemplate();
@@ -93,7 +102,7 @@ void addStartPoints(Scene& scene, AIContoller& registry, openWorldManager& manag
     }
     for (const city::Spot& spot : plan.bikeStartPoints)
         registry.selectbikepawnpoints.push_back(
-            points.addChild(spot.name + " motorbike", spot.position, fromEuler(0, spot.yaw, 0)));
+            points.addChild(spot.name + " motorbike", bikeSpot(plan, spot), fromEuler(0, spot.yaw, 0)));
 }
 
 /// The city's parts that the scene wires once they are laid out: the road-style props, the billboards' adverts and

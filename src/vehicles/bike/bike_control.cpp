@@ -8,6 +8,7 @@
 #include "platform/physics/wheel.h"
 #include "platform/render/particles.h"
 #include "vehicles/bike/bike_components.h"
+#include "vehicles/companions/skidmarks.h"
 
 namespace korvanta::vehicles {
 
@@ -39,6 +40,7 @@ float BikeControl::efficiency(float rpm) const {
 void BikeControl::start() {
     myRigidbody = get<Body>();
     bikeStatus = get<Status>();
+    skidmarks = world().find<Zelt_Skidmarks>();
     if (bikeSetting.automaticGear) NeutralGear = false;
     if (bikeSetting.bikeSteer) SteerRotation = bikeSetting.bikeSteer->localRotation();
     wheels.clear();

@@ -25,6 +25,7 @@ class ParticleSystem;
 namespace korvanta::vehicles {
 
 class Status;
+class Zelt_Skidmarks;
 
 /// The player's motorbike: two wheel colliders of its own, a body that code keeps upright while the visible frame
 /// banks into turns and lifts into wheelies, an engine with gears and a boost, and its lights, sounds and dust.
@@ -93,6 +94,7 @@ public:
         bool drive = false;
         float pos_y = 0;
         bool held = false;        ///< Braked: its model does not spin.
+        int skidMark = -1;        ///< The last mark of the strip that it lays; -1 when it lays none.
         Ref<ParticleSystem> dust; ///< Made the first time the wheel touches ground.
         Ref<AudioSource> dustSound;
     };
@@ -131,6 +133,7 @@ public:
     float Wheelie = 0; ///< Degrees that the front is lifted.
     List<WheelComponent> wheels;
     Ref<Status> bikeStatus;
+    Ref<Zelt_Skidmarks> skidmarks; ///< The scene's tyre marks, where it has them.
 
     void ShiftUp();
     void ShiftDown();

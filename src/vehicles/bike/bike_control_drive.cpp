@@ -8,6 +8,7 @@
 #include "platform/render/particles.h"
 #include "vehicles/bike/bike_components.h"
 #include "vehicles/bike/bike_control.h"
+#include "vehicles/companions/skidmarks.h"
 
 namespace korvanta::vehicles {
 
@@ -190,6 +191,7 @@ void BikeControl::touchGround(WheelComponent& wheel) {
     const float travel = bikeWheels.setting.Distance;
     if (!hit || (!wheel.drive && Wheelie != 0)) {
         grounded = false;
+        wheel.skidMark = -1;
         if (wheel.dust) wheel.dust->emitting = false;
         if (wheel.dustSound) wheel.dustSound->volume = moveTowards(wheel.dustSound->volume, 0, time().delta());
         wheel.axle->setLocalPosition(wheel.startPos - Vec3{0, travel, 0});
@@ -207,19 +209,23 @@ void BikeControl::touchGround(WheelComponent& wheel) {
         wheel.dustSound = made.getOrAdd<AudioSource>();
     }
     const HitGround* surface = surfaceOf(*hit->collider);
-    const bool straight = (std::abs(hit->sidewaysSlip) <= 0.5f && !handBrake) || speed <= 1;
+    const bool straight = (std::abs(hit->sidewaysSlip) <= 0.5f && !wheel.held) || speed <= 1;
     if (wheel.dust) {
         wheel.dust->object().setPosition(hit->point);
         if (surface && !straight) wheel.dust->startColor = surface->brakeColor;
-        const bool rolling = surface && surface->grounded && speed > 5 && !handBrake;
-        const bool skidding =
-            handBrake || std::abs(hit->sidewaysSlip) > 0.6f || (wheel.drive && currentGear == 0 && speed > 1);
+        const bool rolling = surface && surface->grounded && speed > 5 && !wheel.held;
+        const bool skidding = (wheel.held && speed > 1) || std::abs(hit->sidewaysSlip) > 0.6f ||
+                              (wheel.drive && currentGear == 0 && speed > 1);
         AudioSource& sound = *wheel.dustSound;
         const AudioClipPtr clip = surface ? (straight ? surface->groundSound : surface->brakeSound) : nullptr;
         if (clip && sound.clip != clip) {
             sound.clip = clip;
             sound.loop = true;
         }
+        if (skidding && skidmarks)
+            wheel.skidMark = skidmarks->AddSkidMark(hit->point, hit->normal, clamp01(speed / 60), wheel.skidMark);
+        else
+            wheel.skidMark = -1;
         if (rolling || skidding) {
             wheel.dust->emitting = true;
             sound.volume = rolling && !skidding ? 0.5f : clamp01(speed / 60);
