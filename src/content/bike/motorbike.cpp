@@ -107,7 +107,7 @@ void addFrame(Object& root, BikeControl& bike, vehicles::Status& status) {
         }(),
         unlitMaterial(palette::tailLamp));
     auto& glow = lamp.addChild("Glow", {0, 0, -0.1f}).add<Light>(LightKind::Point, palette::tailLamp, 0);
-    glow.range = 1.5f;
+    glow.range = 0.7f;
     bike.bikeLights.brakeLights = {glow};
 
     // The boost burns from the silencer's end, blowing back.

@@ -78,8 +78,6 @@ BikeControl::WheelComponent& BikeControl::makeWheel(const Ref<Object>& model, co
 
 void BikeControl::onEnable() { BikeSoundOnBool = true; }
 
-void BikeControl::onDisable() { cancelCalls(); }
-
 // Each frame ------------------------------------------------------------------------------------------------------
 
 void BikeControl::update() {

@@ -150,7 +150,6 @@ public:
 private:
     void start() override;
     void onEnable() override;
-    void onDisable() override;
     void update() override;
     void fixedUpdate() override;
     void onCollisionEnter(const Collision& collision) override;
