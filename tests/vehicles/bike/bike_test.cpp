@@ -1,5 +1,6 @@
 #include "common/tags.h"
 #include "content/bike/motorbike.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/wheel.h"
@@ -56,6 +57,11 @@ TEST_F(BikeTest, RidesThroughItsGearsBanksItsFrameInTurnsAndBrakesToAStandstill)
     mount();
     speedUpTo(40);
     EXPECT_GE(bike->currentGear, 3) << "the automatic box shifts up";
+    // The engine is heard at its revolutions, over its idle.
+    const BikeControl::BikeSounds& engine = bike->bikeSounds;
+    EXPECT_GT(bike->Pitch, 1);
+    EXPECT_GT(std::max(engine.LowEngine->volume, engine.HighEngine->volume), 0.2f);
+    EXPECT_EQ(engine.HighEngine->pitch, bike->Pitch);
     EXPECT_GT(root->position().z, 30);
     // Full lock: the body stays upright, the frame that is seen leans into the turn.
     *GameControl::steerAmount = 1;
@@ -86,6 +92,7 @@ TEST_F(BikeTest, BoostsOnlyInASpeedingHigherGearAndLiftsItsFrontWhileItLasts) {
     EXPECT_GE(bike->currentGear, 2);
     EXPECT_EQ(bike->curTorque, bike->bikeSetting.shiftPower);
     EXPECT_LT(bike->powerShift, 100) << "the charge drains";
+    EXPECT_GT(bike->bikeSounds.nitro->volume, 0) << "and the nitro roars";
     run(1);
     EXPECT_GT(frameLift(), 5) << "a wheelie";
     EXPECT_LE(frameLift(), bike->bikeSetting.maxWheelie + 1) << "held near its most";
