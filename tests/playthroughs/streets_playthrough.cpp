@@ -194,6 +194,7 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     ASSERT_TRUE(manager.bike) << "the motorbike waits ahead of the car";
     Object& bike = *manager.bike;
     EXPECT_EQ(bike.name(), "25");
+    const Ref<Object> parkedCar = manager.currentplayer;
     const auto& control = *bike.get<vehicles::BikeControl>();
     const auto& status = *bike.get<vehicles::Status>();
     const auto& outfits = *avatar::charactor_custom::instance;
@@ -225,7 +226,8 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     }
     ASSERT_TRUE(block) << "a block on his right";
     const Rect kerb = block->kerb;
-    const float o = kerbGap;
+    // In the lane nearest the kerb, whatever the width of the road.
+    const float o = std::max(kerbGap, 2.8f);
     // Clockwise from above: north-west, north-east, south-east, south-west.
     const std::array<Vec3, 4> corners{Vec3{kerb.min.x - o, 0, kerb.max.y + o}, Vec3{kerb.max.x + o, 0, kerb.max.y + o},
                                       Vec3{kerb.max.x + o, 0, kerb.min.y - o}, Vec3{kerb.min.x - o, 0, kerb.min.y - o}};
@@ -256,17 +258,24 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
                     << content::bone::name(limb);
         }
     };
-    const auto rideTo = [&](Vec3 point, float pace, std::string_view what, const Condition& until) {
+    float mostWheelie = 0;
+    // With `boosting`, he boosts once he is fast enough, until the stretch where he slows for the turn.
+    const auto rideTo = [&](Vec3 point, float pace, std::string_view what, const Condition& until,
+                            bool boosting = false) {
         waitUntil(
             what,
             [&] {
                 if (until()) return true;
                 lookWhileBanked();
+                if (control.Wheelie > 25 && mostWheelie <= 25) shot("motorbike-boost");
+                mostWheelie = std::max(mostWheelie, control.Wheelie);
+                const float left = distance(withY(bike.position(), 0), withY(point, 0));
+                setHeld("Boost", boosting && left > 34 && control.speed > 50.5f);
                 const float turn = turnOnGround(bike.forward(), withY(point - bike.position(), 0));
                 setHeld("Steer right", turn > 4);
                 setHeld("Steer left", turn < -4);
                 // Slower into the last stretch, where it turns in.
-                const float wanted = distance(withY(bike.position(), 0), withY(point, 0)) < 25 ? 14 : pace;
+                const float wanted = left < (boosting ? 32 : 25) ? 11 : pace;
                 setHeld("Gas", control.speed < wanted);
                 setHeld("Brake", control.speed > wanted + 5);
                 return false;
@@ -275,10 +284,27 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     };
     for (std::size_t leg = 0; leg <= corners.size(); ++leg) {
         const Vec3 corner = corners[(first + leg) % corners.size()];
+        // He turns in a few metres before the corner, once he is that close along the side that he rides.
+        const Vec3 along = leg == 0 ? bike.forward()
+                                    : normalize(corner - corners[(first + leg + corners.size() - 1) % corners.size()]);
+        // Back on the street where he got on, he passes the car that waits there on its left.
+        if (leg == corners.size()) {
+            const Object& parked = *parkedCar;
+            const Vec3 past = parked.position() - parked.right() * 2.4f;
+            rideTo(past, 30, "the way past the parked car",
+                   [&] { return dot(withY(bike.position() - past, 0), withY(parked.forward(), 0)) > -2; });
+        }
         rideTo(corner, 38, "the next corner of the block",
-               [&] { return distance(withY(bike.position(), 0), corner) < 12; });
+               [&] { return dot(withY(bike.position() - corner, 0), withY(along, 0)) > -7; });
     }
     EXPECT_FALSE(control.crash) << "round the block without a fall";
+
+    // On along the street where he got on, he opens it up and boosts.
+    const Vec3 onAlong = normalize(withY(corners[first] - corners[(first + 3) % corners.size()], 0));
+    const Vec3 far = corners[first] + onAlong * 170.f;
+    rideTo(
+        far, 62, "the end of the boost", [&] { return dot(withY(bike.position() - far, 0), onAlong) > -30; }, true);
+    EXPECT_GT(mostWheelie, 5) << "the boost lifted its front";
 
     // Something of the traffic stands in his lane; he runs into it and comes off.
     const Vec3 ahead = bike.position() + bike.forward() * 25.f;

@@ -114,6 +114,13 @@ void addFrame(Object& root, BikeControl& bike, vehicles::Status& status) {
     Object& pipe = frame.addChild("Exhaust", onFrame({0.17f, 0.72f, -0.74f}), fromEuler(0, 180, 0));
     const Ref<Object> burn = addBurnEffect(pipe);
     const List<Ref<ParticleSystem>> flames = burn->getAllInChildren<ParticleSystem>(Search::IncludeInactive);
+    // A short jet that stays on the pipe, the size of the silencer's mouth, rather than a trail left on the road.
+    for (const Ref<ParticleSystem>& flame : flames) {
+        flame->space = Space::Self;
+        flame->startSpeed = {1.5f, 2.5f};
+        flame->lifetime = {0.08f, 0.16f};
+        flame->startSize = {0.06f, 0.12f};
+    }
     bike.bikeParticles.shiftParticle1 = flames.empty() ? Ref<ParticleSystem>{} : flames.front();
     bike.bikeParticles.shiftParticle2 = flames.count() > 1 ? flames[1] : Ref<ParticleSystem>{};
 }
