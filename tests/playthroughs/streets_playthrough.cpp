@@ -188,6 +188,8 @@ TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {
 }
 
 TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
+    // A phone with too little memory for the city's traffic: the one crash is the one that he rides into.
+    options.device.memoryMb = openWorldManager::trafficMemory;
     reachCity();
     passIntro();
     openWorldManager& manager = *openWorldManager::instance;
