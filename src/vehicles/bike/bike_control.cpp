@@ -72,7 +72,6 @@ BikeControl::WheelComponent& BikeControl::makeWheel(const Ref<Object>& model, co
     made.startPos = axle->localPosition();
     made.maxSteer = front ? bikeSetting.maxSteerAngle : 0;
     made.drive = !front;
-    made.pos_y = holder.localPosition().y;
     return made;
 }
 
@@ -108,10 +107,6 @@ void BikeControl::update() {
         object().rotate({0, 0, correction});
     if (frame) frame->setLocalEuler({-Wheelie, 0, MotorRotation + flipRotate - roll});
 }
-
-void BikeControl::TouchLeftGo() { object().translate(axis::left * (8 * time().delta())); }
-
-void BikeControl::TouchRightGo() { object().translate(axis::right * (8 * time().delta())); }
 
 void BikeControl::ShiftUp() {
     const float now = time().sinceSceneLoad();

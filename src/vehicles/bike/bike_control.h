@@ -92,7 +92,6 @@ public:
         float rotation = 0; ///< Degrees of spin of the wheel's model.
         float maxSteer = 0;
         bool drive = false;
-        float pos_y = 0;
         bool held = false;        ///< Braked: its model does not spin.
         int skidMark = -1;        ///< The last mark of the strip that it lays; -1 when it lays none.
         Ref<ParticleSystem> dust; ///< Made the first time the wheel touches ground.
@@ -137,9 +136,6 @@ public:
 
     void ShiftUp();
     void ShiftDown();
-    /// Slides the motorbike to its left or its right, for this frame.
-    void TouchLeftGo();
-    void TouchRightGo();
 
     /// The share of the drive that the engine gives at `rpm`.
     float efficiency(float rpm) const;
