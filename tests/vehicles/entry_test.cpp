@@ -1,6 +1,7 @@
 #include "avatar/hero_outfits.h"
 #include "content/bike/motorbike.h"
 #include "content/models/cars/fleet.h"
+#include "content/models/people/human_skeleton.h"
 #include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
@@ -277,6 +278,14 @@ TEST_F(EntryTest, OnTheMotorbikeKeyFGetsHimOffThoughTheGetInRequestStillStands) 
     EXPECT_EQ(walker->currentplayer.get(), &bike);
     EXPECT_EQ(hero->parent()->parent()->parent().get(), &bike) << "seated on the frame";
     EXPECT_EQ(bike.get<Status>()->vehicleStatus, Status::VehicleStatus::Player);
+    // Standing still, his right foot is on its peg and his left is down on the road.
+    const Status& points = *bike.get<Status>();
+    const auto gap = [&](content::bone::Index foot, const Ref<Object>& peg) {
+        return distance(animator->bone(content::bone::name(foot))->position(), peg->position());
+    };
+    EXPECT_LT(gap(content::bone::RightFoot, points.rightFoot), 0.1f);
+    EXPECT_GT(gap(content::bone::LeftFoot, points.leftFoot), 0.15f);
+    EXPECT_LT(animator->bone(content::bone::name(content::bone::LeftFoot))->position().y - bike.position().y, 0.25f);
     ASSERT_TRUE(*GameControl::driving);
     setHeld(Key::F, true);
     step(2);
