@@ -53,11 +53,11 @@ public:
     List<Template> Stunt_levels, Bonus_levels;
     /// Every vehicle that the player can drive, by its number; each instance is named by that number.
     List<Template> playervehicels;
-    Ref<Object> currentplayer; ///< The player's vehicle: the one he drives, or drove last.
-    Ref<Object> bike;          ///< The motorbike that waits at this visit's start point.
-    Ref<Body> bikeRb;
+    Ref<Object> currentplayer;        ///< The player's vehicle: the one he drives, or drove last.
     Ref<Body> currentplayerRb;        ///< Of the vehicle last placed by the manager.
     List<Ref<Object>> spawnplayercar; ///< Where the car stands, by the registry's start point.
+    Ref<Object> bike;                 ///< The motorbike that waits at this visit's start point.
+    Ref<Body> bikeRb;                 ///< Its body.
     Ref<Object> current_level;        ///< The course of the stunt or time challenge under way.
     /// Where the car starts each stunt and each time challenge, and where each stunt course lies, by level number.
     List<Ref<Object>> spawnpositons, spawnpositons_bonus, level_spawnpoints;
