@@ -106,6 +106,7 @@ void openWorldManager::start() {
     const Ref<vehicles::DriveVehicle> walker = vehicles::DriveVehicle::instance;
     showMarkersFor(walker && (walker->incarsit || walker->inbikesit));
     placeVehicle();
+    placeBike();
     time().setScale(1);
     // Whatever the menu chose, the city drives by the on-screen buttons. A world without cars has nothing to set.
     if (const auto settings = resources().find<vehicles::Zelt_Settings>(vehicles::Zelt_Settings::path)) {
@@ -136,6 +137,17 @@ void openWorldManager::placeVehicle() {
         car->setEnabled(false);
         if (currentplayerRb) currentplayerRb->kinematic = true;
     }
+}
+
+void openWorldManager::placeBike() {
+    if (playervehicels.count() <= motorbikeIndex || !playervehicels[motorbikeIndex]) return;
+    const Ref<vehicles::AIContoller> registry = vehicles::AIContoller::instance;
+    const int start = registry ? registry->value : 0;
+    if (!registry || !registry->selectbikepawnpoints.hasIndex(start)) return;
+    const Pose spot = registry->selectbikepawnpoints[start]->pose();
+    const Template& recipe = playervehicels[motorbikeIndex];
+    bike = world().instantiate(recipe, {.position = spot.position, .rotation = spot.rotation, .name = recipe.name});
+    bikeRb = bike->get<Body>();
 }
 
 void openWorldManager::update() {

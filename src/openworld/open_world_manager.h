@@ -37,6 +37,8 @@ public:
     static constexpr float pausedTimeScale = 0.1f;
     /// Seconds from the last additive load to the search for the roots that it brings.
     static constexpr float rootSearchDelay = 0.5f;
+    /// The motorbike's place among the vehicles.
+    static constexpr int motorbikeIndex = 25;
 
     static inline Ref<openWorldManager> instance;
 
@@ -54,6 +56,8 @@ public:
     Ref<Object> currentplayer;        ///< The player's vehicle: the one he drives, or drove last.
     Ref<Body> currentplayerRb;        ///< Of the vehicle last placed by the manager.
     List<Ref<Object>> spawnplayercar; ///< Where the car stands, by the registry's start point.
+    Ref<Object> bike;                 ///< The motorbike that waits at this visit's start point.
+    Ref<Body> bikeRb;                 ///< Its body.
     Ref<Object> current_level;        ///< The course of the stunt or time challenge under way.
     /// Where the car starts each stunt and each time challenge, and where each stunt course lies, by level number.
     List<Ref<Object>> spawnpositons, spawnpositons_bonus, level_spawnpoints;
@@ -183,6 +187,7 @@ private:
     Routine loadResources();
     void loadIfDefined(const std::string& scene);
     void placeVehicle();
+    void placeBike();
     void setNavigationAlpha(float alpha);
     void normalCamera();
     int memory() const;

@@ -1,18 +1,26 @@
 #include "avatar/hero_outfits.h"
 #include "avatar/keys.h"
 #include "common/tags.h"
+#include "content/models/people/human_skeleton.h"
 #include "content/props/street_props.h"
 #include "content/scenes/city.h"
 #include "content/tables/cheat_codes.h"
+#include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
+#include "hero/keys.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "openworld/props/breakable_props.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "support/city_visit.h"
+#include "vehicles/bike/bike_animation.h"
+#include "vehicles/bike/bike_components.h"
+#include "vehicles/bike/bike_control.h"
+#include "vehicles/control/game_control.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -177,6 +185,173 @@ TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {
     wait(3);
     release("Brake");
     EXPECT_FALSE(fence) << "they are cleared away";
+}
+
+TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
+    // A phone with too little memory for the city's traffic: the one crash is the one that he rides into.
+    options.device.memoryMb = openWorldManager::trafficMemory;
+    reachCity();
+    passIntro();
+    openWorldManager& manager = *openWorldManager::instance;
+    ASSERT_TRUE(manager.bike) << "the motorbike waits ahead of the car";
+    Object& bike = *manager.bike;
+    EXPECT_EQ(bike.name(), "25");
+    const Ref<Object> parkedCar = manager.currentplayer;
+    const auto& control = *bike.get<vehicles::BikeControl>();
+    const auto& status = *bike.get<vehicles::Status>();
+    const auto& outfits = *avatar::charactor_custom::instance;
+    const Ref<Object> helmet =
+        outfits.charactorsetting[outfits.charactorsetting.indexOrFirst(prefs().getInt(hero::keys::heroModel))].helmet;
+
+    // Round the front of the motorbike to its left, where he gets on.
+    const Vec3 stand = bike.get<vehicles::BikeComponents>()->handleTrigger->position();
+    const Vec3 before = stand + bike.forward() * 2.5f - bike.right() * 0.6f;
+    walkTowards(before, "the front of the motorbike",
+                [&] { return distance(withY(heroAt(), 0), withY(before, 0)) < 1; });
+    walkTowards(stand, "the get-in button at the motorbike", [&] { return canTap("Get in"); });
+    tap("Get in");
+    waitUntil(
+        "him on the motorbike", [&] { return walker->inbikesit; }, 12);
+    EXPECT_EQ(walker->currentplayer.get(), &bike);
+    EXPECT_EQ(manager.currentplayer.get(), &bike);
+    EXPECT_TRUE(helmet->isActive()) << "he rides in his helmet";
+    wait(1.2f);
+
+    // Rides along the kerb of the block on his right, with it on his right all the way round.
+    const content::city::StreetPlan& plan = content::city::cityPlan();
+    const content::city::Block* block = nullptr;
+    float kerbGap = 0;
+    for (float out = 1; !block && out < 20; out += 0.5f) {
+        const Vec3 side = bike.position() + bike.right() * out;
+        for (const content::city::Block& each : plan.blocks)
+            if (each.kerb.contains({side.x, side.z})) block = &each, kerbGap = out;
+    }
+    ASSERT_TRUE(block) << "a block on his right";
+    const Rect kerb = block->kerb;
+    // In the lane nearest the kerb, whatever the width of the road.
+    const float o = std::max(kerbGap, 2.8f);
+    // Clockwise from above: north-west, north-east, south-east, south-west.
+    const std::array<Vec3, 4> corners{Vec3{kerb.min.x - o, 0, kerb.max.y + o}, Vec3{kerb.max.x + o, 0, kerb.max.y + o},
+                                      Vec3{kerb.max.x + o, 0, kerb.min.y - o}, Vec3{kerb.min.x - o, 0, kerb.min.y - o}};
+    std::size_t first = 0;
+    float best = 180;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        if (const float off = std::abs(turnOnGround(bike.forward(), corners[i] - bike.position())); off < best)
+            best = off, first = i;
+    float mostBank = 0;
+    bool shotTaken = false;
+    // The first time that he leans well into a turn: the picture, and his hands and feet where they belong.
+    const auto lookWhileBanked = [&] {
+        mostBank = std::max(mostBank, std::abs(control.MotorRotation));
+        if (!shotTaken && std::abs(control.MotorRotation) > 18) {
+            shot("motorbike");
+            shotTaken = true;
+            // His hands are on the grips and his feet on the pegs.
+            Animator& rider = *hero->get<Animator>();
+            std::vector<std::pair<content::bone::Index, Ref<Object>>> limbs{
+                {content::bone::RightHand, status.rightHand},
+                {content::bone::LeftHand, status.lefthand},
+                {content::bone::RightFoot, status.rightFoot}};
+            // The left foot finds its peg only once he is going; slower, it is ready to come down on the road.
+            if (control.speed > vehicles::BikeAnimation::leftFootSpeed)
+                limbs.push_back({content::bone::LeftFoot, status.leftFoot});
+            for (const auto& [limb, point] : limbs)
+                EXPECT_LT(distance(rider.bone(content::bone::name(limb))->position(), point->position()), 0.1f)
+                    << content::bone::name(limb);
+        }
+    };
+    float mostWheelie = 0;
+    // With `boosting`, he boosts once he is fast enough, until the stretch where he slows for the turn.
+    const auto rideTo = [&](Vec3 point, float pace, std::string_view what, const Condition& until,
+                            bool boosting = false) {
+        waitUntil(
+            what,
+            [&] {
+                if (until()) return true;
+                lookWhileBanked();
+                if (control.Wheelie > 25 && mostWheelie <= 25) shot("motorbike-boost");
+                mostWheelie = std::max(mostWheelie, control.Wheelie);
+                const float left = distance(withY(bike.position(), 0), withY(point, 0));
+                setHeld("Boost", boosting && left > 34 && control.speed > 50.5f);
+                const float turn = turnOnGround(bike.forward(), withY(point - bike.position(), 0));
+                setHeld("Steer right", turn > 4);
+                setHeld("Steer left", turn < -4);
+                // Slower into the last stretch, where it turns in.
+                const float wanted = left < (boosting ? 32 : 25) ? 11 : pace;
+                setHeld("Gas", control.speed < wanted);
+                setHeld("Brake", control.speed > wanted + 5);
+                return false;
+            },
+            40);
+    };
+    for (std::size_t leg = 0; leg <= corners.size(); ++leg) {
+        const Vec3 corner = corners[(first + leg) % corners.size()];
+        // He turns in a few metres before the corner, once he is that close along the side that he rides.
+        const Vec3 along = leg == 0 ? bike.forward()
+                                    : normalize(corner - corners[(first + leg + corners.size() - 1) % corners.size()]);
+        // Back on the street where he got on, he passes the car that waits there on its left.
+        if (leg == corners.size()) {
+            const Object& parked = *parkedCar;
+            const Vec3 past = parked.position() - parked.right() * 2.4f;
+            rideTo(past, 30, "the way past the parked car",
+                   [&] { return dot(withY(bike.position() - past, 0), withY(parked.forward(), 0)) > -2; });
+        }
+        rideTo(corner, 38, "the next corner of the block",
+               [&] { return dot(withY(bike.position() - corner, 0), withY(along, 0)) > -7; });
+    }
+    EXPECT_FALSE(control.crash) << "round the block without a fall";
+
+    // On along the street where he got on, he opens it up and boosts.
+    const Vec3 onAlong = normalize(withY(corners[first] - corners[(first + 3) % corners.size()], 0));
+    const Vec3 far = corners[first] + onAlong * 170.f;
+    rideTo(
+        far, 62, "the end of the boost", [&] { return dot(withY(bike.position() - far, 0), onAlong) > -30; }, true);
+    EXPECT_GT(mostWheelie, 5) << "the boost lifted its front";
+
+    // Something of the traffic stands in his lane; he runs into it and comes off.
+    const Vec3 ahead = bike.position() + bike.forward() * 25.f;
+    Object& obstacle = world().instantiate(Template{"Parked obstacle",
+                                                    [](Object& root) {
+                                                        root.setTag(tags::traffic);
+                                                        root.add<BoxCollider>(Vec3{0.8f, 1.2f, 0.8f}, Vec3{0, 0.6f, 0});
+                                                    }},
+                                           {.position = withY(ahead, bike.position().y)});
+    rideTo(obstacle.position(), 30, "the crash", [&] { return control.crash; });
+    releaseAll();
+    const float crashedAt = world().time().now();
+    waitUntil(
+        "the motorbike back on its wheels", [&] { return !control.crash; }, 5);
+    EXPECT_NEAR(world().time().now() - crashedAt, vehicles::BikeControl::crashRecovery, 0.1f);
+    const Vec3 upright = bike.euler();
+    EXPECT_LT(std::abs(deltaAngle(upright.z, 0)), 1);
+    EXPECT_LT(std::abs(deltaAngle(upright.x, 0)), 1);
+    EXPECT_TRUE(walker->inbikesit) << "he is still on it";
+
+    // And rides on, round the thing that he hit.
+    wait(0.5f);
+    const Vec3 onward = obstacle.position() + bike.right() * 6.f + bike.forward() * 12.f;
+    const Vec3 restart = bike.position();
+    rideTo(onward, 25, "the road beyond", [&] { return distance(withY(bike.position(), 0), withY(onward, 0)) < 4; });
+    releaseAll();
+    EXPECT_GT(distance(bike.position(), restart), 10);
+    EXPECT_FALSE(control.crash);
+    EXPECT_TRUE(shotTaken) << "banked into a turn";
+    EXPECT_GT(mostBank, 18);
+
+    // He gets off, and the motorbike stays where he left it.
+    hold("Brake");
+    waitUntil(
+        "the motorbike to stop", [&] { return control.speed < 1; }, 8);
+    release("Brake");
+    tap("Get out");
+    waitUntil(
+        "him on foot beside it", [&] { return !walker->gettingOnBike && !walker->inbikesit && canTap("Phone"); }, 8);
+    EXPECT_FALSE(helmet->isActive());
+    EXPECT_EQ(status.vehicleStatus, vehicles::Status::VehicleStatus::EmptyOn);
+    const Vec3 parked = bike.position();
+    wait(2);
+    EXPECT_LT(distance(bike.position(), parked), 0.3f);
+    EXPECT_LT(distance(heroAt(), parked), 2.5f);
 }
 
 } // namespace

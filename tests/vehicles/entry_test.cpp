@@ -1,10 +1,13 @@
 #include "avatar/hero_outfits.h"
+#include "content/bike/motorbike.h"
 #include "content/models/cars/fleet.h"
+#include "content/models/people/human_skeleton.h"
 #include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/ui/graphics.h"
+#include "vehicles/bike/bike_components.h"
 #include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/damage/car_damage.h"
@@ -15,7 +18,7 @@
 namespace korvanta::vehicles {
 namespace {
 
-using Status = DriveVehicle::PlayerCarStatus;
+using CarStep = DriveVehicle::PlayerCarStatus;
 using openworld::openWorldManager;
 
 /// Getting in and out through the relay's handlers, with the city's mission markers in place.
@@ -127,7 +130,7 @@ TEST_F(EntryTest, InSimpleModeHoldingFAtTheDoorGetsHimInAndOut) {
     setHeld(Key::F, false);
     waitUntil(
         "him seated", [&] { return walker->incarsit && animator->normalizedTime() >= 1; }, 8);
-    EXPECT_EQ(walker->playerCarStatus, Status::Sit);
+    EXPECT_EQ(walker->playerCarStatus, CarStep::Sit);
     setHeld(Key::F, true);
     step(2);
     setHeld(Key::F, false);
@@ -162,7 +165,7 @@ TEST_F(EntryTest, AtTheRightDoorTheRightDoorSwingsAndHeStillReachesTheSeat) {
     place(door + Vec3{0, 0, 0.6f}, 180);
     control->GetInVehicle();
     waitUntil(
-        "the door to open", [&] { return walker->playerCarStatus == Status::inCar; }, 6);
+        "the door to open", [&] { return walker->playerCarStatus == CarStep::inCar; }, 6);
     const auto yaw = [](const Object& hinge) { return wrap(hinge.localEuler().y + 180, 360) - 180; };
     EXPECT_NEAR(yaw(*parts->door_right), -DriveVehicle::doorOpen, 1) << "the right door opens the other way";
     EXPECT_NEAR(yaw(*parts->door), 0, 0.01f) << "and the left stays shut";
@@ -261,6 +264,39 @@ TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
     EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());
     EXPECT_EQ(DamageDetector::Instance, parked->get<DamageDetector>());
     EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
+}
+
+TEST_F(EntryTest, OnTheMotorbikeKeyFGetsHimOffThoughTheGetInRequestStillStands) {
+    Object& bike = world.instantiate(content::motorbikeTemplate(), {.position = Vec3{-4, 0.05f, -4}});
+    step(30);
+    const Vec3 stand = bike.get<BikeComponents>()->handleTrigger->position();
+    place(stand + Vec3{-0.4f, 0, -0.3f}, 0);
+    step(3);
+    control->GetInVehicle();
+    waitUntil(
+        "him on the motorbike", [&] { return walker->inbikesit && animator->normalizedTime() >= 1; }, 10);
+    EXPECT_EQ(walker->currentplayer.get(), &bike);
+    EXPECT_EQ(hero->parent()->parent()->parent().get(), &bike) << "seated on the frame";
+    EXPECT_EQ(bike.get<Status>()->vehicleStatus, Status::VehicleStatus::Player);
+    // Standing still, his right foot is on its peg and his left is down on the road.
+    const Status& points = *bike.get<Status>();
+    const auto gap = [&](content::bone::Index foot, const Ref<Object>& peg) {
+        return distance(animator->bone(content::bone::name(foot))->position(), peg->position());
+    };
+    EXPECT_LT(gap(content::bone::RightFoot, points.rightFoot), 0.1f);
+    EXPECT_GT(gap(content::bone::LeftFoot, points.leftFoot), 0.15f);
+    EXPECT_LT(animator->bone(content::bone::name(content::bone::LeftFoot))->position().y - bike.position().y, 0.25f);
+    ASSERT_TRUE(*GameControl::driving);
+    setHeld(Key::F, true);
+    step(2);
+    setHeld(Key::F, false);
+    waitUntil(
+        "him off", [&] { return !walker->gettingOnBike; }, 8);
+    EXPECT_FALSE(walker->inbikesit);
+    EXPECT_FALSE(walker->inCar);
+    EXPECT_FALSE(hero->parent());
+    EXPECT_EQ(bike.get<Status>()->vehicleStatus, Status::VehicleStatus::EmptyOn);
+    EXPECT_LT(distance(hero->position(), stand), 0.3f) << "on the road where he got on";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/clips/hero_moves.h"
 
+#include "content/clips/bike_riding.h"
 #include "content/clips/car_entry.h"
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
@@ -241,6 +242,7 @@ StateMachine heroMachine() {
     aloft.front().transitions.push_back({"Free fall", {when::set("fallinganim")}, 0.4f});
     aloft.push_back({"Free fall", share(fallClip()), {{"Feet down", {when::clear("fallinganim")}, 0.3f}}});
     addCarEntry(machine);
+    addBikeRiding(machine);
     return machine;
 }
 

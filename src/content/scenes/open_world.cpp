@@ -1,5 +1,7 @@
 #include "content/scenes/open_world.h"
 
+#include "content/bike/bike_controls.h"
+#include "content/bike/motorbike.h"
 #include "content/environment/world_environment.h"
 #include "content/missions/missions.h"
 #include "content/models/cars/fleet.h"
@@ -60,9 +62,18 @@ Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
     return car.position - forward * 6.f;
 }
 
-/// The car of that number, ready for the hero to get into and to dent; the motorbike's slot stays empty while it has
-/// no model.
+/// Where the motorbike waits: parked against the kerb of its lane, so that the car behind it drives past.
+Vec3 bikeSpot(const city::StreetPlan& plan, const city::Spot& bike) {
+    constexpr float kerbRoom = 0.35f;
+    const std::optional<int> lane = plan.laneAt({bike.position.x, bike.position.z});
+    if (!lane) return bike.position;
+    const Vec3 forward = forwardOf(bike.yaw), right{forward.z, 0, -forward.x};
+    return bike.position + right * (plan.lanes[std::size_t(*lane)].width / 2 - kerbRoom);
+}
+
+/// The car of that number, ready for the hero to get into and to dent, or the motorbike.
 Template drivableTemplate(int number) {
+    if (number == motorbikeNumber) return motorbikeTemplate();
     if (!isCar(number)) return fleetTemplate(number);
     return {std::to_string(number), [number](Object& root) {
                 fleetTemplate(number).build(root);
@@ -80,7 +91,7 @@ void addCheatSpawnPoints(Scene& scene, Object& hero, const OnFootHud& onFoot, op
     manager.car_cheat_spawnpoint = scene.create("Cheat spawn point");
 }
 
-/// The start points of the car and of the hero beside it.
+/// The start points of the car, of the hero beside it and of the motorbike ahead of the car.
 void addStartPoints(Scene& scene, AIContoller& registry, openWorldManager& manager) {
     const city::StreetPlan& plan = city::cityPlan();
     Object& points = scene.create("Start points");
@@ -89,6 +100,9 @@ void addStartPoints(Scene& scene, AIContoller& registry, openWorldManager& manag
         manager.spawnplayercar.push_back(points.addChild(spot.name + " car", spot.position, facing));
         registry.Playerspawnpoints.push_back(points.addChild(spot.name + " hero", heroSpot(plan, spot), facing));
     }
+    for (const city::Spot& spot : plan.bikeStartPoints)
+        registry.selectbikepawnpoints.push_back(
+            points.addChild(spot.name + " motorbike", bikeSpot(plan, spot), fromEuler(0, spot.yaw, 0)));
 }
 
 /// The city's parts that the scene wires once they are laid out: the road-style props, the billboards' adverts and
@@ -171,6 +185,7 @@ void buildOpenWorld(Scene& scene) {
     rig.dashboard.object().addChild("Engine start").add<openworld::audiostart>();
     const vehicles::GameUI& hud = buildCityHud(scene, onFoot, rig, walker, orbit, manager);
     manager.Gameplay_HUD_canvas = hud.object();
+    addPlainVehicleControls(*hud.panels.vehicleControl, control);
     manager.hudnavTag = hudNavigationTag;
     addStartPoints(scene, registry, manager);
     world.scenes().onLoaded.connect(manager, [&scene, wiring, environment](Scene& loaded, LoadMode) {

@@ -22,6 +22,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
+#include "vehicles/bike/bike_animation.h"
 #include "vehicles/entry/drive_vehicle.h"
 
 namespace korvanta::content {
@@ -339,6 +340,11 @@ void buildHero(Object& hero) {
         hero,
         {"Sprint streaks", {0, 1.1f, 2.5f}, {0, 180, 0}, {2.4f, 1.8f, 0.1f}, {16, 22}, colors::white.withAlpha(0.45f)});
 
+    // Switched on by the way onto the motorbike while he rides it.
+    hero.addWith<vehicles::BikeAnimation>([](vehicles::BikeAnimation& riding) {
+        riding.openWorldPlayer = true;
+        riding.setEnabled(false);
+    });
     hero.addWith<vehicles::DriveVehicle>([&](vehicles::DriveVehicle& entry) {
         entry.characterComponents = {body, capsule, {}, {}, character, control};
         entry.zelt_controls = true;

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "shell/services/in_game_adverts.h"
 #include "vehicles/camera/follow_camera.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -64,6 +65,7 @@ void GameControl::GetOutVehicle() {
     } else {
         setControlFlags(false, true);
         *driving = false;
+        if (walker->fc) walker->fc->setEnabled(true);
     }
     fitMarkers();
 }

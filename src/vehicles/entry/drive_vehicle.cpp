@@ -16,6 +16,8 @@
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "vehicles/bike/bike_animation.h"
+#include "vehicles/bike/bike_components.h"
 #include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/camera/front_camera.h"
@@ -36,7 +38,7 @@ namespace korvanta::vehicles {
 using avatar::charactor_custom;
 using hero::ThirdPersonCharacter;
 using openworld::openWorldManager;
-using Status = DriveVehicle::PlayerCarStatus;
+using CarStep = DriveVehicle::PlayerCarStatus;
 
 namespace {
 
@@ -83,6 +85,8 @@ void setCarStatus(Object& vehicle, Zelt_AL::Status_V status) {
 
 } // namespace
 
+void DriveVehicle::awake() { bikeAnimationScript = get<BikeAnimation>(); }
+
 void DriveVehicle::start() {
     if (const auto registry = AIContoller::manager) prefabcar = registry->vehiclesPrefabs;
     m_Animator = get<Animator>();
@@ -90,7 +94,10 @@ void DriveVehicle::start() {
 }
 
 void DriveVehicle::update() {
-    if (gettingOnCar) GetinCar();
+    if (gettingOnCar)
+        GetinCar();
+    else if (gettingOnBike)
+        GetinBike();
 }
 
 void DriveVehicle::ComponentsStatus(bool on) {
@@ -147,7 +154,10 @@ void DriveVehicle::offerCar(const Collider& handle) {
     right = rightSide;
     left = !rightSide;
     Object& root = handle.object().root();
-    if (root.get<CarComponents>()) beginCar(root, rightSide);
+    if (root.get<CarComponents>())
+        beginCar(root, rightSide);
+    else if (root.get<BikeComponents>() && !rightSide)
+        beginBike(root);
 }
 
 int DriveVehicle::carNumber(const Object& car) {
@@ -209,22 +219,22 @@ void DriveVehicle::beginCar(Object& car, bool rightSide) {
 
 void DriveVehicle::GetinCar() {
     switch (playerCarStatus) {
-    case Status::Idle: walkToHandle(); break;
-    case Status::OpenDoor:
+    case CarStep::Idle: walkToHandle(); break;
+    case CarStep::OpenDoor:
         if (progress() > 0.6f) swingDoor(doorOpen, doorFling);
-        if (progress() >= 1) advance(Status::inCar);
+        if (progress() >= 1) advance(CarStep::inCar);
         break;
-    case Status::inCar: climbIn(); break;
-    case Status::RollDoor:
+    case CarStep::inCar: climbIn(); break;
+    case CarStep::RollDoor:
         if (progress() > 0.5f) swingDoor(0, doorSwing);
         if (progress() >= 1) {
-            advance(Status::Sit);
+            advance(CarStep::Sit);
             playDoorSound();
         }
         break;
-    case Status::Sit: sitStill(); break;
-    case Status::OutCar: climbOut(); break;
-    case Status::CloseDoor: closeBehind(); break;
+    case CarStep::Sit: sitStill(); break;
+    case CarStep::OutCar: climbOut(); break;
+    case CarStep::CloseDoor: closeBehind(); break;
     }
 }
 
@@ -240,7 +250,7 @@ void DriveVehicle::walkToHandle() {
     animator().play(driveCarState, ThirdPersonCharacter::baseLayer);
     if (const auto hud = GameUI::instance) hud->zelt_controls = true;
     playDoorSound();
-    playerCarStatus = Status::OpenDoor;
+    playerCarStatus = CarStep::OpenDoor;
 }
 
 void DriveVehicle::climbIn() {
@@ -249,13 +259,13 @@ void DriveVehicle::climbIn() {
         object().setLocalRotation(rotateTowards(object().localRotation(), {}, 500 * time().delta()));
     else
         stepTo(*sitPoint);
-    if (progress() >= 1) advance(Status::RollDoor);
+    if (progress() >= 1) advance(CarStep::RollDoor);
 }
 
 void DriveVehicle::sitStill() {
     seated();
     if (progress() < 1 || !exitRequested()) return;
-    advance(Status::OutCar);
+    advance(CarStep::OutCar);
     setCarStatus(*vehicle, Zelt_AL::Status_V::EmptyOn);
     playDoorSound();
 }
@@ -265,7 +275,7 @@ void DriveVehicle::climbOut() {
     const float nt = progress();
     if (nt > 0.3f) stepTo(standPoint());
     if (nt > 0.1f && nt <= 0.3f) swingDoor(doorOpen, doorSwing);
-    if (nt >= 1) advance(Status::CloseDoor);
+    if (nt >= 1) advance(CarStep::CloseDoor);
 }
 
 void DriveVehicle::closeBehind() {
@@ -281,7 +291,7 @@ void DriveVehicle::closeBehind() {
     ComponentsStatus(true);
     playDoorSound();
     object().setRotation(fromEuler(0, object().euler().y, 0));
-    playerCarStatus = Status::Idle;
+    playerCarStatus = CarStep::Idle;
     inCar = false;
     if (const auto world = openWorldManager::instance) world->showMarkersFor(false);
 }

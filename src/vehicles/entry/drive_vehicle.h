@@ -20,8 +20,12 @@ class ThirdPersonUserControl;
 
 namespace korvanta::vehicles {
 
+class BikeAnimation;
+class BikeComponents;
+class BikeControl;
 class CarComponents;
 class FrontCamera;
+class Status;
 class Zelt_AL;
 
 /// Takes the hero into and out of vehicles: offers the way in at a door handle, then walks him, step by step with
@@ -38,6 +42,8 @@ public:
     };
     /// The steps of getting into a car and out of it; the animator's "CarStatus" follows them from 1.
     enum class PlayerCarStatus { Idle, OpenDoor, inCar, RollDoor, Sit, OutCar, CloseDoor };
+    /// The steps of getting onto the motorbike and off it; the animator's "BikeStatus" follows them from 1.
+    enum class PlayerBikeStatus { Idle, GettingOn, Sit, GettingOff };
 
     /// m/s and degrees a second of the hero's walk to the handle and the seat, and of his turn.
     static constexpr float stepSpeed = 3, turnSpeed = 250;
@@ -48,10 +54,14 @@ public:
 
     CharacterComponents characterComponents;
     PlayerCarStatus playerCarStatus = PlayerCarStatus::Idle;
+    PlayerBikeStatus playerBikeStatus = PlayerBikeStatus::Idle;
     bool gettingOnCar = false, gettingOnBike = false;
     Ref<Animator> m_Animator;
     Ref<CarComponents> carComponents;
+    Ref<BikeComponents> bikeComponents;
+    Ref<Status> m_AIVehicle; ///< The motorbike's record of its rider's points.
     Ref<Zelt_AL> m_zelt;
+    Ref<BikeControl> m_BikeControl;
     Ref<Object> handleTrigger, handleTrigger_right; ///< Where he stands at the left and right doors.
     Ref<Object> door, door_right;
     Ref<Object> sitPoint;
@@ -66,7 +76,11 @@ public:
     bool incarsit = false, inbikesit = false;
     Ref<Object> arrow;                ///< The last car-area marker entered; its first child is its arrow.
     bool right = false, left = false; ///< Which door he uses.
+    Ref<Status> vehicleStatus;        ///< The motorbike's, whose occupancy the steps keep.
     bool inBike = false;
+    Ref<BikeAnimation> bikeAnimationScript; ///< His riding, beside this component.
+    Ref<Object> customhemet;                ///< A helmet shown when he gets off the motorbike.
+    Ref<Object> missions;                   ///< Hidden when he takes the motorbike.
 
     /// The vehicle that he sits in, or is getting into or out of; empty while he walks.
     Ref<Object> occupied() const {
@@ -76,8 +90,13 @@ public:
     void ComponentsStatus(bool on);
     /// One step of getting into or out of the car, each frame while `gettingOnCar`.
     void GetinCar();
+    /// One step of getting onto or off the motorbike, each frame while `gettingOnBike`.
+    void GetinBike();
+    /// Half a second after he is off the motorbike: he lets go of it and finishes his step to where he got off.
+    void resetbikepos();
 
 private:
+    void awake() override;
     void start() override;
     void update() override;
     void onTriggerStay(Collider& other) override;
@@ -91,6 +110,7 @@ private:
     static int carNumber(const Object& car);
     bool engineHintOn() const;
     void beginCar(Object& vehicle, bool rightSide);
+    void beginBike(Object& bike);
 
     /// The steps of the sequence, and what the seated and leaving steps switch each frame.
     void walkToHandle();
@@ -102,6 +122,16 @@ private:
     void leaving();
     void nameAsPlayersCar();
     void advance(PlayerCarStatus next);
+
+    /// The motorbike's steps, and what the seated and the leaving steps switch each frame.
+    void walkToBike();
+    void mountBike();
+    void rideBike();
+    void dismountBike();
+    void advance(PlayerBikeStatus next);
+    bool bikeExitRequested() const;
+    /// The helmet of the hero model that plays.
+    Ref<Object> helmet() const;
 
     Animator& animator() const;
     float progress() const;

@@ -51,7 +51,7 @@ void GameUI::update() {
         return;
     }
     const Ref<DriveVehicle> entry = DriveVehicle::instance;
-    if (entry && entry->incarsit) {
+    if (entry && (entry->incarsit || entry->inbikesit)) {
         if (traffic_controls) {
             if (panels.vehicleControl) panels.vehicleControl->setActive(true);
             if (panels.playerControl) panels.playerControl->setActive(false);
