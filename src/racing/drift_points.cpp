@@ -42,7 +42,8 @@ void DriftPointController::update() {
     }
     if (race->_raceState != RaceState::Racing) return;
     const RacerVehicle vehicle(object());
-    drifting = vehicle.sliding();
+    // Whichever physics drives the car tells whether its tail is out; without one, whoever set the flag.
+    if (vehicle.exists()) drifting = vehicle.sliding();
     const float mph = body ? length(body->velocity()) * mphPerMetreSecond : 0;
     if (drifting && mph > minDriftSpeed && !statistics->goingWrongway) {
         if (vehicle.onPenaltySurface()) return;

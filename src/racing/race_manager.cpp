@@ -139,10 +139,12 @@ void RaceManager::SpawnRacers() {
             }
             if (_raceType == RaceType::Drift) {
                 car.getOrAdd<DriftPointController>();
-                // The car's drift handling, which lets the tail swing out under power, for this race.
-                vehicles::Zelt_Settings& settings = vehicles::Zelt_Settings::Instance(resources());
-                handlingBefore = int(settings.behaviorType);
-                settings.behaviorType = vehicles::Zelt_Settings::BehaviorType::Drift;
+                // The city car's drift handling, which lets the tail swing out under power, for this race.
+                if (car.get<vehicles::Zelt_CarControllerV3>()) {
+                    vehicles::Zelt_Settings& settings = vehicles::Zelt_Settings::Instance(resources());
+                    handlingBefore = int(settings.behaviorType);
+                    settings.behaviorType = vehicles::Zelt_Settings::BehaviorType::Drift;
+                }
             }
             stats.BeginRace();
             racers.insert(racers.begin(), stats);

@@ -1,9 +1,12 @@
 #include "openworld/open_world_manager.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/scenes.h"
 #include "racing/drift_points.h"
+#include "racing/opponents/wheels.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
 #include "racing/race_rules.h"
+#include "racing/race_ui.h"
 #include "racing/replay.h"
 #include "support/race_visit.h"
 #include "vehicles/controller/car_controller.h"
@@ -165,6 +168,16 @@ TEST_F(ReplayPlaythrough, ARaceIsWatchedAgainWithEveryCarWhereItWas) {
     std::printf("replay: %d frames, %d looks, at most %.2f m off\n", replay.TotalFrames, compared, worst);
     EXPECT_GT(compared, 50);
     EXPECT_LT(worst, 0.5f);
+    // At its end it starts again, behind a fade, with the road's skid marks wiped.
+    const auto marksShown = [&] {
+        const auto& colors = world().find<racing::Kelvaro::Skidmark>()->marksMesh->colors;
+        return std::ranges::count_if(colors, [](Rgba8 color) { return color.a > 0; });
+    };
+    const auto marksBefore = marksShown();
+    waitUntil(
+        "the replay to start again", [&] { return replay.CurrentFrame < 10; }, 5);
+    EXPECT_GT(racing::Kelvaro::RaceUI::instance->screenFade->color.a, 0.3f);
+    EXPECT_LT(marksShown(), marksBefore / 4) << marksBefore << " before";
     // Faster, slower again, paused and back.
     tap("Fast forward");
     EXPECT_EQ(replay.PlaybackSpeed, 3);
@@ -175,6 +188,11 @@ TEST_F(ReplayPlaythrough, ARaceIsWatchedAgainWithEveryCarWhereItWas) {
     tap("Rewind");
     EXPECT_EQ(world().time().scale(), 1);
     EXPECT_EQ(replay.PlaybackSpeed, -3);
+    // Back to the first steps, where it plays on at normal speed.
+    waitUntil(
+        "the rewind to reach the start", [&] { return replay.PlaybackSpeed == 1; }, 20);
+    EXPECT_GE(replay.CurrentFrame, 0);
+    EXPECT_LE(replay.CurrentFrame, 4);
     tap("Replay camera");
     tap("Exit replay");
     EXPECT_EQ(RaceManager::instance->_raceState, racing::Kelvaro::RaceState::Complete);

@@ -2,6 +2,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/preferences.h"
+#include "racing/drift_points.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
 #include "racing/waypoint_circuit.h"
@@ -183,6 +184,54 @@ TEST_F(RaceRules, AnEndReportedTwicePaysTheRewardListOnce) {
     EXPECT_EQ(manager._raceState, RaceState::Complete);
     manager.PauseRace();
     EXPECT_EQ(manager._raceState, RaceState::Complete) << "a finished race cannot be paused";
+}
+
+/// A drift of the player's car at 11 mph, just under the least speed at which a wrong way counts.
+class DriftScoring : public RaceRules {
+protected:
+    DriftPointController& drift() { return *player->get<DriftPointController>(); }
+    void slideFor(float seconds) {
+        Body& body = *player->get<Body>();
+        body.kinematic = false;
+        body.useGravity = false;
+        drift().drifting = true;
+        for (float t = 0; t < seconds; t += frameSeconds) {
+            body.setVelocity({0, 0, -4.8f});
+            runFrames(1);
+        }
+        drift().drifting = false;
+        body.setVelocity({});
+    }
+};
+
+TEST_F(DriftScoring, ADriftCountsThreeSecondsAfterTheSlideAndTheMultiplierComesAfterFive) {
+    race(RaceType::Drift, 1);
+    toTheStart();
+    ASSERT_EQ(RaceManager::instance->_raceState, RaceState::Racing);
+    slideFor(3.2f);
+    EXPECT_NEAR(drift().currentDriftPoints, 1600, 20);
+    EXPECT_EQ(drift().driftMultiplier, 1);
+    run(2.9f);
+    EXPECT_EQ(drift().totalDriftPoints, 0) << "not yet counted";
+    run(0.2f);
+    EXPECT_NEAR(drift().totalDriftPoints, 1600, 20);
+    EXPECT_EQ(drift().currentDriftPoints, 0);
+    // A long slide doubles: 5.5 s of points at multiplier 2.
+    slideFor(5.5f);
+    EXPECT_EQ(drift().driftMultiplier, 2);
+    run(3.1f);
+    EXPECT_NEAR(drift().totalDriftPoints, 1600 + 2 * 2750, 40);
+    EXPECT_NEAR(drift().longestDrift, 5.5f, 0.05f);
+}
+
+TEST_F(DriftScoring, TheRankIsTheMedalThatThePointsReach) {
+    race(RaceType::Drift, 1);
+    toTheStart();
+    for (const auto& [points, rank] : {std::pair{12000.f, 1}, {4200.f, 3}, {500.f, 4}, {5000.f, 2}}) {
+        drift().totalDriftPoints = points;
+        run(0.6f);
+        EXPECT_EQ(record().rank, rank) << points << " points";
+    }
 }
 
 } // namespace
