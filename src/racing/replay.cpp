@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "platform/physics/body.h"
+#include "racing/opponents/kit_vehicle.h"
 #include "racing/opponents/wheels.h"
 #include "racing/race_cameras.h"
 #include "racing/race_manager.h"
@@ -27,7 +28,7 @@ VehicleState recordState(Object& racer) {
     return state;
 }
 
-void applyState(Object& racer, const VehicleState& state, bool normalSpeed) {
+void SetVehicleStateFromReplayFrame(Object& racer, const VehicleState& state, bool normalSpeed) {
     if (const auto body = racer.get<Body>()) {
         if (normalSpeed) {
             body->kinematic = false;
@@ -64,7 +65,7 @@ void GhostVehicle::fixedUpdate() {
         object().destroy();
         return;
     }
-    applyState(object(), vehicleState[std::size_t(CurrentFrame)], true);
+    SetVehicleStateFromReplayFrame(object(), vehicleState[std::size_t(CurrentFrame)], true);
 }
 
 // The replay ---------------------------------------------------------------------------------------------------------
@@ -83,8 +84,11 @@ void ReplayManager::onDestroy() {
 
 void ReplayManager::GetRacersAndStartRecording(const List<Ref<Statistics>>& racing) {
     racers.resize(racing.size());
-    for (std::size_t i = 0; i < racing.size(); ++i)
+    for (std::size_t i = 0; i < racing.size(); ++i) {
         racers[i].racer = racing[i] ? Ref<Object>(racing[i]->object()) : Ref<Object>{};
+        const auto bike = racing[i] ? racing[i]->get<Motorbike_Controller>() : Ref<Motorbike_Controller>{};
+        racers[i].motorbikeChassis = bike ? bike->chassis : Ref<Object>{};
+    }
     replayState = ReplayState::Recording;
 }
 
@@ -101,19 +105,26 @@ void ReplayManager::fixedUpdate() {
 }
 
 void ReplayManager::Record() {
-    for (Racer& entry : racers)
-        if (entry.racer && RacerVehicle(*entry.racer).exists()) entry.vehicleState.push_back(recordState(*entry.racer));
+    for (Racer& entry : racers) {
+        if (!entry.racer || !RacerVehicle(*entry.racer).exists()) continue;
+        entry.vehicleState.push_back(recordState(*entry.racer));
+        if (entry.motorbikeChassis) entry.motorbikeChassisState.push_back(entry.motorbikeChassis->localRotation());
+    }
 }
 
 void ReplayManager::ViewReplay() {
     if (TotalFrames <= 0) return;
     if (CameraManager::instance) CameraManager::instance->ActivateCinematicCamera();
-    const Ref<RaceManager> race = RaceManager::instance;
-    for (const Racer& entry : racers)
-        if (entry.racer && race) race->DisableRacerInput(*entry.racer);
-    if (race) race->SwitchRaceState(RaceState::Replay);
+    DisableInputs();
+    if (RaceManager::instance) RaceManager::instance->SwitchRaceState(RaceState::Replay);
     replayState = ReplayState::Playing;
     if (CurrentFrame < 3) ResetRaceValues();
+}
+
+void ReplayManager::DisableInputs() {
+    if (const Ref<RaceManager> race = RaceManager::instance)
+        for (const Racer& entry : racers)
+            if (entry.racer) race->DisableRacerInput(*entry.racer);
 }
 
 void ReplayManager::Playback() {
@@ -126,7 +137,9 @@ void ReplayManager::Playback() {
         // A racer recorded for fewer steps than the first holds its last state.
         if (!entry.racer || entry.vehicleState.empty()) continue;
         const std::size_t at = std::min(std::size_t(CurrentFrame), entry.vehicleState.size() - 1);
-        applyState(*entry.racer, entry.vehicleState[at], normalSpeed);
+        SetVehicleStateFromReplayFrame(*entry.racer, entry.vehicleState[at], normalSpeed);
+        if (entry.motorbikeChassis && at < entry.motorbikeChassisState.size())
+            entry.motorbikeChassis->setLocalRotation(entry.motorbikeChassisState[at]);
     }
     ReplayPercent = TotalFrames > 0 ? float(CurrentFrame) / float(TotalFrames) : 0;
 }

@@ -24,7 +24,7 @@ struct VehicleState {
 VehicleState recordState(Object& racer);
 /// Puts a racer into a recorded state. At normal speed it is moved through the physics and stays dynamic; at any other
 /// speed it is placed and held kinematic. Its physics goes on, so engine, wheels and skid marks play as they did.
-void applyState(Object& racer, const VehicleState& state, bool normalSpeed);
+void SetVehicleStateFromReplayFrame(Object& racer, const VehicleState& state, bool normalSpeed);
 
 /// The player's laps in a time trial, and the see-through copy of his car that drives the kept lap in the next one.
 class GhostVehicle final : public Behaviour {
@@ -55,6 +55,8 @@ public:
     struct Racer {
         Ref<Object> racer;
         std::vector<VehicleState> vehicleState;
+        Ref<Object> motorbikeChassis;            ///< A motorbike's leaning body, when it has one.
+        std::vector<Quat> motorbikeChassisState; ///< Its local rotation, step by step.
     };
 
     static inline Ref<ReplayManager> instance;
@@ -85,6 +87,8 @@ private:
 
     void Record();
     void Playback();
+    /// Takes the wheel from every racer, so that only the recording drives.
+    void DisableInputs();
 };
 
 } // namespace korvanta::racing::Kelvaro
