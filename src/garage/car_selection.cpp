@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/wallet.h"
+#include "garage/car_loaders.h"
 #include "garage/keys.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
@@ -52,8 +53,16 @@ void car_selection::makeModels() {
         made.setLocalRotation(fromEuler(0, toDegrees(modelYaw), 0));
         if (made.name() == std::to_string(i) + std::string(cloneEnding)) made.setName(std::to_string(i));
     }
-    for (int i = 0; i < Cars.count() && parent && i < parent->childCount() && i < vehicleSetting.count(); ++i)
-        vehicleSetting[i].vehicle = parent->child(i);
+    for (int i = 0; i < Cars.count() && parent && i < parent->childCount() && i < vehicleSetting.count(); ++i) {
+        VehicleSetting& record = vehicleSetting[i];
+        record.vehicle = parent->child(i);
+        // The shops paint the materials that the model itself wears, unless the scene named others.
+        if (const auto looks = record.vehicle->get<Loadcolor>()) {
+            if (!record.bodymat) record.bodymat = looks->bodymat;
+            if (!record.mirror_mat) record.mirror_mat = looks->glassmat;
+            if (!record.neon_mat) record.neon_mat = looks->neonmat;
+        }
+    }
 }
 
 void car_selection::loadOwnership() {

@@ -332,6 +332,8 @@ void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& 
         holder.bodymat = looks.paint;
         holder.neonmat = looks.neon;
         holder.flagmat = looks.flag;
+        if (const auto body = kits.child(0).get<MeshRenderer>(); body && body->materials.count() > 1)
+            holder.glassmat = body->materials[1];
         holder.factoryColor = looks.factoryPaint;
         holder.tyres = carParts::tyres();
         holder.rims = carParts::rims();
