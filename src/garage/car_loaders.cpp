@@ -108,13 +108,13 @@ void loadbodydata::loadLooks() const {
     const Preferences& store = prefs();
     const int car = carnumber;
     if (looks->bodymat) {
-        // A colour that was chosen, the first swatch too; otherwise the factory paint.
+        // Every colour chosen is stored, a factory colour too; a car never painted keeps its factory paint.
         const std::optional<Color> painted =
-            store.getInt(keys::colorChosen(car), 1) != 0
-                ? storedColor(store, keys::bodyRed(car), keys::bodyGreen(car), keys::bodyBlue(car))
-                : std::nullopt;
-        looks->bodymat->setColor(painted.value_or(looks->factoryColor));
-        looks->bodymat->setTexture(property::texture, savedLivery(files(), store, car));
+            storedColor(store, keys::bodyRed(car), keys::bodyGreen(car), keys::bodyBlue(car));
+        const TexturePtr livery = savedLivery(files(), store, car);
+        // A livery holds the paint under its stickers.
+        looks->bodymat->setColor(livery ? colors::white : painted.value_or(looks->factoryColor));
+        looks->bodymat->setTexture(property::texture, livery);
     }
     if (looks->neonmat)
         if (const auto neon = storedColor(store, keys::neonRed(car), keys::neonGreen(car), keys::neonBlue(car))) {

@@ -65,6 +65,8 @@ void TexturePainter::onEnable() {
 void TexturePainter::start() {
     back_close_sticker();
     mobile = true;
+    if (CarMaterial.empty() && carManager)
+        for (const auto& car : carManager->vehicleSetting) CarMaterial.push_back(car.bodymat);
     DecalsList = List<Ref<Object>>(std::size_t(std::max(MAX_BRUSH_COUNT, 1)));
     SetBrushSize(sizeSlider ? sizeSlider->value() : brushSize);
     SetBrushRotation(rotationSlider ? rotationSlider->value() : rotation);
@@ -94,9 +96,16 @@ void TexturePainter::SetCarSelected(int car) {
 
 Routine TexturePainter::UpdateMaterials() {
     const MaterialPtr body = CarMaterial.hasIndex(CarIndex) ? CarMaterial[CarIndex] : nullptr;
-    if (baseMaterial && body) baseMaterial->setTexture(property::texture, body->texture());
+    if (baseMaterial && body) {
+        baseMaterial->setTexture(property::texture, body->texture());
+        // The canvas holds the paint under the decals, so that they keep their own colours on the car.
+        baseMaterial->setColor(body->color().withAlpha(1));
+    }
     co_await wait::seconds(0.1f);
-    if (body) body->setTexture(property::texture, canvasTexture);
+    if (body) {
+        body->setTexture(property::texture, canvasTexture);
+        body->setColor(colors::white);
+    }
     co_await wait::seconds(0.3f);
 }
 
@@ -278,8 +287,9 @@ void TexturePainter::UpdateMirror() {
     const Vec3 at = Cursor->localPosition(), size = Cursor->localScale();
     Vec3 angles = Cursor->localEuler();
     for (int axis = 0; axis < 3; ++axis) angles[axis] = positiveAngle(angles[axis]);
-    MirrorCursor->setLocalPosition({at.x, -at.y, at.z});
-    MirrorCursor->setLocalScale(_mirrorType == MirrorType::on ? Vec3{size.x, -size.y, size.z}
+    // The two sides of the car lie side by side in its texture, one the mirror of the other across the middle.
+    MirrorCursor->setLocalPosition({-at.x, at.y, at.z});
+    MirrorCursor->setLocalScale(_mirrorType == MirrorType::on ? Vec3{-size.x, size.y, size.z}
                                                               : Vec3{-size.x, -size.y, size.z});
     MirrorCursor->setLocalEuler({angles.x, angles.y, 360 - angles.z});
 }
@@ -556,8 +566,10 @@ void TexturePainter::LoadLivery(int slot) {
     auto texture = std::make_shared<Texture>();
     texture->bitmap = std::move(*picture);
     texture->name = keys::liveryFile(CarIndex, slot);
-    if (CarMaterial.hasIndex(CarIndex) && CarMaterial[CarIndex])
+    if (CarMaterial.hasIndex(CarIndex) && CarMaterial[CarIndex]) {
         CarMaterial[CarIndex]->setTexture(property::texture, texture);
+        CarMaterial[CarIndex]->setColor(colors::white);
+    }
     if (carColorManager) carColorManager->SelectedLivery = slot + keys::liverySlotBase;
     prefs().setInt(keys::livery(paintedCar()), slot + keys::liverySlotBase);
     if (object().isActive()) startRoutine(UpdateMaterials());
@@ -581,24 +593,30 @@ void TexturePainter::back() {
     const int car = paintedCar();
     const MaterialPtr body = CarMaterial.hasIndex(CarIndex) ? CarMaterial[CarIndex] : nullptr;
     if (prefs().getInt(keys::livery(car)) <= 0) {
-        if (prefs().getInt(keys::customTexture(car)) == 0 && prefs().getInt(keys::finish) != 0) {
-            // The canvas is not the car's: it goes back to the picture it had.
-            if (body && body->texture() == canvasTexture && baseMaterial) body->setTexture(property::texture, nullptr);
+        // Without a livery the car goes back to its paint, unless it had a picture of another shop on it.
+        if (prefs().getInt(keys::customTexture(car)) == 0 && prefs().getInt(keys::finish) != 0 && body &&
+            body->texture() != canvasTexture)
             return;
-        }
-        if (body) body->setTexture(property::texture, nullptr);
+        takeOffPicture();
         return;
     }
-    if (prefs().getInt(keys::finish) == keys::liveryFinish) {
+    if (prefs().getInt(keys::finish) == keys::liveryFinish)
         LoadLivery(prefs().getInt(keys::livery(car)) - keys::liverySlotBase);
-    } else if (body && body->texture() == canvasTexture) {
-        body->setTexture(property::texture, nullptr);
-    }
+    else if (body && body->texture() == canvasTexture)
+        takeOffPicture();
+}
+
+void TexturePainter::takeOffPicture() {
+    const MaterialPtr body = CarMaterial.hasIndex(CarIndex) ? CarMaterial[CarIndex] : nullptr;
+    if (!body) return;
+    body->setTexture(property::texture, nullptr);
+    const int car = paintedCar();
+    body->setColor(shop::storedColor(prefs(), keys::bodyRed(car), keys::bodyGreen(car), keys::bodyBlue(car))
+                       .value_or(shop::factoryPaintOf(car)));
 }
 
 void TexturePainter::CLEAR() {
-    if (CarMaterial.hasIndex(CarIndex) && CarMaterial[CarIndex])
-        CarMaterial[CarIndex]->setTexture(property::texture, nullptr);
+    takeOffPicture();
     prefs().setInt(keys::livery(paintedCar()), 0);
     clearsticker::clearbool = true;
     if (MessageText) startRoutine(SavedTextAnimation());

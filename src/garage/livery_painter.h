@@ -180,6 +180,8 @@ private:
     Routine endMove();
     Vec3 scaleOf(bool word) const;
     void sayMessage(const std::string& text);
+    /// The car without its livery, in its paint again.
+    void takeOffPicture();
 };
 
 /// The painter page's panels: the bottom panels, the pages of stickers and the on-screen pointer.

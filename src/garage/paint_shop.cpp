@@ -83,7 +83,9 @@ void Paint_controller::openFor(int car) {
 
 Color Paint_controller::swatchColor(int index) const {
     if (!colors || index < 0 || index >= colors->childCount()) return korvanta::colors::white;
-    const auto image = colors->child(index).get<ui::Image>();
+    // A swatch button shows its colour on its "Colour" image.
+    const Ref<Object> swatch = colors->child(index).findBelow("Colour");
+    const auto image = swatch ? swatch->get<ui::Image>() : colors->child(index).get<ui::Image>();
     return image ? image->color.withAlpha(1) : korvanta::colors::white;
 }
 

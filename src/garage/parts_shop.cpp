@@ -65,8 +65,11 @@ bool Texture_Controller::isBought(int flag) const {
 }
 
 void Texture_Controller::showFlagOn(int car, const TexturePtr& picture) const {
-    if (!picture || !vehicle_texture_instance.hasIndex(car)) return;
-    if (const MaterialPtr& flag = vehicle_texture_instance[car].flagmat) flag->setTexture(property::texture, picture);
+    if (!picture) return;
+    MaterialPtr flag = vehicle_texture_instance.hasIndex(car) ? vehicle_texture_instance[car].flagmat : nullptr;
+    // Unless the scene named one, the flag material is the one that the car's model wears.
+    if (const Ref<Loadcolor> looks = looksOf(car); !flag && looks) flag = looks->flagmat;
+    if (flag) flag->setTexture(property::texture, picture);
 }
 
 Routine Texture_Controller::reloadSaved() {

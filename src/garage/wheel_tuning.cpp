@@ -212,9 +212,10 @@ void detailtunecar::ApplyOffset() {
         Object* wheel = transformwheelscollider[i].get();
         if (!wheel) continue;
         const bool left = i % 2 == 0;
-        const Vec3 at = wheel->position();
-        wheel->setPosition({originalX + (left ? offsetXleft : offsetX), at.y, at.z});
-        (left ? newPositionleft : newPosition) = wheel->position();
+        // Across the car, in its own space, so that a car standing at an angle keeps its wheels under it.
+        const Vec3 at = wheel->localPosition();
+        wheel->setLocalPosition({originalX + (left ? offsetXleft : offsetX), at.y, at.z});
+        (left ? newPositionleft : newPosition) = wheel->localPosition();
         if (wheels.hasIndex(i) && wheels[i]) wheels[i]->WheelAlign();
     }
     prefs().setFloat(keys::leftWheelsOffset, offsetXleft);
@@ -230,7 +231,7 @@ void detailtunecar::SetFrontOffSet(float offset) {
 
 // Saving, for the adverts manager
 
-void detailtunecar::saveCamber() const {
+void detailtunecar::saveCamber() {
     const int car = currentCar(prefs());
     const std::string name = modelName(car);
     prefs().setFloat(keys::frontCamber(name), FrontCamber);
@@ -239,6 +240,8 @@ void detailtunecar::saveCamber() const {
     prefs().setFloat(keys::wheelOffset(name), BackCamber);
     prefs().setFlag(keys::camberSaved(car), true);
     prefs().saveSoon();
+    // What was saved asks for no saving when the panel is left.
+    camberbool = false;
 }
 
 void detailtunecar::saveSuspension() const {

@@ -75,7 +75,7 @@ public:
     void Load();
 
     // Each stores the panel's values for the car on the stand.
-    void saveCamber() const;
+    void saveCamber();
     void saveSuspension() const;
 
 private:

@@ -1,0 +1,199 @@
+#include "content/palette.h"
+#include "garage/car_loaders.h"
+#include "garage/car_selection.h"
+#include "garage/livery_painter.h"
+#include "garage/paint_shop.h"
+#include "openworld/open_world_manager.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/png_codec.h"
+#include "support/city_visit.h"
+
+namespace korvanta {
+namespace {
+
+using garage::car_selection;
+
+class ShopsPlaythrough : public CityVisit {
+protected:
+    ShopsPlaythrough() {
+        options.device.reachable = true; // For the adverts.
+        prefs().setInt("FirstTime_Played", 1);
+        prefs().setInt("Money", 20000);
+    }
+
+    int coins() { return prefs().getInt("Money"); }
+
+    /// Watches the advert that a tap asked for to its end.
+    void watchAdvert() {
+        waitForText("Reward earned", 15);
+        hold("Close");
+        step(2);
+        release("Close");
+        step(3);
+    }
+
+    MaterialPtr bodyOf(int car) { return car_selection::instance->vehicleSetting[car].bodymat; }
+
+    /// A point of the screen where a finger meets the car's side, and the texture coordinate under it. The sides lie
+    /// along the foot of the car's texture.
+    std::pair<Vec2, Vec2> pointOnTheCar(float across) {
+        const Camera& camera = *garage::TexturePainter::instance->sceneCamera;
+        const Rect screen = camera.pixelRect();
+        std::optional<std::pair<Vec2, Vec2>> best;
+        for (float up = 0.45f; up < 0.75f; up += 0.01f) {
+            const Vec2 point = screen.min + screen.size() * Vec2{across, up};
+            const auto hit = Physics::of(world()).castRay(camera.screenRay(point), 200);
+            // Halfway up the side, clear of its edges.
+            if (hit && hit->collider->object().get<MeshCollider>() && hit->uv.y < 0.28f &&
+                (!best || std::abs(hit->uv.y - 0.15f) < std::abs(best->second.y - 0.15f)))
+                best = {point, hit->uv};
+        }
+        if (!best) throw PlayFailure("no part of the car under the finger");
+        return *best;
+    }
+};
+
+TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndInTheCity) {
+    launch();
+    waitForControl("Accept");
+    tap("Accept");
+    waitForScene("menu");
+    step(2);
+    tap("Garage");
+    wait(1);
+
+    // A colour bought with coins.
+    tap("Paint");
+    wait(1);
+    tap("Swatch 6");
+    EXPECT_TRUE(canTap("Buy colour")) << "a colour from the fifth on is sold";
+    const int before = coins();
+    tap("Buy colour");
+    step(2);
+    EXPECT_EQ(coins(), before - 1000);
+    EXPECT_EQ(prefs().getInt("5colorUnlocked"), 1);
+    const Color bought = garage::Paint_controller::instance->swatchColor(5);
+    EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f) << "the car wears it at once";
+    EXPECT_NEAR(prefs().getFloat("0G"), bought.g, 1e-3f);
+    wait(1);
+    shot("shop-paint");
+    tap("Back");
+    wait(1);
+
+    // A rim and a spoiler won by adverts, which come in once the menu has been open a while.
+    wait(6);
+    tap("Parts");
+    wait(1);
+    tap("Rims");
+    tap("Rim 4");
+    tap("Win rim");
+    watchAdvert();
+    waitUntil("the rim to be won", [&] { return prefs().getInt("0rim") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockrim"), 3);
+    tap("Spoilers");
+    tap("Spoiler 1");
+    tap("Win spoiler");
+    watchAdvert();
+    waitUntil("the spoiler to be won", [&] { return prefs().getInt("0spoiler") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockspoiler"), 0) << "the first spoiler";
+    EXPECT_EQ(prefs().getInt("0unlockrim"), 3) << "an advert for the spoiler pays nothing more to the rims";
+    wait(1);
+    shot("shop-parts");
+    tap("Back");
+    wait(1);
+
+    // A flag unlocked by an advert.
+    tap("Flags");
+    wait(1);
+    tap("Flag 8");
+    tap("Unlock flag");
+    watchAdvert();
+    waitUntil("the flag to be unlocked", [&] { return prefs().getInt("7flagUnlocked") == 1; });
+    EXPECT_EQ(prefs().getInt("flagselected0"), 7);
+    EXPECT_EQ(prefs().getInt("0flagUnlocked"), 1) << "the car shows a flag";
+    tap("Back");
+    wait(1);
+
+    // Camber, kept after the tuning advert.
+    tap("Tuning");
+    wait(1);
+    slide("Front camber", 0.2f);
+    tap("Save camber");
+    watchAdvert();
+    waitUntil("the camber to be saved", [&] { return prefs().getInt("0camber") == 1; });
+    EXPECT_NEAR(prefs().getFloat("0_FrontCamber"), -9, 0.5f);
+    wait(1);
+    shot("shop-tuning");
+    tap("Back");
+    wait(1);
+
+    // A mirrored sticker and a word, placed by touching the car, and saved.
+    tap("Livery");
+    wait(1.5f);
+    tap("Place");
+    tap("Mirror on");
+    tap("Stickers");
+    tap("Sticker 1");
+    const auto [stickerPoint, stickerUv] = pointOnTheCar(0.42f);
+    tapAt(stickerPoint);
+    tap("Apply");
+    tap("Words");
+    type("Word", "MIRA");
+    tap("Bold");
+    tap("Place");
+    tap("Mirror off");
+    const auto [wordPoint, wordUv] = pointOnTheCar(0.6f);
+    tapAt(wordPoint);
+    tap("Apply");
+    EXPECT_EQ(garage::TexturePainter::instance->brushCounter, 3) << "the sticker, its mirror and the word";
+    wait(1);
+    shot("livery");
+    tap("Slots");
+    tap("Save 1");
+    waitUntil(
+        "the livery to be saved", [&] { return prefs().getInt("0Livery") == 99; }, 5);
+    wait(3);
+    const auto saved = dataFolder.path() / "Livery_00.png";
+    ASSERT_TRUE(std::filesystem::exists(dataFolder.path() / "albums/Korvanta_Livery/Livery_00.png"));
+    const auto picture = decodePng(*readFile(saved));
+    ASSERT_TRUE(picture);
+    const Int2 size = picture->size();
+    const Rgba8 touched = picture->at(int(stickerUv.x * float(size.x)), int(stickerUv.y * float(size.y)));
+    const Rgba8 sticker = toRgba8(content::palette::paint::yellow);
+    EXPECT_NEAR(touched.r, sticker.r, 40) << "the picture holds the sticker where the car was touched";
+    EXPECT_NEAR(touched.b, sticker.b, 60);
+    const Rgba8 mirrored = picture->at(int((1 - stickerUv.x) * float(size.x)), int(stickerUv.y * float(size.y)));
+    EXPECT_NEAR(mirrored.r, sticker.r, 40) << "and its mirror on the other side of the car";
+    EXPECT_NE(picture->at(int(wordUv.x * float(size.x)), int(wordUv.y * float(size.y))), touched) << "and the word";
+    tap("Back");
+    wait(1);
+    tap("Back");
+    wait(1);
+
+    restart();
+    waitForScene("menu");
+    step(2);
+    tap("Garage");
+    wait(1.5f);
+    EXPECT_NEAR(prefs().getFloat("0R"), bought.r, 1e-3f) << "the same colour after a restart";
+    EXPECT_TRUE(bodyOf(0)->texture()) << "and the livery, which holds it";
+    tap("Back");
+    wait(1);
+    reachCity(true);
+    passIntro();
+    intoTheCar();
+    const Object& car = *openworld::openWorldManager::instance->currentplayer;
+    EXPECT_TRUE(car.child(0).isActive() && car.child(0).child(0).isActive()) << "its spoiler";
+    EXPECT_TRUE(car.child(3).isActive()) << "its flag";
+    const auto looks = car.get<garage::Loadcolor>();
+    ASSERT_TRUE(looks);
+    EXPECT_TRUE(looks->bodymat->texture()) << "the city's car wears the livery";
+    EXPECT_EQ(looks->bodymat->texture()->size(), size);
+    shot("custom-in-city");
+}
+
+} // namespace
+} // namespace korvanta
