@@ -182,7 +182,10 @@ void car_selection::watchreward() {
 }
 
 void car_selection::onreward() {
-    if (!vehicleSetting.hasIndex(carnum)) return;
+    if (!vehicleSetting.hasIndex(carnum)) {
+        carrewardbool = false;
+        return;
+    }
     unlock();
     carrewardbool = false;
     if (AuSource && BuySound) AuSource->playOneShot(BuySound, buyVolume);

@@ -102,7 +102,7 @@ Routine TexturePainter::UpdateMaterials() {
         baseMaterial->setColor(body->color().withAlpha(1));
     }
     co_await wait::seconds(0.1f);
-    if (body) {
+    if (body && canvasTexture) {
         body->setTexture(property::texture, canvasTexture);
         body->setColor(colors::white);
     }
