@@ -2,6 +2,7 @@
 
 #include "garage/car_selection.h"
 #include "garage/keys.h"
+#include "garage/shop_common.h"
 #include "garage/showroom.h"
 #include "garage/wheel_tuning.h"
 #include "platform/animation/animator.h"
@@ -34,16 +35,7 @@ std::optional<float> withinRange(const Preferences& prefs, std::string_view key,
     return std::clamp(stored, least, most);
 }
 
-/// A colour stored as three floats from 0 to 1.
-std::optional<Color> storedColor(const Preferences& prefs, const std::string& red, const std::string& green,
-                                 const std::string& blue) {
-    if (!prefs.has(red) && !prefs.has(green) && !prefs.has(blue)) return {};
-    const auto channel = [&](const std::string& key) {
-        const float value = prefs.getFloat(key);
-        return std::isfinite(value) ? clamp01(value) : 0.f;
-    };
-    return Color{channel(red), channel(green), channel(blue), 1};
-}
+using shop::storedColor;
 
 /// Shows child `shown` of `holder`, and with `only` hides the others.
 void showChild(Object& holder, int shown, bool only) {

@@ -264,35 +264,32 @@ void Car_Parts_customization::ApplySelectedWheel() {
     Wheel_Select_bool = false;
     const int car = currentCar(prefs());
     selectedWheelnum = wheelnum;
-    prefs().setInt(keys::tyreNumber(car), selectedWheelnum);
-    prefs().setInt(keys::tyreWon(car), 1);
-    prefs().setInt(keys::lastTyreWon, selectedWheelnum);
-    refreshButtons();
+    storeWon(selectedWheelnum, keys::tyreNumber(car), keys::tyreWon(car), keys::lastTyreWon);
     if (selectedWheelnum >= 0) showTyres();
-    prefs().saveSoon();
 }
 
 void Car_Parts_customization::ApplySelectedRim() {
     Rims_bool = false;
     const int car = currentCar(prefs());
     selectedRimnum = rimnum;
-    prefs().setInt(keys::rimNumber(car), selectedRimnum);
-    prefs().setInt(keys::rimWon(car), 1);
-    prefs().setInt(keys::lastRimWon, selectedRimnum);
-    refreshButtons();
+    storeWon(selectedRimnum, keys::rimNumber(car), keys::rimWon(car), keys::lastRimWon);
     if (selectedRimnum >= 0) showRims();
-    prefs().saveSoon();
 }
 
 void Car_Parts_customization::ApplySelectedSpoiler() {
     Spoilerbool = false;
     const int car = currentCar(prefs());
     selectedSpoilernum = previousSpoilernum = spoilernum;
-    prefs().setInt(keys::spoilerNumber(car), selectedSpoilernum);
-    prefs().setInt(keys::spoilerFitted(car), 1);
-    prefs().setInt(keys::lastSpoilerWon, selectedSpoilernum);
-    refreshButtons();
+    storeWon(selectedSpoilernum, keys::spoilerNumber(car), keys::spoilerFitted(car), keys::lastSpoilerWon);
     if (selectedSpoilernum >= 0) showSpoilers();
+}
+
+void Car_Parts_customization::storeWon(int won, const std::string& numberKey, const std::string& wonKey,
+                                       std::string_view lastKey) {
+    prefs().setInt(numberKey, won);
+    prefs().setInt(wonKey, 1);
+    prefs().setInt(lastKey, won);
+    refreshButtons();
     prefs().saveSoon();
 }
 
@@ -312,20 +309,20 @@ void Car_Parts_customization::fitKit(int car, int kit) {
 
 void Car_Parts_customization::Bodykit_fun() {
     BodyKit_Bool = false;
-    const int car = whichCar(prefs());
-    fitKit(car, newnum);
-    prefs().setInt(keys::bodyKitNumber(car), newnum);
-    prefs().setInt(keys::bodyKitButtons, 1);
-    showKitButtons();
-    savebodykit();
+    fitChosenKit();
 }
 
 void Car_Parts_customization::BodyKitActive_NoAds(int kit) {
     newnum = kit;
     forI = 0;
+    fitChosenKit();
+}
+
+void Car_Parts_customization::fitChosenKit() {
     const int car = whichCar(prefs());
     fitKit(car, newnum);
     prefs().setInt(keys::bodyKitNumber(car), newnum);
+    // After the first kit, kits are fitted without an advert.
     prefs().setInt(keys::bodyKitButtons, 1);
     showKitButtons();
     savebodykit();

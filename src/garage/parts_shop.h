@@ -149,6 +149,8 @@ private:
     void highlight(const List<Ref<ui::Image>>& images, int chosen) const;
     void showKitButtons();
     void fitKit(int car, int kit);
+    void fitChosenKit();
+    void storeWon(int won, const std::string& numberKey, const std::string& wonKey, std::string_view lastKey);
     void savebodykit();
     void animateTyres(bool shown);
 };

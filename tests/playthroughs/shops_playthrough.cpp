@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/png_codec.h"
+#include "platform/ui/graphics.h"
 #include "support/city_visit.h"
 
 namespace korvanta {
@@ -78,6 +79,15 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     const Color bought = garage::Paint_controller::instance->swatchColor(5);
     EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f) << "the car wears it at once";
     EXPECT_NEAR(prefs().getFloat("0G"), bought.g, 1e-3f);
+    // The mixer colours only its own box.
+    tap("Mixer");
+    tap("Ring and triangle");
+    const auto mixed = world().findByName("Mixed colour")->get<ui::Image>()->color;
+    EXPECT_GT(mixed.r, 0.6f);
+    EXPECT_LT(mixed.g, 0.4f) << "a press in the triangle mixes the ring's red with white and black";
+    EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f);
+    shot("shop-mixer");
+    tap("Colours");
     wait(1);
     shot("shop-paint");
     tap("Back");

@@ -8,6 +8,7 @@
 #include "content/palette.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/textures/painter.h"
+#include "garage/colour_pickers.h"
 #include "garage/keys.h"
 #include "garage/paint_shop.h"
 #include "garage/parts_shop.h"
@@ -48,6 +49,41 @@ Sprite ringSprite() {
 
 Sprite clearSprite() {
     static const Sprite made = Painter({8, 8}).sprite();
+    return made;
+}
+
+/// A picture painted pixel by pixel, `side` square, from the colour of each point `at` units from its middle, where
+/// the edge is `reach` away; clear where there is none.
+template <class Paint> Sprite paintedDisc(int side, float reach, Paint colourAt) {
+    auto texture = std::make_shared<Texture>();
+    texture->bitmap = Bitmap({side, side});
+    texture->wrap = TextureWrap::Clamp;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Vec2 at = (Vec2{float(x), float(y)} + 0.5f - float(side) / 2) / (float(side) / 2) * reach;
+            if (const std::optional<Color> colour = colourAt(at)) texture->bitmap.at(x, y) = toRgba8(*colour);
+        }
+    return {texture};
+}
+
+Sprite colourWheel() {
+    static const Sprite made = paintedDisc(192, 1, [](Vec2 at) -> std::optional<Color> {
+        if (length(at) > 1) return {};
+        return garage::Colorpicker::colourAt(at, 2);
+    });
+    return made;
+}
+
+/// The hue ring round the triangle, as it first stands: with red at the top.
+Sprite ringAndTriangle() {
+    using garage::Prismo::ColorManager;
+    static const Sprite made = paintedDisc(192, ColorManager::ringReach, [](Vec2 at) -> std::optional<Color> {
+        const float d = length(at);
+        if (d > ColorManager::triangleReach && d < ColorManager::ringReach) return ColorManager::hueAt(at);
+        const Vec3 weights = ColorManager::weightsAt(at);
+        if (glm::any(glm::lessThan(weights, Vec3{0})) || glm::any(glm::greaterThan(weights, Vec3{1}))) return {};
+        return Color{weights.x + weights.y, weights.y, weights.y, 1};
+    });
     return made;
 }
 
@@ -105,6 +141,49 @@ ui::Widget<ui::Layout> priceTag(ui::Parent parent, std::string_view name, Ref<ui
     return tag;
 }
 
+/// A colour wheel that a finger picks from.
+garage::Colorpicker& colourWheelPicker(ui::Parent parent, std::string_view name, float diameter) {
+    const auto wheel = ui::picture(parent, name, colourWheel(), {diameter, diameter});
+    wheel->catchesPointer = true;
+    auto& picker = wheel.add<garage::Colorpicker>();
+    picker.panelRect = wheel.element();
+    return picker;
+}
+
+/// The ring and triangle, its result and read-outs, and a palette to start from.
+void mixerPicker(ui::Parent parent) {
+    using garage::Prismo::ColorManager;
+    const auto row = ui::row(parent, "Mixer line").spacing(ui::style::gap);
+    constexpr float side = 150;
+    const auto ring = ui::picture(row, "Ring and triangle", ringAndTriangle(), {side, side});
+    ring->catchesPointer = true;
+    auto& mixer = ring.add<ColorManager>();
+    mixer.colorCircle = ui::shape(row, "Hue", ui::style::Shape::Disc, colors::red).size(24, 24);
+    const auto knob = ui::shape(ring, "Hue handle", ui::style::Shape::Ring, colors::white).size(22, 22);
+    knob.element().floats = true;
+    knob->catchesPointer = false;
+    mixer.hueHandle = knob;
+    const auto marker = ui::shape(ring, "Mix marker", ui::style::Shape::Ring, ui::style::ink).size(18, 18);
+    marker.element().floats = true;
+    marker->catchesPointer = false;
+    mixer.rb = marker;
+    mixer.hueHandle->setLocalPosition({0, side / 2 * ColorManager::handleRadius / ColorManager::ringReach, 0});
+    const auto result = ui::column(row, "Mix").spacing(ui::style::smallGap);
+    mixer.colorBox = ui::shape(result, "Mixed colour", ui::style::Shape::Rounded, colors::white).size(120, 56);
+    mixer.codeHTML = ui::label(result, "FFFFFF");
+    const auto numbers = ui::row(result, "Mix values").spacing(ui::style::smallGap);
+    for (const std::string_view channel : {"R", "G", "B"}) {
+        ui::note(numbers, channel);
+        mixer.values.push_back(ui::label(numbers, "255").width(48));
+    }
+    const auto palette = ui::grid(row, 4, {64, 64}, "Mix palette").spacing(ui::style::smallGap);
+    for (int i = 0; i < 8; ++i)
+        colourButton(palette, "Mix " + std::to_string(i + 1), palette::paints[std::size_t(i)])
+            .onClick(mixer, &ColorManager::SetFinalColor, i);
+    mixer.colors = palette.object();
+    ui::button(result, icons::save, "Keep mix", ui::Tone::Plain).onClick(mixer, &ColorManager::Save);
+}
+
 // Paint
 
 void paintPage(const ShopFrame& f, Paint_controller& paint, Car_Parts_customization& parts) {
@@ -158,10 +237,24 @@ void paintPage(const ShopFrame& f, Paint_controller& paint, Car_Parts_customizat
     paint.slidertint = tint;
     line("Gloss", 0.85f).onChanged(paint, &Paint_controller::painttype);
 
+    const auto wheel = tabContent(page.panel, "Paint_panel").hidden();
+    const auto wheelRow = ui::row(wheel, "Wheel line").spacing(ui::style::gap);
+    auto& picker = colourWheelPicker(wheelRow, "Paint wheel", 150);
+    picker.parentobj = wheel.object();
+    const auto readOut = ui::column(wheelRow, "Wheel colour").spacing(ui::style::smallGap);
+    picker.colorPreviewImage = ui::shape(readOut, "Picked", ui::style::Shape::Disc, colors::white).size(56, 56);
+    picker.codehtml = ui::label(readOut, "FFFFFF");
+    ui::note(wheelRow, "Touch the wheel: the car takes the colour, and keeps it.").width(420);
+
+    const auto mixer = tabContent(page.panel, "Mixer").hidden();
+    mixerPicker(mixer);
+
     ui::tab(tabs, icons::palette, "Colours", colours);
     ui::tab(tabs, icons::car, "Factory", factory);
     ui::tab(tabs, icons::bolt, "Neon", neon);
     ui::tab(tabs, icons::sun, "Finish", finish);
+    ui::tab(tabs, icons::refresh, "Wheel", wheel);
+    ui::tab(tabs, icons::brush, "Mixer", mixer);
 }
 
 // Parts
@@ -223,6 +316,9 @@ void partsPage(const ShopFrame& f, Car_Parts_customization& parts) {
             &Car_Parts_customization::showRim, parts.rimimages, parts.selectButton_Rim, parts.selectButton_Buyed,
             arrows(&Car_Parts_customization::previous_part_rims, &Car_Parts_customization::next_part_rims, "rim"),
             winButton("Win rim", &Car_Parts_customization::Rims_Bool_Enable, &Car_Parts_customization::SelectRim));
+    const auto rimPanel = ui::row(rims, "Rims_panel").spacing(ui::style::gap);
+    colourWheelPicker(rimPanel, "Rim wheel", 96).parentobj = rimPanel.object();
+    ui::note(rimPanel, "Touch the wheel to colour the rims.");
     const auto spoilers = tabContent(page.panel, "Spoilers").hidden();
     partRow(
         spoilers, parts, "Spoiler", Car_Parts_customization::spoilerCount, 8, {}, &Car_Parts_customization::showSpoiler,
@@ -231,6 +327,9 @@ void partsPage(const ShopFrame& f, Car_Parts_customization& parts) {
         winButton("Win spoiler", &Car_Parts_customization::Spoiler_bool_active,
                   &Car_Parts_customization::SelectSpoiler));
 
+    const auto spoilerPanel = ui::row(spoilers, "Spoiler_panel").spacing(ui::style::gap);
+    colourWheelPicker(spoilerPanel, "Spoiler wheel", 96).parentobj = spoilerPanel.object();
+    ui::note(spoilerPanel, "Touch the wheel to colour the spoiler.");
     const auto kits = tabContent(page.panel, "Kits").hidden();
     const auto kitRow = ui::row(kits, "Body kits").spacing(ui::style::gap);
     ui::button(kitRow, icons::car, "Plain body", ui::Tone::Plain)
