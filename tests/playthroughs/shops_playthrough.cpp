@@ -11,6 +11,8 @@
 #include "platform/storage/png_codec.h"
 #include "platform/ui/graphics.h"
 #include "support/city_visit.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
 
 namespace korvanta {
 namespace {
@@ -194,6 +196,16 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     wait(1);
     reachCity(true);
     passIntro();
+    // At the car's door, a quick colour that is not kept.
+    const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+    walkTowards(door, "the car's colour button", [&] { return canTap("Car colour"); });
+    tap("Car colour");
+    tap("Car colour 4");
+    EXPECT_NEAR(car().object().get<garage::Loadcolor>()->bodymat->color().g, content::palette::paints[2].g, 1e-3f);
+    tap("Car colour 1");
+    tap("Done");
+    wait(1);
+    shot("custom-in-city");
     intoTheCar();
     const Object& car = *openworld::openWorldManager::instance->currentplayer;
     EXPECT_TRUE(car.child(0).isActive() && car.child(0).child(0).isActive()) << "its spoiler";
@@ -202,7 +214,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     ASSERT_TRUE(looks);
     EXPECT_TRUE(looks->bodymat->texture()) << "the city's car wears the livery";
     EXPECT_EQ(looks->bodymat->texture()->size(), size);
-    shot("custom-in-city");
+    shot("custom-in-city-driving");
 }
 
 } // namespace
