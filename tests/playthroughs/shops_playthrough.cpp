@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/png_codec.h"
+#include "platform/ui/element.h"
 #include "platform/ui/graphics.h"
 #include "support/city_visit.h"
 #include "vehicles/controller/car_controller.h"
@@ -112,6 +113,12 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     waitUntil("the spoiler to be won", [&] { return prefs().getInt("0spoiler") == 1; });
     EXPECT_EQ(prefs().getInt("0unlockspoiler"), 0) << "the first spoiler";
     EXPECT_EQ(prefs().getInt("0unlockrim"), 3) << "an advert for the spoiler pays nothing more to the rims";
+    tapAt(world().findByName("Spoiler wheel")->get<ui::Element>()->screenRect().center());
+    const auto spoiler =
+        car_selection::instance->vehicleSetting[0].vehicle->child(0).child(0).child(0).get<MeshRenderer>();
+    ASSERT_TRUE(spoiler);
+    EXPECT_NE(spoiler->materials[0], bodyOf(0)) << "the spoiler takes a colour of its own, and the body keeps its";
+    EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f);
     wait(1);
     shot("shop-parts");
     tap("Back");

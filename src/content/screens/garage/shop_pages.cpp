@@ -260,9 +260,10 @@ void paintPage(const ShopFrame& f, Paint_controller& paint, Car_Parts_customizat
 // Parts
 
 template <class Step, class Win>
-void partRow(ui::Parent tab, Car_Parts_customization& parts, std::string_view kind, int count, int columns,
-             const List<TexturePtr>& pictures, void (Car_Parts_customization::*preview)(int),
-             List<Ref<ui::Image>>& marks, Ref<Object>& toWin, Ref<Object>& won, Step step, Win win) {
+ui::Widget<ui::Layout> partRow(ui::Parent tab, Car_Parts_customization& parts, std::string_view kind, int count,
+                               int columns, const List<TexturePtr>& pictures,
+                               void (Car_Parts_customization::*preview)(int), List<Ref<ui::Image>>& marks,
+                               Ref<Object>& toWin, Ref<Object>& won, Step step, Win win) {
     const auto grid = ui::grid(tab, columns, {72, 64}, std::string(kind) + "s").spacing(ui::style::smallGap);
     for (int i = 0; i < count; ++i) {
         const auto button = ui::iconButton(grid, icons::none, std::string(kind) + " " + std::to_string(i + 1))
@@ -279,6 +280,14 @@ void partRow(ui::Parent tab, Car_Parts_customization& parts, std::string_view ki
     step(deal);
     toWin = win(deal);
     won = ui::chip(deal, icons::check, "Fitted", ui::style::good);
+    return deal;
+}
+
+/// A small colour wheel for a part, on a panel whose name says which part it colours.
+void partWheel(ui::Parent deal, std::string_view panel, std::string_view name) {
+    const auto area = ui::row(deal, panel).spacing(ui::style::smallGap);
+    colourWheelPicker(area, name, 64).parentobj = area.object();
+    ui::note(area, "Colour");
 }
 
 void partsPage(const ShopFrame& f, Car_Parts_customization& parts) {
@@ -312,24 +321,20 @@ void partsPage(const ShopFrame& f, Car_Parts_customization& parts) {
             winButton("Win tyre", &Car_Parts_customization::Wheel_SelectBool_Enable,
                       &Car_Parts_customization::SelectWheel));
     const auto rims = tabContent(page.panel, "Rims").hidden();
-    partRow(rims, parts, "Rim", Car_Parts_customization::rimCount, 11, carParts::rims(),
-            &Car_Parts_customization::showRim, parts.rimimages, parts.selectButton_Rim, parts.selectButton_Buyed,
-            arrows(&Car_Parts_customization::previous_part_rims, &Car_Parts_customization::next_part_rims, "rim"),
-            winButton("Win rim", &Car_Parts_customization::Rims_Bool_Enable, &Car_Parts_customization::SelectRim));
-    const auto rimPanel = ui::row(rims, "Rims_panel").spacing(ui::style::gap);
-    colourWheelPicker(rimPanel, "Rim wheel", 96).parentobj = rimPanel.object();
-    ui::note(rimPanel, "Touch the wheel to colour the rims.");
+    const auto rimDeal =
+        partRow(rims, parts, "Rim", Car_Parts_customization::rimCount, 11, carParts::rims(),
+                &Car_Parts_customization::showRim, parts.rimimages, parts.selectButton_Rim, parts.selectButton_Buyed,
+                arrows(&Car_Parts_customization::previous_part_rims, &Car_Parts_customization::next_part_rims, "rim"),
+                winButton("Win rim", &Car_Parts_customization::Rims_Bool_Enable, &Car_Parts_customization::SelectRim));
+    partWheel(rimDeal, "Rims_panel", "Rim wheel");
     const auto spoilers = tabContent(page.panel, "Spoilers").hidden();
-    partRow(
+    const auto spoilerDeal = partRow(
         spoilers, parts, "Spoiler", Car_Parts_customization::spoilerCount, 8, {}, &Car_Parts_customization::showSpoiler,
         parts.spoilerimages, parts.selectButton_Spoiler, parts.selectBuyed_Spoiler,
         arrows(&Car_Parts_customization::previous_part_Spoiler, &Car_Parts_customization::next_part_spoiler, "spoiler"),
         winButton("Win spoiler", &Car_Parts_customization::Spoiler_bool_active,
                   &Car_Parts_customization::SelectSpoiler));
-
-    const auto spoilerPanel = ui::row(spoilers, "Spoiler_panel").spacing(ui::style::gap);
-    colourWheelPicker(spoilerPanel, "Spoiler wheel", 96).parentobj = spoilerPanel.object();
-    ui::note(spoilerPanel, "Touch the wheel to colour the spoiler.");
+    partWheel(spoilerDeal, "Spoiler_panel", "Spoiler wheel");
     const auto kits = tabContent(page.panel, "Kits").hidden();
     const auto kitRow = ui::row(kits, "Body kits").spacing(ui::style::gap);
     ui::button(kitRow, icons::car, "Plain body", ui::Tone::Plain)
@@ -386,11 +391,13 @@ void flagsPage(const ShopFrame& f, Texture_Controller& flags, Car_Parts_customiz
 
 void tuningPage(const ShopFrame& f, detailtunecar& tuning, Ref<Object>& opener) {
     const Page page = shopPage(
-        f, icons::settings, "Tuning", showroomViews::frontCorner, [] {}, [&tuning] { tuning.backcamber(); }, &opener);
+        f, icons::settings, "Tuning", showroomViews::wheel, [] {}, [&tuning] { tuning.backcamber(); }, &opener);
+    // At the foot on the left, clear of the front wheel that the view looks at.
+    page.panel.width(560).at(ui::at::bottomLeft, {ui::style::margin, ui::style::margin});
     const auto tabs = ui::tabBar(page.panel, "Tuning tabs");
     const auto line = [](ui::Parent tab, std::string_view name, float min, float max, float value) {
         const auto row = ui::row(tab, std::string(name) + " line").spacing(ui::style::gap).stretching();
-        ui::label(row, name).width(200);
+        ui::label(row, name).width(170);
         return ui::slider(row, name, min, max, value).grow();
     };
     using namespace garage::tuningRange;
