@@ -110,6 +110,41 @@ void Colorpicker::load() {
     if (const MaterialPtr body = shop::bodyOf(prefs().getInt(keys::currentCar))) body->setColor(stored);
 }
 
+// The needle and the ring pointer
+
+Color ColorPickerHandle::colourAt(Vec2 local, float width) {
+    const float hue = aroundDegrees(local.y, local.x) / 360;
+    return toColor(Hsv{hue, clamp01(length(local) / (0.5f * width)), brightness});
+}
+
+void ColorPickerHandle::awake() {
+    if (!handleRect) handleRect = get<ui::Element>();
+    if (!colorPickerRect)
+        if (const Ref<Object> wheel = object().parent()) colorPickerRect = wheel->get<ui::Element>();
+}
+
+void ColorPickerHandle::onDrag(const ui::PointerEvent& event) {
+    if (!isDragging || !colorPickerRect) return;
+    const Vec2 local = colorPickerRect->screenToLocal(event.position) - colorPickerRect->rect().center();
+    object().setLocalEuler({0, 0, toDegrees(std::atan2(local.y, local.x))});
+    if (const MaterialPtr body = shop::bodyOf(prefs().getInt(keys::currentCar)))
+        body->setColor(colourAt(local, colorPickerRect->rect().size().x));
+}
+
+void CursorController::start() {
+    if (!rectTransform) rectTransform = get<ui::Element>();
+}
+
+void CursorController::follow(Vec2 screenPoint) {
+    if (!rectTransform || !pointer) return;
+    // The ring runs round the edge of its rectangle, half its width from the middle.
+    centerPosition = rectTransform->rect().center();
+    radius = rectTransform->rect().size().x / 2;
+    const Vec2 d = rectTransform->screenToLocal(screenPoint) - centerPosition;
+    const Vec2 direction = length(d) > 0.00001f ? d / length(d) : Vec2{};
+    pointer->setLocalPosition({centerPosition + direction * radius, 0});
+}
+
 // The ring and the triangle
 
 namespace Prismo {

@@ -42,6 +42,43 @@ private:
     Color current = colors::white;
 };
 
+/// A needle turned round a colour wheel by dragging it: the body of the car on the stand takes the colour it points
+/// at, twice as bright as the wheel shows. Nothing is kept.
+class ColorPickerHandle final : public Behaviour, public ui::DragHandler {
+public:
+    static constexpr float brightness = 2;
+
+    Ref<ui::Element> handleRect, colorPickerRect;
+    bool isDragging = false;
+
+    /// The colour at a point `local` from the middle of a wheel `width` across.
+    static Color colourAt(Vec2 local, float width);
+
+    void onBeginDrag(const ui::PointerEvent& /*event*/) override { isDragging = true; }
+    void onDrag(const ui::PointerEvent& event) override;
+    void onEndDrag(const ui::PointerEvent& /*event*/) override { isDragging = false; }
+
+private:
+    void awake() override;
+};
+
+/// Keeps a pointer on a ring round its middle, in the direction of the finger.
+class CursorController final : public Behaviour, public ui::PressHandler, public ui::DragHandler {
+public:
+    Ref<ui::Element> rectTransform;
+    Vec2 centerPosition;
+    Ref<Object> pointer;
+    float radius = 0;
+
+    void onPointerDown(const ui::PointerEvent& event) override { follow(event.position); }
+    void onDrag(const ui::PointerEvent& event) override { follow(event.position); }
+    void resetposition() {}
+
+private:
+    void start() override;
+    void follow(Vec2 screenPoint);
+};
+
 namespace Prismo {
 
 /// A picker of a hue ring round a triangle of saturation and brightness, with a palette and read-outs. It colours

@@ -90,7 +90,14 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     EXPECT_LT(mixed.g, 0.4f) << "a press in the triangle mixes the ring's red with white and black";
     EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f);
     shot("shop-mixer");
+    // The needle paints brighter than the wheel shows; a swatch then paints again.
+    tap("Bright");
+    drag("Needle", {60, 50});
+    const Color bright = bodyOf(0)->color();
+    EXPECT_GT(std::max({bright.r, bright.g, bright.b}), 1.01f);
+    shot("shop-bright");
     tap("Colours");
+    tap("Swatch 6");
     wait(1);
     shot("shop-paint");
     tap("Back");

@@ -150,6 +150,27 @@ garage::Colorpicker& colourWheelPicker(ui::Parent parent, std::string_view name,
     return picker;
 }
 
+/// A needle to drag round a wheel for a brighter paint than any swatch, inside a ring that follows the finger.
+void brightPicker(ui::Parent parent) {
+    const auto row = ui::row(parent, "Bright line").spacing(ui::style::gap);
+    constexpr float side = 150;
+    const auto ring =
+        ui::shape(row, "Bright ring", ui::style::Shape::Ring, colors::white.withAlpha(0.6f)).size(side, side);
+    ring->catchesPointer = true;
+    auto& around = ring.add<garage::CursorController>();
+    const auto dot = ui::shape(ring, "Ring pointer", ui::style::Shape::Disc, ui::style::accent).size(20, 20);
+    dot.element().floats = true;
+    dot->catchesPointer = false;
+    around.pointer = dot;
+    const auto wheel = ui::picture(ring, "Bright wheel", colourWheel(), {side - 30, side - 30}).at(ui::at::center);
+    const auto needle =
+        ui::shape(wheel, "Needle", ui::style::Shape::Pill, colors::white).size(side - 30, 14).at(ui::at::center);
+    needle->catchesPointer = true;
+    needle.add<garage::ColorPickerHandle>();
+    ui::note(row, "Drag the needle round the wheel for a paint brighter than any swatch. It lasts until the next pick.")
+        .width(520);
+}
+
 /// The ring and triangle, its result and read-outs, and a palette to start from.
 void mixerPicker(ui::Parent parent) {
     using garage::Prismo::ColorManager;
@@ -246,6 +267,9 @@ void paintPage(const ShopFrame& f, Paint_controller& paint, Car_Parts_customizat
     picker.codehtml = ui::label(readOut, "FFFFFF");
     ui::note(wheelRow, "Touch the wheel: the car takes the colour, and keeps it.").width(420);
 
+    const auto bright = tabContent(page.panel, "Bright").hidden();
+    brightPicker(bright);
+
     const auto mixer = tabContent(page.panel, "Mixer").hidden();
     mixerPicker(mixer);
 
@@ -254,6 +278,7 @@ void paintPage(const ShopFrame& f, Paint_controller& paint, Car_Parts_customizat
     ui::tab(tabs, icons::bolt, "Neon", neon);
     ui::tab(tabs, icons::sun, "Finish", finish);
     ui::tab(tabs, icons::refresh, "Wheel", wheel);
+    ui::tab(tabs, icons::bolt, "Bright", bright);
     ui::tab(tabs, icons::brush, "Mixer", mixer);
 }
 
