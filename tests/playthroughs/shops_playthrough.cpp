@@ -231,5 +231,36 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     shot("custom-in-city-driving");
 }
 
+TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
+    options.device.screen = {800, 480};
+    launch();
+    waitForControl("Accept");
+    tap("Accept");
+    waitForScene("menu");
+    step(2);
+    tap("Garage");
+    wait(1);
+    const std::pair<std::string_view, std::vector<std::string_view>> pages[] = {
+        {"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
+        {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},
+        {"Flags", {}},
+        {"Tuning", {"Camber", "Suspension", "Wheels"}},
+        {"Livery", {"Stickers", "Words", "Brush", "Colour", "Place", "Slots"}},
+    };
+    for (const auto& [page, tabs] : pages) {
+        tap(page);
+        wait(1);
+        shot("800x480/shop-" + std::string(page));
+        for (const std::string_view tab : tabs) {
+            tap(tab);
+            step(2);
+            shot("800x480/shop-" + std::string(page) + "-" + std::string(tab));
+        }
+        tap("Back");
+        if (canTap("Not now")) tap("Not now");
+        wait(1);
+    }
+}
+
 } // namespace
 } // namespace korvanta
