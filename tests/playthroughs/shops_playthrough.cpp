@@ -30,6 +30,17 @@ protected:
 
     int coins() { return prefs().getInt("Money"); }
 
+    /// A first run, from its consent to the garage.
+    void intoTheGarage() {
+        launch();
+        waitForControl("Accept");
+        tap("Accept");
+        waitForScene("menu");
+        step(2);
+        tap("Garage");
+        wait(1);
+    }
+
     /// Watches the advert that a tap asked for to its end.
     void watchAdvert() {
         waitForText("Reward earned", 15);
@@ -61,13 +72,7 @@ protected:
 };
 
 TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndInTheCity) {
-    launch();
-    waitForControl("Accept");
-    tap("Accept");
-    waitForScene("menu");
-    step(2);
-    tap("Garage");
-    wait(1);
+    intoTheGarage();
 
     // A colour bought with coins.
     tap("Paint");
@@ -193,7 +198,14 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     EXPECT_NEAR(touched.b, sticker.b, 60);
     const Rgba8 mirrored = picture->at(int((1 - stickerUv.x) * float(size.x)), int(stickerUv.y * float(size.y)));
     EXPECT_NEAR(mirrored.r, sticker.r, 40) << "and its mirror on the other side of the car";
-    EXPECT_NE(picture->at(int(wordUv.x * float(size.x)), int(wordUv.y * float(size.y))), touched) << "and the word";
+    // The word's white letters, which the touched point may fall between.
+    bool lettered = false;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const Rgba8 p = picture->at(int(wordUv.x * float(size.x)) + dx, int(wordUv.y * float(size.y)) + dy);
+            lettered = lettered || (p.r > 220 && p.g > 220 && p.b > 220);
+        }
+    EXPECT_TRUE(lettered) << "and the word where it was placed";
     tap("Back");
     wait(1);
     tap("Back");
@@ -233,13 +245,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
 
 TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
     options.device.screen = {800, 480};
-    launch();
-    waitForControl("Accept");
-    tap("Accept");
-    waitForScene("menu");
-    step(2);
-    tap("Garage");
-    wait(1);
+    intoTheGarage();
     const std::pair<std::string_view, std::vector<std::string_view>> pages[] = {
         {"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
         {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},
