@@ -60,6 +60,12 @@ void TexturePainter::awake() { instance = this; }
 
 void TexturePainter::onEnable() {
     if (!menuobj) menuobj = carManager ? carManager->MenuManager : Ref<shell::MenuManager>{};
+    // The canvas is drawn only while the page is open.
+    if (canvasCam) canvasCam->setEnabled(true);
+}
+
+void TexturePainter::onDisable() {
+    if (canvasCam) canvasCam->setEnabled(false);
 }
 
 void TexturePainter::start() {

@@ -163,6 +163,7 @@ public:
 private:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 

@@ -175,6 +175,36 @@ TEST_F(LiveryTest, TheBrushSnapsNearAQuarterTurnOnly) {
     EXPECT_EQ(painter->DecalText.size(), std::size_t(TexturePainter::longestWord)) << "a typed word is bounded";
 }
 
+TEST_F(LiveryTest, AStickerIsBoughtWithJustEnoughCoinsAndOneAdvertUnlocksOneSticker) {
+    painter->stickerprice = {0, 300, 300};
+    painter->decals = {Sprite{}, Sprite{}, Sprite{}};
+    painter->NotMoney = world.create("Not enough coins");
+    painter->NotMoney->setActive(false);
+    prefs.setInt("Money", 299);
+    painter->SetBrushDecal(1);
+    EXPECT_EQ(prefs.getInt(keys::stickerTutorial), 1) << "the first pick starts the hints";
+    painter->BuyFunc();
+    EXPECT_TRUE(painter->NotMoney->isActive());
+    EXPECT_EQ(prefs.getInt(keys::stickerSelected(1)), 0);
+    prefs.setInt("Money", 300);
+    painter->BuyFunc();
+    EXPECT_EQ(prefs.getInt("Money"), 0);
+    EXPECT_EQ(prefs.getInt(keys::stickerSelected(1)), 1);
+    EXPECT_EQ(prefs.getInt(keys::stickerTutorial), 4);
+
+    painter->SetBrushDecal(2);
+    painter->stickeritem = true;
+    prefs.setInt(keys::rewardWatched, 1);
+    runFrames(1);
+    EXPECT_EQ(prefs.getInt(keys::stickerSelected(2)), 1);
+    EXPECT_EQ(prefs.getInt(keys::rewardWatched), 0);
+    EXPECT_FALSE(painter->stickeritem);
+    painter->SetBrushDecal(0);
+    prefs.setInt(keys::rewardWatched, 1);
+    runFrames(1);
+    EXPECT_EQ(prefs.getInt(keys::stickerSelected(0)), 0) << "a later advert of another screen unlocks nothing here";
+}
+
 TEST(Gallery, KeepsItsPicturesInsideItsAlbumsAndReadsOnlySoundPicturesOfABoundedSize) {
     TemporaryFolder scratch;
     const DataFolder files(scratch.path());

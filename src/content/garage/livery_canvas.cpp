@@ -173,6 +173,7 @@ void buildLiveryCanvas(Object& parent, garage::TexturePainter& painter) {
     camera.layers = layerBit(canvasLayer);
     camera.depth = -10;
     camera.target = makeRenderTexture({canvasSide, canvasSide});
+    camera.setEnabled(false); // Until the painter's page opens.
     canvas.setLayerOfTree(canvasLayer);
 
     painter.Cursor = cursor;
