@@ -246,6 +246,11 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
 TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
     options.device.screen = {800, 480};
     intoTheGarage();
+    // A second car, whose shops are its own.
+    tap("Next car");
+    tap("Buy");
+    step(2);
+    ASSERT_EQ(prefs().getInt("whichcar"), 1);
     const std::pair<std::string_view, std::vector<std::string_view>> pages[] = {
         {"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
         {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},
@@ -262,6 +267,7 @@ TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
             step(2);
             shot("800x480/shop-" + std::string(page) + "-" + std::string(tab));
         }
+        EXPECT_EQ(garage::Paint_controller::instance->currentcar, 1) << "every shop works on the car on the stand";
         tap("Back");
         if (canTap("Not now")) tap("Not now");
         wait(1);

@@ -466,7 +466,9 @@ void liveryPage(const ShopFrame& f, Paint_controller& paint) {
     const auto held = std::make_shared<Ref<TexturePainter>>();
     const Page page = shopPage(
         f, icons::brush, "Livery", showroomViews::side,
-        [held, garage = Ref(f.showroom.garage)] {
+        [held, garage = Ref(f.showroom.garage), shop = Ref(paint)] {
+            // The livery's keys follow the paint shop's car, which is the car on the stand from now on.
+            shop->currentcar = garage->carnum;
             if (*held && (*held)->hasWoken()) (*held)->SetCarSelected(garage->carnum);
         },
         [held] {
