@@ -63,7 +63,7 @@ protected:
             const auto hit = Physics::of(world()).castRay(camera.screenRay(point), 200);
             // Halfway up the side, clear of its edges.
             if (hit && hit->collider->object().get<MeshCollider>() && hit->uv.y < 0.28f &&
-                (!best || std::abs(hit->uv.y - 0.15f) < std::abs(best->second.y - 0.15f)))
+                (!best || std::abs(hit->uv.y - 0.11f) < std::abs(best->second.y - 0.11f)))
                 best = {point, hit->uv};
         }
         if (!best) throw PlayFailure("no part of the car under the finger");
@@ -168,6 +168,8 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Mirror on");
     tap("Stickers");
     tap("Sticker 1");
+    tap("Got it");
+    EXPECT_TRUE(sees("Touch the car where it should go")) << "the hints lead on";
     const auto [stickerPoint, stickerUv] = pointOnTheCar(0.42f);
     tapAt(stickerPoint);
     tap("Apply");
@@ -176,7 +178,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Bold");
     tap("Place");
     tap("Mirror off");
-    const auto [wordPoint, wordUv] = pointOnTheCar(0.6f);
+    const auto [wordPoint, wordUv] = pointOnTheCar(0.54f);
     tapAt(wordPoint);
     tap("Apply");
     EXPECT_EQ(garage::TexturePainter::instance->brushCounter, 3) << "the sticker, its mirror and the word";

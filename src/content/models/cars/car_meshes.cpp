@@ -347,11 +347,12 @@ void unwrapPaint(Mesh& mesh, std::optional<Bounds> within = {}, Vec3 offset = {}
             regionOf[vertex] = region;
             const Vec3 p = (mesh.positions[vertex] + offset - box.min) / size;
             const Rect& part = bodyRegions[std::size_t(region)];
-            const Vec2 along = region == bodyTop     ? Vec2{p.z, p.x}
-                               : region == bodyLeft  ? Vec2{p.z, p.y}
-                               : region == bodyRight ? Vec2{1 - p.z, p.y}
-                               : region == bodyFront ? Vec2{p.x, p.y}
-                                                     : Vec2{1 - p.x, p.y};
+            // Each side reads the right way round from outside, as words painted on it should.
+            const Vec2 along = region == bodyTop     ? Vec2{p.z, 1 - p.x}
+                               : region == bodyLeft  ? Vec2{1 - p.z, p.y}
+                               : region == bodyRight ? Vec2{p.z, p.y}
+                               : region == bodyFront ? Vec2{1 - p.x, p.y}
+                                                     : Vec2{p.x, p.y};
             mesh.uvs[vertex] = part.min + along * part.size();
         }
     }
