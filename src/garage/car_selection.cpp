@@ -4,6 +4,7 @@
 #include "common/wallet.h"
 #include "garage/car_loaders.h"
 #include "garage/keys.h"
+#include "garage/parts_shop.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
@@ -94,6 +95,8 @@ void car_selection::turnPage() {
     showCar();
     CarSelected = prefs().getInt(keys::currentCar);
     prefs().setInt(keys::currentCarCopy(carnum), prefs().getInt(keys::currentCar));
+    // The car now on the stand shows the spoiler that it was given.
+    if (const Ref<Car_Parts_customization> parts = Car_Parts_customization::instance) parts->loadspoiler();
     updatecars();
     if (AuSource && Buynextcar) AuSource->playOneShot(Buynextcar, pageVolume);
 }

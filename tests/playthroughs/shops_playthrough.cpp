@@ -167,9 +167,18 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Place");
     tap("Mirror on");
     tap("Stickers");
-    tap("Sticker 1");
+    // A sticker of the shop, bought; the hints lead the first purchase.
+    tap("Sticker 6");
     tap("Got it");
-    EXPECT_TRUE(sees("Touch the car where it should go")) << "the hints lead on";
+    EXPECT_TRUE(sees("Touch the car where it should go"));
+    const int beforeSticker = coins();
+    tap("Buy sticker");
+    step(2);
+    EXPECT_EQ(coins(), beforeSticker - 500);
+    EXPECT_EQ(prefs().getInt("stickerselected5"), 1);
+    EXPECT_TRUE(sees(std::to_string(coins()))) << "the coins on the page follow";
+    EXPECT_TRUE(sees("Tap Apply to put it on"));
+    tap("Sticker 1");
     const auto [stickerPoint, stickerUv] = pointOnTheCar(0.42f);
     tapAt(stickerPoint);
     tap("Apply");
