@@ -7,6 +7,8 @@
 #include "garage/paint_shop.h"
 #include "garage/showroom.h"
 
+#include <optional>
+
 namespace korvanta::content::shops {
 
 using garage::Paint_controller;
@@ -50,42 +52,50 @@ ui::Widget<ui::Layout> wordsTab(ui::Parent panel, TexturePainter& painter) {
     return words;
 }
 
+/// A slider of the brush, and what it sets.
+struct BrushSlider {
+    std::string_view name;
+    float min, max, value;
+    void (TexturePainter::*set)(float);
+};
+
+/// The sliders in rows of two, in the order given.
+void sliderRows(ui::Parent tab, TexturePainter& painter, std::initializer_list<BrushSlider> sliders) {
+    std::optional<ui::Widget<ui::Layout>> row;
+    int placed = 0;
+    for (const BrushSlider& slider : sliders) {
+        if (placed++ % 2 == 0)
+            row = ui::row(tab, std::string(slider.name) + " row").spacing(ui::style::gap).stretching();
+        sliderLine(*row, slider.name, slider.min, slider.max, slider.value, 150).onChanged(painter, slider.set);
+        row->object().child(row->object().childCount() - 1).get<ui::Element>()->grow = 1;
+    }
+}
+
 /// Size, stretch, turn and flips.
 ui::Widget<ui::Layout> brushTab(ui::Parent panel, TexturePainter& painter) {
-    const auto line = [](ui::Parent tab, std::string_view name, float min, float max, float value) {
-        return sliderLine(tab, name, min, max, value, 150);
-    };
     const auto brush = tabContent(panel, "Brush").hidden();
-    const auto sizes = ui::row(brush, "Sizes").spacing(ui::style::gap).stretching();
-    const auto size = line(sizes, "Size", 0.3f, 3, 1).grow();
-    size.onChanged(painter, &TexturePainter::SetBrushSize);
-    painter.sizeSlider = size;
-    line(sizes, "Turn", 0, 360, 0).grow().onChanged(painter, &TexturePainter::SetBrushRotation);
-    painter.rotationSlider = sizes.object().findBelow("Turn")->get<ui::Slider>();
-    const auto stretch = ui::row(brush, "Stretch").spacing(ui::style::gap).stretching();
-    line(stretch, "Across", 0.3f, 3, 1).grow().onChanged(painter, &TexturePainter::SetBrushSizeX);
-    line(stretch, "Up", 0.3f, 3, 1).grow().onChanged(painter, &TexturePainter::SetBrushSizeY);
+    sliderRows(brush, painter,
+               {{"Size", 0.3f, 3, 1, &TexturePainter::SetBrushSize},
+                {"Turn", 0, 360, 0, &TexturePainter::SetBrushRotation},
+                {"Across", 0.3f, 3, 1, &TexturePainter::SetBrushSizeX},
+                {"Up", 0.3f, 3, 1, &TexturePainter::SetBrushSizeY}});
+    painter.sizeSlider = brush.object().findBelow("Size")->get<ui::Slider>();
+    painter.rotationSlider = brush.object().findBelow("Turn")->get<ui::Slider>();
     const auto flips = ui::row(brush, "Flips").spacing(ui::style::gap);
     ui::button(flips, icons::refresh, "Flip across", ui::Tone::Plain).onClick(painter, &TexturePainter::FlipX);
     ui::button(flips, icons::refresh, "Flip up", ui::Tone::Plain).onClick(painter, &TexturePainter::FlipY);
     painter.rotationText = ui::label(flips, "0°");
-
     return brush;
 }
 
 /// The colour and opacity of the next decal.
 ui::Widget<ui::Layout> colourTab(ui::Parent panel, TexturePainter& painter) {
-    const auto line = [](ui::Parent tab, std::string_view name, float min, float max, float value) {
-        return sliderLine(tab, name, min, max, value, 150);
-    };
     const auto colour = tabContent(panel, "Colour").hidden();
-    const auto channels = ui::row(colour, "Channels").spacing(ui::style::gap).stretching();
-    line(channels, "Red", 0, 1, 1).grow().onChanged(painter, &TexturePainter::RedDecalMaterial);
-    line(channels, "Green", 0, 1, 1).grow().onChanged(painter, &TexturePainter::GreenDecalMaterial);
-    const auto more = ui::row(colour, "More channels").spacing(ui::style::gap).stretching();
-    line(more, "Blue", 0, 1, 1).grow().onChanged(painter, &TexturePainter::BlueDecalMaterial);
-    line(more, "Opacity", 0, 1, 1).grow().onChanged(painter, &TexturePainter::AlphaDecalMaterial);
-
+    sliderRows(colour, painter,
+               {{"Red", 0, 1, 1, &TexturePainter::RedDecalMaterial},
+                {"Green", 0, 1, 1, &TexturePainter::GreenDecalMaterial},
+                {"Blue", 0, 1, 1, &TexturePainter::BlueDecalMaterial},
+                {"Opacity", 0, 1, 1, &TexturePainter::AlphaDecalMaterial}});
     return colour;
 }
 
