@@ -56,12 +56,46 @@ void TexturePainter::awake() { instance = this; }
 
 void TexturePainter::onEnable() {
     if (!menuobj) menuobj = carManager ? carManager->MenuManager : Ref<shell::MenuManager>{};
-    // The canvas is drawn only while the page is open.
-    if (canvasCam) canvasCam->setEnabled(true);
+    redraws = 2;
 }
 
-void TexturePainter::onDisable() {
-    if (canvasCam) canvasCam->setEnabled(false);
+// The canvas is drawn on demand, only in frames after something on it changed: drawing it every frame cost about
+// 12 ms of software rasterising.
+
+std::size_t TexturePainter::canvasState() const {
+    std::size_t state = 0;
+    const auto mix = [&state](auto value) {
+        state ^= std::hash<decltype(value)>{}(value) + 0x9e3779b9 + (state << 6) + (state >> 2);
+    };
+    for (const Ref<Object>& cursor : {Cursor, MirrorCursor})
+        if (cursor) {
+            const Vec3 at = cursor->localPosition(), size = cursor->localScale(), angles = cursor->localEuler();
+            for (const float value : {at.x, at.y, size.x, size.y, angles.z}) mix(value);
+            mix(cursor->isActive());
+        }
+    for (const Ref<SpriteRenderer>& sprite : {brushCursor, MirrorBrushCursor})
+        if (sprite) {
+            mix(static_cast<const void*>(sprite->sprite.texture.get()));
+            mix(sprite->color.a), mix(sprite->color.r), mix(sprite->color.g), mix(sprite->color.b);
+            mix(sprite->object().isActive());
+        }
+    for (const Ref<TextRenderer>& word : {TextCursor, MirrorTextCursor})
+        if (word) mix(word->text), mix(int(word->font)), mix(word->object().isActive());
+    mix(brushCounter);
+    if (brushContainer) mix(brushContainer->childCount());
+    if (baseMaterial) mix(static_cast<const void*>(baseMaterial->texture().get())), mix(baseMaterial->color().r);
+    return state;
+}
+
+void TexturePainter::lateUpdate() {
+    if (const std::size_t state = canvasState(); state != drawnState) {
+        drawnState = state;
+        // Once more in the next frame, for the decals that are destroyed at the end of this one.
+        redraws = 2;
+    }
+    if (redraws <= 0 || !canvasCam || !canvasCam->target) return;
+    canvasCam->render();
+    --redraws;
 }
 
 void TexturePainter::start() {
@@ -469,6 +503,7 @@ void TexturePainter::DeleteAll() {
 TexturePtr TexturePainter::merge() {
     if (!canvasTexture) return nullptr;
     auto merged = std::make_shared<Texture>();
+    if (canvasCam && canvasCam->target) canvasCam->render();
     merged->bitmap = readBack(world(), canvasTexture);
     merged->filter = TextureFilter::Linear;
     merged->name = "Livery";

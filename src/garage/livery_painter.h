@@ -163,9 +163,9 @@ public:
 private:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     void setChannel(float& channel, float value);
     void moveBrush(int direction, float step);
@@ -183,6 +183,11 @@ private:
     void sayMessage(const std::string& text);
     /// The car without its livery, in its paint again.
     void takeOffPicture();
+    /// What the canvas shows, in one number: it is drawn again only when this changes.
+    std::size_t canvasState() const;
+
+    std::size_t drawnState = 0;
+    int redraws = 0;
 };
 
 /// The painter page's panels: the bottom panels, the pages of stickers and the on-screen pointer.

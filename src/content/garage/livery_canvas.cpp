@@ -173,7 +173,7 @@ void buildLiveryCanvas(Object& parent, garage::TexturePainter& painter) {
     camera.layers = layerBit(canvasLayer);
     camera.depth = -10;
     camera.target = makeRenderTexture({canvasSide, canvasSide});
-    camera.setEnabled(false); // Until the painter's page opens.
+    camera.setEnabled(false); // The painter draws it when it changes.
     canvas.setLayerOfTree(canvasLayer);
 
     painter.Cursor = cursor;
