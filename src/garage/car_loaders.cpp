@@ -2,6 +2,7 @@
 
 #include "garage/car_selection.h"
 #include "garage/keys.h"
+#include "garage/shop_common.h"
 #include "garage/showroom.h"
 #include "garage/wheel_tuning.h"
 #include "platform/animation/animator.h"
@@ -34,16 +35,7 @@ std::optional<float> withinRange(const Preferences& prefs, std::string_view key,
     return std::clamp(stored, least, most);
 }
 
-/// A colour stored as three floats from 0 to 1.
-std::optional<Color> storedColor(const Preferences& prefs, const std::string& red, const std::string& green,
-                                 const std::string& blue) {
-    if (!prefs.has(red) && !prefs.has(green) && !prefs.has(blue)) return {};
-    const auto channel = [&](const std::string& key) {
-        const float value = prefs.getFloat(key);
-        return std::isfinite(value) ? clamp01(value) : 0.f;
-    };
-    return Color{channel(red), channel(green), channel(blue), 1};
-}
+using shop::storedColor;
 
 /// Shows child `shown` of `holder`, and with `only` hides the others.
 void showChild(Object& holder, int shown, bool only) {
@@ -108,13 +100,13 @@ void loadbodydata::loadLooks() const {
     const Preferences& store = prefs();
     const int car = carnumber;
     if (looks->bodymat) {
-        // A colour that was chosen, the first swatch too; otherwise the factory paint.
+        // Every colour chosen is stored, a factory colour too; a car never painted keeps its factory paint.
         const std::optional<Color> painted =
-            store.getInt(keys::colorChosen(car), 1) != 0
-                ? storedColor(store, keys::bodyRed(car), keys::bodyGreen(car), keys::bodyBlue(car))
-                : std::nullopt;
-        looks->bodymat->setColor(painted.value_or(looks->factoryColor));
-        looks->bodymat->setTexture(property::texture, savedLivery(files(), store, car));
+            storedColor(store, keys::bodyRed(car), keys::bodyGreen(car), keys::bodyBlue(car));
+        const TexturePtr livery = savedLivery(files(), store, car);
+        // A livery holds the paint under its stickers.
+        looks->bodymat->setColor(livery ? colors::white : painted.value_or(looks->factoryColor));
+        looks->bodymat->setTexture(property::texture, livery);
     }
     if (looks->neonmat)
         if (const auto neon = storedColor(store, keys::neonRed(car), keys::neonGreen(car), keys::neonBlue(car))) {

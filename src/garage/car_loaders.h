@@ -44,7 +44,8 @@ class Loadcolor final : public Behaviour {
 public:
     MaterialPtr tiretexture, rimtexture, bodymat;
     MaterialPtr neonmat, flagmat;
-    Color factoryColor; ///< The body's own paint, which a car keeps until the player paints it.
+    MaterialPtr glassmat; ///< The windows, which the paint shop tints.
+    Color factoryColor;   ///< The body's own paint, which a car keeps until the player paints it.
     List<TexturePtr> tyres, rims, flags;
 };
 

@@ -2,7 +2,9 @@
 
 #include "common/keys.h"
 #include "common/wallet.h"
+#include "garage/car_loaders.h"
 #include "garage/keys.h"
+#include "garage/parts_shop.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
@@ -52,8 +54,16 @@ void car_selection::makeModels() {
         made.setLocalRotation(fromEuler(0, toDegrees(modelYaw), 0));
         if (made.name() == std::to_string(i) + std::string(cloneEnding)) made.setName(std::to_string(i));
     }
-    for (int i = 0; i < Cars.count() && parent && i < parent->childCount() && i < vehicleSetting.count(); ++i)
-        vehicleSetting[i].vehicle = parent->child(i);
+    for (int i = 0; i < Cars.count() && parent && i < parent->childCount() && i < vehicleSetting.count(); ++i) {
+        VehicleSetting& record = vehicleSetting[i];
+        record.vehicle = parent->child(i);
+        // The shops paint the materials that the model itself wears, unless the scene named others.
+        if (const auto looks = record.vehicle->get<Loadcolor>()) {
+            if (!record.bodymat) record.bodymat = looks->bodymat;
+            if (!record.mirror_mat) record.mirror_mat = looks->glassmat;
+            if (!record.neon_mat) record.neon_mat = looks->neonmat;
+        }
+    }
 }
 
 void car_selection::loadOwnership() {
@@ -85,6 +95,8 @@ void car_selection::turnPage() {
     showCar();
     CarSelected = prefs().getInt(keys::currentCar);
     prefs().setInt(keys::currentCarCopy(carnum), prefs().getInt(keys::currentCar));
+    // The car now on the stand shows the spoiler that it was given.
+    if (const Ref<Car_Parts_customization> parts = Car_Parts_customization::instance) parts->loadspoiler();
     updatecars();
     if (AuSource && Buynextcar) AuSource->playOneShot(Buynextcar, pageVolume);
 }
@@ -173,7 +185,10 @@ void car_selection::watchreward() {
 }
 
 void car_selection::onreward() {
-    if (!vehicleSetting.hasIndex(carnum)) return;
+    if (!vehicleSetting.hasIndex(carnum)) {
+        carrewardbool = false;
+        return;
+    }
     unlock();
     carrewardbool = false;
     if (AuSource && BuySound) AuSource->playOneShot(BuySound, buyVolume);

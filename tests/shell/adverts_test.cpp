@@ -118,14 +118,15 @@ TEST(Adverts, TheTuningAdvertSavesTheCamberOfTheCarOnTheStand) {
     garage.add<garage::car_selection>().vehicleSetting = {{game.world.create("0")}, {game.world.create("1")}};
     auto& tuning = garage.add<garage::detailtunecar>();
     tuning.FrontCamber = 4;
-    tuning.FrontOffset = 0.25f;
+    tuning.BackCamber = -2;
     game.prefs.setInt("currentcar", 1);
     game.prefs.setInt("Reward_Chamber", 1);
     game.manager().RewardedAd_Chamber_AND_Suspention();
     game.watch(5);
     game.runFrames(3);
     EXPECT_EQ(game.prefs.getFloat("1_FrontCamber"), 4);
-    EXPECT_EQ(game.prefs.getFloat("1_offset"), 0.25f);
+    EXPECT_EQ(game.prefs.getFloat("1_BackCamber"), -2);
+    EXPECT_EQ(game.prefs.getFloat("1_offset"), -2) << "the offset key holds the rear camber";
     EXPECT_EQ(game.prefs.getInt("1camber"), 1);
     EXPECT_FALSE(game.prefs.has("1suspension"));
 }

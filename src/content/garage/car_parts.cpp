@@ -237,8 +237,10 @@ TexturePtr rimPicture(Color metal) {
 TexturePtr flagPicture(int index) {
     using namespace palette::paint;
     static constexpr Color colours[] = {red, white, blue, yellow, green, black, orange, sky, purple, teal, pink, lime};
-    const auto colour = [&](int k) { return colours[(index * 5 + k * 7 + k * k) % std::size(colours)]; };
-    const Color a = colour(0), b = colour(1) == a ? white : colour(1), d = colour(2) == b ? black : colour(2);
+    // Eight designs, each in five sets of colours: no two flags are alike, and no flag repeats a colour.
+    const std::size_t first = std::size_t(index / 8 * 5 + index % 8 * 3);
+    const auto colour = [&](std::size_t step) { return colours[(first + step) % std::size(colours)]; };
+    const Color a = colour(0), b = colour(5), d = colour(9);
     Painter p({96, 64}, a);
     switch (index % 8) {
     case 0: p.rect({0, 21}, {96, 22}).fill(b).rect({0, 43}, {96, 21}).fill(d); break;
@@ -332,6 +334,8 @@ void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& 
         holder.bodymat = looks.paint;
         holder.neonmat = looks.neon;
         holder.flagmat = looks.flag;
+        if (const auto body = kits.child(0).get<MeshRenderer>(); body && body->materials.count() > 1)
+            holder.glassmat = body->materials[1];
         holder.factoryColor = looks.factoryPaint;
         holder.tyres = carParts::tyres();
         holder.rims = carParts::rims();

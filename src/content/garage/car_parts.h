@@ -22,6 +22,9 @@ struct CarLooks {
     Color factoryPaint;
 };
 
+/// The materials of the car of that number, which every model of it wears for the whole run.
+const CarLooks& carLooksOf(int number);
+
 /// Fills a car's spoiler and body-kit holders, its neon, flag and plates, and gives it the loaders that put back what
 /// the player chose for it. The spoilers and kits are made only when first shown.
 void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& looks);

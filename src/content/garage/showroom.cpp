@@ -1,6 +1,7 @@
 // The menu's garage: a lit hall with tiled floor, panelled walls and strip lights, and a turntable for the car.
 #include "content/garage/showroom.h"
 
+#include "content/garage/livery_canvas.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
@@ -8,6 +9,7 @@
 #include "content/textures/painter.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/lighting.h"
 #include "platform/render/renderer.h"
@@ -144,6 +146,14 @@ Template standingCar(int number) {
                 if (const auto body = root.get<Body>()) body->kinematic = true;
                 // Its engine is off: no smoke.
                 if (const auto exhaust = root.find("Exhaust")) exhaust->setActive(false);
+                // The livery painter finds where a finger touches the body by the body's own triangles, which the
+                // boxes of the car's physics and its door triggers would hide from it.
+                for (const std::string_view hidden : {"Colliders", "Handles"})
+                    if (const auto boxes = root.find(hidden)) boxes->setLayerOfTree(ignoreCastsLayer);
+                for (const std::string_view part :
+                     {"Body Kits/Body", "Body Kits/Body/Door Left", "Body Kits/Body/Door Right"})
+                    if (const auto panel = root.find(part))
+                        if (const auto shown = panel->get<MeshRenderer>()) panel->add<MeshCollider>(shown->mesh);
             }};
 }
 
@@ -188,6 +198,7 @@ Showroom buildShowroom(Scene& scene) {
     camera.fieldOfView = 42;
     camera.nearClip = 0.1f;
     camera.farClip = 80;
+    camera.layers = allLayers & ~layerBit(livery::canvasLayer);
     camera.setEnabled(false);
     auto& rig = eye.addWith<garage::CameraController1>([&](garage::CameraController1& controller) {
         controller.views = spots;

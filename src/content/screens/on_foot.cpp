@@ -1,6 +1,7 @@
 #include "content/screens/on_foot.h"
 
 #include "avatar/hero_outfits.h"
+#include "content/screens/garage/car_recolour.h"
 #include "content/screens/phone_dialler.h"
 #include "content/screens/theme.h"
 #include "content/templates/hero.h"
@@ -119,6 +120,7 @@ Ref<Object> buildOutfit(Object& buttons, charactor_custom& outfits) {
                                   .shows(panel)
                                   .hidden();
     outfits.wheelbtn = ui::area(buttons, "Wheel change").size(84, 84).at(ui::at::bottomRight, {320, 450}).hidden();
+    buildCarRecolour(buttons, *outfits.wheelbtn);
     return panel;
 }
 

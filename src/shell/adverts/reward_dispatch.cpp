@@ -1,6 +1,6 @@
 #include "avatar/creator_manager.h"
 #include "common/scene_numbers.h"
-#include "garage/car_selection.h"
+#include "garage/garage_rewards.h"
 #include "garage/keys.h"
 #include "garage/wheel_tuning.h"
 #include "openworld/open_world_manager.h"
@@ -15,9 +15,7 @@ void AdsCallerManager::dispatchReward() {
     using avatar::characterCustomizationManager;
     const auto creator = characterCustomizationManager::instance;
     const int scene = scenes().active().number();
-    if (const auto garage = garage::car_selection::instance;
-        scene == sceneNumbers::menu && garage && garage->carrewardbool)
-        garage->onreward();
+    if (scene == sceneNumbers::menu) garage::payGarageRewards();
     if (scene == sceneNumbers::creator && creator && creator->CharacterCustomization_Scene) creator->purchaseitem();
     const auto openWorld = openworld::openWorldManager::instance;
     if (scene == sceneNumbers::openWorld && openWorld && openWorld->Repair_Damaged) openWorld->Restore_Damage();
@@ -26,6 +24,7 @@ void AdsCallerManager::dispatchReward() {
 
 void AdsCallerManager::Reward() {
     constexpr int camber = 1, suspension = 2;
+    if (!garage::detailtunecar::instance) return;
     const int wanted = prefs().getInt(garage::keys::tuningToSave);
     if (wanted == camber) garage::detailtunecar::instance->saveCamber();
     if (wanted == suspension) garage::detailtunecar::instance->saveSuspension();

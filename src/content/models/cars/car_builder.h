@@ -55,8 +55,8 @@ struct CarMeshes {
 enum BodyRegion { bodyTop, bodyLeft, bodyRight, bodyFront, bodyBack };
 inline const Rect bodyRegions[] = {
     {{0, 0.32f}, {1, 0.62f}}, // the top, along the car's length
-    {{0, 0}, {0.49f, 0.3f}},  // the left side, the front to the right
-    {{0.51f, 0}, {1, 0.3f}},  // the right side, the front to the left
+    {{0, 0}, {0.49f, 0.3f}},  // the left side, the front to the left, as it is seen from outside
+    {{0.51f, 0}, {1, 0.3f}},  // the right side, the front to the right
     {{0, 0.64f}, {0.49f, 1}}, // the front
     {{0.51f, 0.64f}, {1, 1}}, // the back
 };

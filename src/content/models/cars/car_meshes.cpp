@@ -4,6 +4,7 @@
 #include "content/palette.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korvanta::content {
 
@@ -308,10 +309,18 @@ void addRoofItems(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
 
 /// Lays the painted faces out flat: the left and right sides, the top, the front and the back, each in its own part
 /// of the texture, so that a livery painted there lands on the body once.
-void unwrapPaint(Mesh& mesh) {
+/// Where the painted faces of a mesh lie.
+Bounds paintBounds(const Mesh& mesh) {
     const std::uint32_t end = mesh.sectionStarts.empty() ? std::uint32_t(mesh.indices.size()) : mesh.sectionStarts[0];
     Bounds box;
     for (std::uint32_t i = 0; i < end; ++i) box.include(mesh.positions[mesh.indices[i]]);
+    return box;
+}
+
+/// A door is laid out in the body's `box`, from where it stands on the body, `offset` from its own origin.
+void unwrapPaint(Mesh& mesh, std::optional<Bounds> within = {}, Vec3 offset = {}) {
+    const std::uint32_t end = mesh.sectionStarts.empty() ? std::uint32_t(mesh.indices.size()) : mesh.sectionStarts[0];
+    const Bounds box = within.value_or(paintBounds(mesh));
     const Vec3 size = glm::max(box.size(), Vec3{0.01f});
     std::vector<int> regionOf(mesh.positions.size(), -1);
     for (std::uint32_t first = 0; first + 2 < end; first += 3) {
@@ -336,13 +345,14 @@ void unwrapPaint(Mesh& mesh) {
                 vertex = mesh.indices[k] = std::uint32_t(mesh.positions.size() - 1);
             }
             regionOf[vertex] = region;
-            const Vec3 p = (mesh.positions[vertex] - box.min) / size;
+            const Vec3 p = (mesh.positions[vertex] + offset - box.min) / size;
             const Rect& part = bodyRegions[std::size_t(region)];
-            const Vec2 along = region == bodyTop     ? Vec2{p.z, p.x}
-                               : region == bodyLeft  ? Vec2{p.z, p.y}
-                               : region == bodyRight ? Vec2{1 - p.z, p.y}
-                               : region == bodyFront ? Vec2{p.x, p.y}
-                                                     : Vec2{1 - p.x, p.y};
+            // Each side reads the right way round from outside, as words painted on it should.
+            const Vec2 along = region == bodyTop     ? Vec2{p.z, 1 - p.x}
+                               : region == bodyLeft  ? Vec2{1 - p.z, p.y}
+                               : region == bodyRight ? Vec2{p.z, p.y}
+                               : region == bodyFront ? Vec2{1 - p.x, p.y}
+                                                     : Vec2{p.x, p.y};
             mesh.uvs[vertex] = part.min + along * part.size();
         }
     }
@@ -571,14 +581,23 @@ Vec3 platePosition(const CarShape& shape, bool front) {
 CarMeshes buildCarMeshes(const CarSpec& spec) {
     const CarShape& c = spec.shape;
     const Profile profile(c);
+    const MeshPtr body = bodyMesh(spec, false);
+    // The doors share the body's layout, so that a livery runs on across them.
+    const Bounds layout = paintBounds(*body);
+    const DoorSpan span = doorSpan(c);
+    const auto door = [&](bool right) {
+        MeshPtr made = doorMesh(spec, profile, right);
+        unwrapPaint(*made, layout, {(right ? 1 : -1) * c.width / 2, 0, span.hinge});
+        return made;
+    };
     return {
-        .body = bodyMesh(spec, false),
+        .body = body,
         .farBody = bodyMesh(spec, true),
         .wheelLeft = wheelMesh(c, false),
         .wheelRight = wheelMesh(c, true),
         .farWheel = farWheelMesh(c),
-        .doorLeft = doorMesh(spec, profile, false),
-        .doorRight = doorMesh(spec, profile, true),
+        .doorLeft = door(false),
+        .doorRight = door(true),
         .interior = interiorMesh(spec, profile),
         .steeringWheel = steeringWheelMesh(),
         .headlamp = lampMesh({0.34f, 0.12f, 0.08f}, rgb(0xf4f6f8), true),

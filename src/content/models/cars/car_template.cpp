@@ -3,6 +3,7 @@
 #include "content/garage/car_parts.h"
 #include "content/models/cars/car_builder.h"
 #include "content/models/cars/car_effects.h"
+#include "content/models/cars/fleet.h"
 #include "content/palette.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/physics/body.h"
@@ -315,6 +316,8 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
 }
 
 } // namespace
+
+const CarLooks& carLooksOf(int number) { return materialsOf(number, fleetSpec(number)); }
 
 Template carTemplate(int number, const CarSpec& spec) {
     return {std::to_string(number), [number, spec](Object& root) { buildCar(root, number, spec); }};

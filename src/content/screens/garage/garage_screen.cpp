@@ -1,5 +1,6 @@
 #include "content/screens/garage/garage_screen.h"
 
+#include "content/screens/garage/shop_pages.h"
 #include "content/screens/theme.h"
 #include "garage/keys.h"
 #include "platform/input/keys.h"
@@ -99,6 +100,13 @@ void buildGaragePage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     addStandPanel(page, garage);
     addViews(page, showroom.cameraRig);
     addPlateEditor(page, showroom);
+    // The shops, for a car that the player owns, down the right of the screen.
+    const auto shops = ui::column(page, "Shops")
+                           .spacing(ui::style::smallGap)
+                           .stretching()
+                           .width(200)
+                           .at(ui::at::right, {ui::style::margin, 40});
+    garage.customizationbtn = shops;
 
     const auto broke = ui::dialog(menu.canvas, "Not enough coins").hidden();
     ui::label(broke, "Win races and missions in the city to earn more, or pick a car you can unlock.");
@@ -118,6 +126,11 @@ void buildGaragePage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
         .onClick(showroom.cameraRig, &CameraController1::enableboolcam)
         .onClick(showroom.cameraRig, &CameraController1::delay1, showroomViews::main);
     const Ref<Object> back = page.object().findBelow("Back");
+    List<Ref<Object>> stand;
+    for (const std::string_view name : {"Stand", "Views", "Plate", "Shops"})
+        stand.push_back(page.object().findBelow(name));
+    stand.push_back(back->parent());
+    buildShopPages({menu, showroom, page, stand, ui::Widget<ui::Layout>(*shops.object().get<ui::Layout>())});
     ui::Widget<ui::Button>(*back->get<ui::Button>())
         .onClick(garage, &car_selection::backtohome)
         .onClick(showroom.cameraRig, &CameraController1::delay1, showroomViews::away)

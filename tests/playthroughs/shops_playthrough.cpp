@@ -1,0 +1,289 @@
+#include "content/palette.h"
+#include "garage/car_loaders.h"
+#include "garage/car_selection.h"
+#include "garage/livery_painter.h"
+#include "garage/paint_shop.h"
+#include "openworld/open_world_manager.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/png_codec.h"
+#include "platform/ui/element.h"
+#include "platform/ui/graphics.h"
+#include "support/city_visit.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/car_components.h"
+
+namespace korvanta {
+namespace {
+
+using garage::car_selection;
+
+class ShopsPlaythrough : public CityVisit {
+protected:
+    ShopsPlaythrough() {
+        options.device.reachable = true; // For the adverts.
+        prefs().setInt("FirstTime_Played", 1);
+        prefs().setInt("Money", 20000);
+    }
+
+    int coins() { return prefs().getInt("Money"); }
+
+    /// A first run, from its consent to the garage.
+    void intoTheGarage() {
+        launch();
+        waitForControl("Accept");
+        tap("Accept");
+        waitForScene("menu");
+        step(2);
+        tap("Garage");
+        wait(1);
+    }
+
+    /// Watches the advert that a tap asked for to its end.
+    void watchAdvert() {
+        waitForText("Reward earned", 15);
+        hold("Close");
+        step(2);
+        release("Close");
+        step(3);
+    }
+
+    MaterialPtr bodyOf(int car) { return car_selection::instance->vehicleSetting[car].bodymat; }
+
+    /// A point of the screen where a finger meets the car's side, and the texture coordinate under it. The sides lie
+    /// along the foot of the car's texture.
+    std::pair<Vec2, Vec2> pointOnTheCar(float across) {
+        const Camera& camera = *garage::TexturePainter::instance->sceneCamera;
+        const Rect screen = camera.pixelRect();
+        std::optional<std::pair<Vec2, Vec2>> best;
+        for (float up = 0.45f; up < 0.75f; up += 0.01f) {
+            const Vec2 point = screen.min + screen.size() * Vec2{across, up};
+            const auto hit = Physics::of(world()).castRay(camera.screenRay(point), 200);
+            // Halfway up the side, clear of its edges.
+            if (hit && hit->collider->object().get<MeshCollider>() && hit->uv.y < 0.28f &&
+                (!best || std::abs(hit->uv.y - 0.11f) < std::abs(best->second.y - 0.11f)))
+                best = {point, hit->uv};
+        }
+        if (!best) throw PlayFailure("no part of the car under the finger");
+        return *best;
+    }
+};
+
+TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndInTheCity) {
+    intoTheGarage();
+
+    // A colour bought with coins.
+    tap("Paint");
+    wait(1);
+    tap("Swatch 6");
+    EXPECT_TRUE(canTap("Buy colour")) << "a colour from the fifth on is sold";
+    const int before = coins();
+    tap("Buy colour");
+    step(2);
+    EXPECT_EQ(coins(), before - 1000);
+    EXPECT_EQ(prefs().getInt("5colorUnlocked"), 1);
+    const Color bought = garage::Paint_controller::instance->swatchColor(5);
+    EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f) << "the car wears it at once";
+    EXPECT_NEAR(prefs().getFloat("0G"), bought.g, 1e-3f);
+    // The mixer colours only its own box.
+    tap("Mixer");
+    tap("Ring and triangle");
+    const auto mixed = world().findByName("Mixed colour")->get<ui::Image>()->color;
+    EXPECT_GT(mixed.r, 0.6f);
+    EXPECT_LT(mixed.g, 0.4f) << "a press in the triangle mixes the ring's red with white and black";
+    EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f);
+    shot("shop-mixer");
+    // The needle paints brighter than the wheel shows; a swatch then paints again.
+    tap("Bright");
+    drag("Needle", {60, 50});
+    const Color bright = bodyOf(0)->color();
+    EXPECT_GT(std::max({bright.r, bright.g, bright.b}), 1.01f);
+    shot("shop-bright");
+    tap("Colours");
+    tap("Swatch 6");
+    wait(1);
+    shot("shop-paint");
+    tap("Back");
+    wait(1);
+
+    // A rim and a spoiler won by adverts, which come in once the menu has been open a while.
+    wait(6);
+    tap("Parts");
+    wait(1);
+    tap("Rims");
+    tap("Rim 4");
+    tap("Win rim");
+    watchAdvert();
+    waitUntil("the rim to be won", [&] { return prefs().getInt("0rim") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockrim"), 3);
+    tap("Spoilers");
+    tap("Spoiler 1");
+    tap("Win spoiler");
+    watchAdvert();
+    waitUntil("the spoiler to be won", [&] { return prefs().getInt("0spoiler") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockspoiler"), 0) << "the first spoiler";
+    EXPECT_EQ(prefs().getInt("0unlockrim"), 3) << "an advert for the spoiler pays nothing more to the rims";
+    tapAt(world().findByName("Spoiler wheel")->get<ui::Element>()->screenRect().center());
+    const auto spoiler =
+        car_selection::instance->vehicleSetting[0].vehicle->child(0).child(0).child(0).get<MeshRenderer>();
+    ASSERT_TRUE(spoiler);
+    EXPECT_NE(spoiler->materials[0], bodyOf(0)) << "the spoiler takes a colour of its own, and the body keeps its";
+    EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f);
+    wait(1);
+    shot("shop-parts");
+    tap("Back");
+    wait(1);
+
+    // A flag unlocked by an advert.
+    tap("Flags");
+    wait(1);
+    tap("Flag 8");
+    tap("Unlock flag");
+    watchAdvert();
+    waitUntil("the flag to be unlocked", [&] { return prefs().getInt("7flagUnlocked") == 1; });
+    EXPECT_EQ(prefs().getInt("flagselected0"), 7);
+    EXPECT_EQ(prefs().getInt("0flagUnlocked"), 1) << "the car shows a flag";
+    tap("Back");
+    wait(1);
+
+    // Camber, kept after the tuning advert.
+    tap("Tuning");
+    wait(1);
+    slide("Front camber", 0.2f);
+    tap("Save camber");
+    watchAdvert();
+    waitUntil("the camber to be saved", [&] { return prefs().getInt("0camber") == 1; });
+    EXPECT_NEAR(prefs().getFloat("0_FrontCamber"), -9, 0.5f);
+    wait(1);
+    shot("shop-tuning");
+    tap("Back");
+    wait(1);
+
+    // A mirrored sticker and a word, placed by touching the car, and saved.
+    tap("Livery");
+    wait(1.5f);
+    tap("Place");
+    tap("Mirror on");
+    tap("Stickers");
+    // A sticker of the shop, bought; the hints lead the first purchase.
+    tap("Sticker 6");
+    tap("Got it");
+    EXPECT_TRUE(sees("Touch the car where it should go"));
+    const int beforeSticker = coins();
+    tap("Buy sticker");
+    step(2);
+    EXPECT_EQ(coins(), beforeSticker - 500);
+    EXPECT_EQ(prefs().getInt("stickerselected5"), 1);
+    EXPECT_TRUE(sees(std::to_string(coins()))) << "the coins on the page follow";
+    EXPECT_TRUE(sees("Tap Apply to put it on"));
+    tap("Sticker 1");
+    const auto [stickerPoint, stickerUv] = pointOnTheCar(0.42f);
+    tapAt(stickerPoint);
+    tap("Apply");
+    tap("Words");
+    type("Word", "MIRA");
+    tap("Bold");
+    tap("Place");
+    tap("Mirror off");
+    const auto [wordPoint, wordUv] = pointOnTheCar(0.54f);
+    tapAt(wordPoint);
+    tap("Apply");
+    EXPECT_EQ(garage::TexturePainter::instance->brushCounter, 3) << "the sticker, its mirror and the word";
+    wait(1);
+    shot("livery");
+    tap("Slots");
+    tap("Save 1");
+    waitUntil(
+        "the livery to be saved", [&] { return prefs().getInt("0Livery") == 99; }, 5);
+    wait(3);
+    const auto saved = dataFolder.path() / "Livery_00.png";
+    ASSERT_TRUE(std::filesystem::exists(dataFolder.path() / "albums/Korvanta_Livery/Livery_00.png"));
+    const auto picture = decodePng(*readFile(saved));
+    ASSERT_TRUE(picture);
+    const Int2 size = picture->size();
+    const Rgba8 touched = picture->at(int(stickerUv.x * float(size.x)), int(stickerUv.y * float(size.y)));
+    const Rgba8 sticker = toRgba8(content::palette::paint::yellow);
+    EXPECT_NEAR(touched.r, sticker.r, 40) << "the picture holds the sticker where the car was touched";
+    EXPECT_NEAR(touched.b, sticker.b, 60);
+    const Rgba8 mirrored = picture->at(int((1 - stickerUv.x) * float(size.x)), int(stickerUv.y * float(size.y)));
+    EXPECT_NEAR(mirrored.r, sticker.r, 40) << "and its mirror on the other side of the car";
+    // The word's white letters, which the touched point may fall between.
+    bool lettered = false;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const Rgba8 p = picture->at(int(wordUv.x * float(size.x)) + dx, int(wordUv.y * float(size.y)) + dy);
+            lettered = lettered || (p.r > 220 && p.g > 220 && p.b > 220);
+        }
+    EXPECT_TRUE(lettered) << "and the word where it was placed";
+    tap("Back");
+    wait(1);
+    tap("Back");
+    wait(1);
+
+    restart();
+    waitForScene("menu");
+    step(2);
+    tap("Garage");
+    wait(1.5f);
+    EXPECT_NEAR(prefs().getFloat("0R"), bought.r, 1e-3f) << "the same colour after a restart";
+    EXPECT_TRUE(bodyOf(0)->texture()) << "and the livery, which holds it";
+    tap("Back");
+    wait(1);
+    reachCity(true);
+    passIntro();
+    // At the car's door, a quick colour that is not kept.
+    const Vec3 door = car().get<vehicles::CarComponents>()->handleTrigger_right->position();
+    walkTowards(door, "the car's colour button", [&] { return canTap("Car colour"); });
+    tap("Car colour");
+    tap("Car colour 4");
+    EXPECT_NEAR(car().object().get<garage::Loadcolor>()->bodymat->color().g, content::palette::paints[2].g, 1e-3f);
+    tap("Car colour 1");
+    tap("Done");
+    wait(1);
+    shot("custom-in-city");
+    intoTheCar();
+    const Object& car = *openworld::openWorldManager::instance->currentplayer;
+    EXPECT_TRUE(car.child(0).isActive() && car.child(0).child(0).isActive()) << "its spoiler";
+    EXPECT_TRUE(car.child(3).isActive()) << "its flag";
+    const auto looks = car.get<garage::Loadcolor>();
+    ASSERT_TRUE(looks);
+    EXPECT_TRUE(looks->bodymat->texture()) << "the city's car wears the livery";
+    EXPECT_EQ(looks->bodymat->texture()->size(), size);
+    shot("custom-in-city-driving");
+}
+
+TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
+    options.device.screen = {800, 480};
+    intoTheGarage();
+    // A second car, whose shops are its own.
+    tap("Next car");
+    tap("Buy");
+    step(2);
+    ASSERT_EQ(prefs().getInt("whichcar"), 1);
+    const std::pair<std::string_view, std::vector<std::string_view>> pages[] = {
+        {"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
+        {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},
+        {"Flags", {}},
+        {"Tuning", {"Camber", "Suspension", "Wheels"}},
+        {"Livery", {"Stickers", "Words", "Brush", "Colour", "Place", "Slots"}},
+    };
+    for (const auto& [page, tabs] : pages) {
+        tap(page);
+        wait(1);
+        shot("800x480/shop-" + std::string(page));
+        for (const std::string_view tab : tabs) {
+            tap(tab);
+            step(2);
+            shot("800x480/shop-" + std::string(page) + "-" + std::string(tab));
+        }
+        EXPECT_EQ(garage::Paint_controller::instance->currentcar, 1) << "every shop works on the car on the stand";
+        tap("Back");
+        if (canTap("Not now")) tap("Not now");
+        wait(1);
+    }
+}
+
+} // namespace
+} // namespace korvanta
