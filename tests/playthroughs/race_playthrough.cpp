@@ -136,6 +136,8 @@ TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
     const int before = money();
     startRace(3);
     toTheStart();
+    // He sits on the handbrake, whoever comes up behind him.
+    hold("Handbrake");
     // The clock stands still behind the pause.
     tap("Race pause");
     EXPECT_EQ(world().time().scale(), 0.f);
