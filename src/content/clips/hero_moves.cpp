@@ -3,6 +3,7 @@
 #include "content/clips/car_entry.h"
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
+#include "content/people/fight_clips.h"
 #include "hero/locomotion/third_person_character.h"
 
 namespace korvanta::content {
@@ -241,6 +242,7 @@ StateMachine heroMachine() {
     aloft.front().transitions.push_back({"Free fall", {when::set("fallinganim")}, 0.4f});
     aloft.push_back({"Free fall", share(fallClip()), {{"Feet down", {when::clear("fallinganim")}, 0.3f}}});
     addCarEntry(machine);
+    addHeroFight(machine);
     return machine;
 }
 
