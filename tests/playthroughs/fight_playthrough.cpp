@@ -95,6 +95,33 @@ protected:
         return body->p;
     }
 
+    /// Stands him on a pavement, the camera behind, before the most people in one stretch of it.
+    void lookAtTheBusiestStreet() {
+        const city::StreetPlan& plan = city::cityPlan();
+        const List<Ref<Object>> people = world().findAllByTag(tags::walkingAi);
+        const auto onPavement = [&](Vec3 at) { return plan.surfaceAt({at.x, at.z}) == city::Surface::Pavement; };
+        // Ahead of each on its way, looking back at it, and counting those in sight before him.
+        const auto standFor = [&](const Object& one) { return one.position() + withY(one.forward(), 0) * 12.f; };
+        const auto inSight = [&](const Object& one) {
+            const Vec3 stand = standFor(one), look = normalize(one.position() - stand);
+            if (!onPavement(stand)) return 0L;
+            return std::ranges::count_if(people, [&](const Ref<Object>& other) {
+                const Vec3 to = other->position() - stand;
+                return length(to) < 45 && dot(normalize(to), look) > 0.85f;
+            });
+        };
+        const auto busiest =
+            std::ranges::max_element(people, {}, [&](const Ref<Object>& one) { return inSight(*one); });
+        EXPECT_GE(inSight(**busiest), 3) << "a street holds a few people at once";
+        const Vec3 stand = standFor(**busiest), way = normalize(withY((*busiest)->position() - stand, 0));
+        const float yaw = toDegrees(std::atan2(way.x, way.z));
+        hero->setPose({stand + Vec3{0, 0.2f, 0}, fromEuler(0, yaw + 40, 0)});
+        hero::PlayerCamera& orbit = *camera().get<hero::PlayerCamera>();
+        orbit.x = orbit.xSmooth = yaw - 12;
+        orbit.y = orbit.ySmooth = 10;
+        wait(1.5f);
+    }
+
     vehicles::fightingcam& fightCamera() const { return *camera().get<vehicles::fightingcam>(); }
     bool orbitOn() const { return camera().get<hero::PlayerCamera>()->isEnabled(); }
 
@@ -104,6 +131,10 @@ protected:
 
 TEST_F(FightPlaythrough, WinsAFightInTheStreetAndTheStreetFillsAgain) {
     intoTheCity();
+    // The pavements fill as he looks about: a pedestrian comes along every path that is out of sight.
+    waitUntil(
+        "the streets full", [&] { return world().findAllByTag(tags::walkingAi).count() >= 50; }, 40);
+    lookAtTheBusiestStreet();
     shot("crowd");
     const Ref<Object> foe = besideAPedestrian();
     const Ref<AiHumanSpawner> spawner = foe->get<AiHumanController>()->aiHumanSpawner;

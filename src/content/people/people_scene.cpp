@@ -58,24 +58,48 @@ std::vector<Vec3> lifted(std::span<const Vec2> points) {
     return on;
 }
 
-/// Round each block's pavement: in two halves, one for each of its two pedestrians, or in one for the park and the
-/// harbour, which are long and quiet.
+/// The pieces of a block's pavement that each have a pedestrian of their own: a side each downtown and among the
+/// shops, half the block among the houses, and all round it in the park and the harbour, which are long and quiet.
+int piecesOf(city::Use use) {
+    switch (use) {
+    case city::Use::Towers:
+    case city::Use::Shops: return 4;
+    case city::Use::Houses: return 2;
+    default: return 1;
+    }
+}
+
+/// The loop cut at its corners into `pieces` stretches of whole sides, each sharing its end with the next one's
+/// start.
+std::vector<std::vector<Vec2>> cut(const std::vector<Vec2>& loop, int pieces) {
+    std::vector<std::size_t> corners;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vec2 in = loop[i] - loop[(i + loop.size() - 1) % loop.size()],
+                   out = loop[(i + 1) % loop.size()] - loop[i];
+        if (std::abs(in.x * out.y - in.y * out.x) > 1e-3f * length(in) * length(out)) corners.push_back(i);
+    }
+    std::vector<std::vector<Vec2>> stretches;
+    if (pieces <= 1 || corners.size() < 4) return {loop};
+    const std::size_t sidesEach = corners.size() / std::size_t(pieces);
+    for (std::size_t piece = 0; piece < std::size_t(pieces); ++piece) {
+        const std::size_t from = corners[piece * sidesEach];
+        const std::size_t to = piece + 1 == std::size_t(pieces) ? corners.front() : corners[(piece + 1) * sidesEach];
+        std::vector<Vec2>& stretch = stretches.emplace_back();
+        for (std::size_t i = from;; i = (i + 1) % loop.size()) {
+            stretch.push_back(loop[i]);
+            if (i == to && stretch.size() > 1) break;
+        }
+    }
+    return stretches;
+}
+
 void addPavementPaths(Object& container) {
     const city::StreetPlan& plan = city::cityPlan();
     for (int b = 0; b < int(plan.blocks.size()); ++b) {
-        const std::vector<Vec2> loop = plan.pavementLoop(b);
-        const std::string name = "Pavement " + std::to_string(b);
-        const bool quiet =
-            plan.blocks[std::size_t(b)].use == city::Use::Park || plan.blocks[std::size_t(b)].use == city::Use::Harbour;
-        if (quiet) {
-            addPath(container, name, lifted(loop));
-            continue;
-        }
-        const std::size_t half = loop.size() / 2;
-        addPath(container, name + " a", lifted(std::span(loop).first(half + 1)));
-        std::vector<Vec2> rest(loop.begin() + long(half), loop.end());
-        rest.push_back(loop.front());
-        addPath(container, name + " b", lifted(rest));
+        const std::vector<std::vector<Vec2>> stretches =
+            cut(plan.pavementLoop(b), piecesOf(plan.blocks[std::size_t(b)].use));
+        for (std::size_t i = 0; i < stretches.size(); ++i)
+            addPath(container, "Pavement " + std::to_string(b) + " " + std::to_string(i), lifted(stretches[i]));
     }
 }
 
