@@ -276,5 +276,30 @@ TEST_F(FightPlaythrough, APedestrianJumpsOutOfTheWayOfAFastCar) {
         "on its feet", [&] { return !fight->dive; }, 3);
 }
 
+TEST_F(FightPlaythrough, PeopleLeaveTheStreetsForARaceAndComeBack) {
+    intoTheCity();
+    intoTheCar();
+    waitUntil("pedestrians in the streets", [&] { return world().findAllByTag(tags::walkingAi).count() > 20; }, 20);
+    const city::Spot* spot = nullptr;
+    for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
+        if (marker.kind == city::MissionKind::Race && !spot) spot = &marker.spot;
+    ASSERT_TRUE(spot);
+    const List<Ref<AiHumanSpawner>> spawners = world().findAll<AiHumanSpawner>();
+    ASSERT_FALSE(spawners.empty());
+    nearTheMarker(*spot);
+    driveIntoTheOffer();
+    tap("Start");
+    waitForControl("Race!");
+    EXPECT_TRUE(world().findAllByTag(tags::walkingAi).empty()) << "the streets are the racers'";
+    tap("Leave");
+    waitUntil("the people back", [&] { return world().findAllByTag(tags::walkingAi).count() > 20; }, 3);
+    // Those that were about to send someone when the race began do so once it is over.
+    waitUntil("the paths walked again", [&] {
+        return std::ranges::none_of(spawners, [](const Ref<AiHumanSpawner>& one) {
+            return one->aiCounter == 0 && one->spawnai && !one->running;
+        });
+    }, 5);
+}
+
 } // namespace
 } // namespace korvanta
