@@ -279,7 +279,8 @@ TEST_F(FightPlaythrough, APedestrianJumpsOutOfTheWayOfAFastCar) {
 TEST_F(FightPlaythrough, PeopleLeaveTheStreetsForARaceAndComeBack) {
     intoTheCity();
     intoTheCar();
-    waitUntil("pedestrians in the streets", [&] { return world().findAllByTag(tags::walkingAi).count() > 20; }, 20);
+    waitUntil(
+        "pedestrians in the streets", [&] { return world().findAllByTag(tags::walkingAi).count() > 20; }, 20);
     const city::Spot* spot = nullptr;
     for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
         if (marker.kind == city::MissionKind::Race && !spot) spot = &marker.spot;
@@ -292,13 +293,17 @@ TEST_F(FightPlaythrough, PeopleLeaveTheStreetsForARaceAndComeBack) {
     waitForControl("Race!");
     EXPECT_TRUE(world().findAllByTag(tags::walkingAi).empty()) << "the streets are the racers'";
     tap("Leave");
-    waitUntil("the people back", [&] { return world().findAllByTag(tags::walkingAi).count() > 20; }, 3);
+    waitUntil(
+        "the people back", [&] { return world().findAllByTag(tags::walkingAi).count() > 20; }, 3);
     // Those that were about to send someone when the race began do so once it is over.
-    waitUntil("the paths walked again", [&] {
-        return std::ranges::none_of(spawners, [](const Ref<AiHumanSpawner>& one) {
-            return one->aiCounter == 0 && one->spawnai && !one->running;
-        });
-    }, 5);
+    waitUntil(
+        "the paths walked again",
+        [&] {
+            return std::ranges::none_of(spawners, [](const Ref<AiHumanSpawner>& one) {
+                return one->aiCounter == 0 && one->spawnai && !one->running;
+            });
+        },
+        5);
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "common/tags.h"
+#include "content/people/fight_clips.h"
+#include "content/people/pedestrians.h"
+#include "hero/combat/health.h"
+#include "hero/proving_ground.h"
+#include "openworld/people/pedestrians.h"
+#include "openworld/people/street_fighters.h"
+#include "platform/navigation/agent.h"
+#include "platform/physics/physics.h"
+#include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/registry/ai_controller.h"
+
+namespace korvanta::openworld {
+namespace {
+
+using hero::Health;
+
+/// The hero in the yard with his hit points and the registry that the people look him up in, and a way to set
+/// pedestrians down beside him.
+class StreetFight : public hero::ProvingGround {
+protected:
+    StreetFight() {
+        life = hero->getOrAdd<Health>();
+        body->health = life;
+        body->boxPos = hero->addChild("Hit box", {0, 1.05f, 0.75f});
+        world.create("Registry").add<vehicles::AIContoller>().player = hero;
+        place({0, 0, -6}, 0);
+    }
+
+    Object& pedestrian(Vec3 at, float heading = 180) {
+        return world.instantiate(content::pathPedestrians().front(),
+                                 {.position = at, .rotation = fromEuler(0, heading, 0)});
+    }
+
+    /// Strikes with a button and lands the blow at once, as its clip would at its striking frame.
+    void blow(void (hero::ThirdPersonCharacter::*button)() = &hero::ThirdPersonCharacter::Punch) {
+        body->allowAttck = true;
+        (body.get()->*button)();
+        body->HitBox();
+    }
+
+    Ref<Health> life;
+};
+
+TEST_F(StreetFight, CombosRunInOrderAndShareOneWindow) {
+    const auto press = [&](void (hero::ThirdPersonCharacter::*button)()) {
+        body->allowAttck = true;
+        (body.get()->*button)();
+        return animator->currentState();
+    };
+    using hero::ThirdPersonCharacter;
+    for (const char* expected : {"Punch1", "Punch2", "Punch3", "Punch1"})
+        EXPECT_EQ(press(&ThirdPersonCharacter::Punch), expected);
+    // The combo window is shared, the counters are not: the kicks go on from their own step.
+    EXPECT_EQ(press(&ThirdPersonCharacter::Kick), "Kick2");
+    EXPECT_EQ(press(&ThirdPersonCharacter::Kick3), "Mma Kick");
+    EXPECT_EQ(body->p, 2);
+    // Once the window has closed, each starts again.
+    wait(1.5f);
+    EXPECT_EQ(press(&ThirdPersonCharacter::Punch), "Punch1");
+    // A press before the re-arming beat is lost, not kept for later.
+    wait(0.05f);
+    body->Punch();
+    EXPECT_EQ(body->currentPunch, 0);
+}
+
+TEST_F(StreetFight, OnlyAnExactKillHealsAndTheBodyGoesEightSecondsLater) {
+    Object& foe = pedestrian(heroAt() + Vec3{0, 0, 1.1f});
+    step(2);
+    const Ref<Health> foeLife = foe.get<Health>();
+    life->currentHp = 50;
+    for (const auto& [maxHp, hits, left, healed] : {std::tuple{12, 3, -3, 50}, {10, 2, 0, 70}}) {
+        foeLife->maxHp = foeLife->currentHp = maxHp;
+        for (int i = 0; i < hits; ++i) blow();
+        EXPECT_EQ(foeLife->currentHp, left) << maxHp;
+        EXPECT_EQ(life->currentHp, healed) << maxHp;
+    }
+    const Ref<Object> gone = foe;
+    step(2);
+    wait(7.8f);
+    EXPECT_TRUE(gone);
+    wait(0.3f);
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(StreetFight, TheHeroDiesOnceAndHisBodyStays) {
+    Object& foe = pedestrian(heroAt() + Vec3{0, 0, 1.1f});
+    step(2);
+    foe.get<AiHumanFight>()->ReadyForFight();
+    life->currentHp = 3;
+    foe.get<AiHumanController>()->HitBox();
+    EXPECT_EQ(life->currentHp, -2);
+    EXPECT_EQ(animator->currentState(), "Enemy1_Death");
+    EXPECT_TRUE(body->deathAudioPlayed || (step(), body->deathAudioPlayed));
+    wait(9);
+    EXPECT_TRUE(hero) << "the hero's body is never cleared away";
+    EXPECT_FALSE(foe.get<AiHumanFight>()->fight) << "a foe stops once he is down";
+}
+
+TEST_F(StreetFight, AFighterClosesInUntilStrictlyInReachAndStrikesOnItsBeat) {
+    Object& foe = pedestrian(heroAt() + Vec3{0, 0, 4});
+    step(2);
+    auto& fight = *foe.get<AiHumanFight>();
+    fight.ReadyForFight();
+    fight.minDistToAttack = 1.5f;
+    // With the hero in a car it faces him and waits; on foot it runs in and strikes at once.
+    hero->get<vehicles::DriveVehicle>()->inCar = true;
+    wait(0.5f);
+    EXPECT_NEAR(distance(foe.position(), heroAt()), 4, 0.1f);
+    hero->get<vehicles::DriveVehicle>()->inCar = false;
+    waitUntil(
+        "the foe in reach", [&] { return fight.targetClose; }, 3);
+    EXPECT_LT(distance(foe.position(), heroAt()), fight.minDistToAttack);
+    step();
+    EXPECT_THAT(std::string(foe.get<AiHumanController>()->anim->currentState()), testing::StartsWith("Enemy1_Attack"));
+}
+
+TEST_F(StreetFight, ASpawnerSendsOneAtATimeInTheBandAndAfterBeingSwitchedOff) {
+    const auto spawnerAt = [&](float away) -> AiHumanSpawner& {
+        Object& spot = world.create("Spawner", heroAt() + Vec3{away, 0, 0});
+        spot.addChild("Spawn point");
+        AiHumanSpawner& spawner = spot.add<AiHumanSpawner>();
+        spawner.pedestrians = content::pathPedestrians();
+        return spawner;
+    };
+    AiHumanSpawner &near = spawnerAt(100), &inBand = spawnerAt(100.5f), &far = spawnerAt(300);
+    step(11);
+    EXPECT_EQ(near.aiCounter, 0);
+    EXPECT_EQ(far.aiCounter, 0);
+    EXPECT_EQ(inBand.aiCounter, 1);
+    // Switched off while it waits after a spawn, it takes up its work when it is back.
+    inBand.setEnabled(false);
+    for (const Ref<AiHumanController>& walker : world.findAll<AiHumanController>()) walker->health->currentHp = 0;
+    wait(9);
+    EXPECT_EQ(inBand.aiCounter, 0);
+    inBand.setEnabled(true);
+    step(11);
+    EXPECT_EQ(inBand.aiCounter, 1);
+    const List<Ref<AiHumanController>> sent = world.findAll<AiHumanController>();
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_FALSE(sent[0]->forwardDirection) << "the next one walks the other way";
+}
+
+TEST_F(StreetFight, APedestrianWalksItsPathAndPausesAtTheEnd) {
+    List<Ref<MyNode>> nodes;
+    for (const float z : {-2.f, 2.f, 6.f}) {
+        Object& point = world.create("Node", {-6, 0, z});
+        point.setLayer(ignoreCastsLayer);
+        point.add<BoxCollider>(Vec3{1.6f}, Vec3{0, 0.8f, 0}).setTrigger(true);
+        nodes.push_back(point.add<MyNode>());
+    }
+    nodes[0]->nextNode = nodes[1]->object();
+    nodes[1]->previousNode = nodes[0]->object();
+    nodes[1]->nextNode = nodes[2]->object();
+    nodes[2]->previousNode = nodes[1]->object();
+    Object& walker = pedestrian({-6, 0, -2}, 0);
+    auto& controller = *walker.get<AiHumanController>();
+    waitUntil(
+        "the end of the path", [&] { return controller.endOfLine; }, 12);
+    EXPECT_FALSE(controller.forwardDirection);
+    EXPECT_THAT(controller.targetPosition, IsNear(Vec3{-6, 0, 2}, 0.01f));
+    // Five seconds of frame time, counted once every 0.02 s or more: at sixty frames a second, twice as long.
+    const Vec3 paused = walker.position();
+    const float since = world.time().now();
+    waitUntil(
+        "the walk back", [&] { return !controller.endOfLine; }, 12);
+    EXPECT_NEAR(world.time().now() - since, 2 * Pedestrian::endPause, 0.2f);
+    EXPECT_THAT(walker.position(), IsNear(paused, 0.05f)) << "it rests at the end";
+    wait(1.5f);
+    EXPECT_LT(walker.position().z, paused.z - 1) << "then it walks back";
+}
+
+} // namespace
+} // namespace korvanta::openworld
