@@ -3,10 +3,12 @@
 #include "content/people/pedestrians.h"
 #include "hero/combat/health.h"
 #include "hero/proving_ground.h"
+#include "openworld/keys.h"
 #include "openworld/people/pedestrians.h"
 #include "openworld/people/street_fighters.h"
 #include "platform/navigation/agent.h"
 #include "platform/physics/physics.h"
+#include "platform/storage/preferences.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
 
@@ -168,6 +170,53 @@ TEST_F(StreetFight, APedestrianWalksItsPathAndPausesAtTheEnd) {
     EXPECT_THAT(walker.position(), IsNear(paused, 0.05f)) << "it rests at the end";
     wait(1.5f);
     EXPECT_LT(walker.position().z, paused.z - 1) << "then it walks back";
+}
+
+TEST_F(StreetFight, APedestrianFallsUnderAMotorbikeOnlyAboveTwenty) {
+    Object& walker = pedestrian({-6, 0, 4});
+    step(2);
+    auto& fight = *walker.get<AiHumanFight>();
+    const auto passBy = [&](std::string_view tag, float speed, float scale) {
+        // Close by its side, within what it feels but clear of its body.
+        Object& vehicle = world.create("Vehicle", walker.position() + Vec3{0.9f, 1.2f, 0});
+        vehicle.setTag(tag);
+        vehicle.add<Body>().setVelocity({0, 0, speed / scale});
+        vehicle.add<BoxCollider>(Vec3{0.3f});
+        step(2);
+        vehicle.destroy();
+        step(2);
+    };
+    // A motorbike's own measure of its speed is 2.7 to the metre a second.
+    passBy(tags::vehicleBike, 19.9f, 2.7f);
+    EXPECT_FALSE(fight.dead);
+    EXPECT_FALSE(fight.ragdoll->isActive());
+    passBy(tags::vehicleBike, 20.1f, 2.7f);
+    EXPECT_TRUE(fight.dead);
+    EXPECT_TRUE(fight.ragdoll->isActive());
+    EXPECT_FALSE(fight.ragdoll->parent()) << "the limp figure is left where it fell";
+    EXPECT_FALSE(fight.body->isActive());
+    const Ref<Object> gone = walker, limp = fight.ragdoll;
+    wait(3.1f);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(limp) << "and goes with its pedestrian";
+}
+
+TEST_F(StreetFight, TheThirdDeathInAKillMissionCompletesItOnce) {
+    prefs.setInt(keys::spiderLevel, 7);
+    Health::deadbody = 0;
+    const int before = prefs.getInt("Money");
+    List<Ref<Health>> thugs;
+    for (int i = 0; i < 4; ++i)
+        thugs.push_back(world.instantiate(content::missionPedestrian(), {.position = Vec3{-8 + 2.f * float(i), 0, 8}})
+                            .get<Health>());
+    step(2);
+    for (const Ref<Health>& thug : thugs) {
+        thug->currentHp = 0;
+        step(2);
+    }
+    EXPECT_EQ(Health::deadbody, 4);
+    wait(1.2f);
+    EXPECT_EQ(prefs.getInt("Money"), before + 5000) << "paid once, a second after the third";
 }
 
 } // namespace
