@@ -1,6 +1,7 @@
 #include "common/tags.h"
 #include "content/people/fight_clips.h"
 #include "content/people/pedestrians.h"
+#include "hero/combat/enemy_lock.h"
 #include "hero/combat/health.h"
 #include "hero/proving_ground.h"
 #include "openworld/keys.h"
@@ -9,6 +10,7 @@
 #include "platform/navigation/agent.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
+#include "vehicles/camera/front_camera.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
 
@@ -25,7 +27,9 @@ protected:
         life = hero->getOrAdd<Health>();
         body->health = life;
         body->boxPos = hero->addChild("Hit box", {0, 1.05f, 0.75f});
-        world.create("Registry").add<vehicles::AIContoller>().player = hero;
+        auto& registry = world.create("Registry").add<vehicles::AIContoller>();
+        registry.player = hero;
+        registry.playerCamera = camera;
         place({0, 0, -6}, 0);
     }
 
@@ -83,6 +87,43 @@ TEST_F(StreetFight, OnlyAnExactKillHealsAndTheBodyGoesEightSecondsLater) {
     EXPECT_TRUE(gone);
     wait(0.3f);
     EXPECT_FALSE(gone);
+}
+
+TEST_F(StreetFight, TheFightCameraEndsWithTheFoeAndWhenTheHeroGetsIn) {
+    Object& view = hero->addChild("Fight view");
+    view.add<hero::EnemyLock>();
+    body->targetcam = view;
+    body->ftc = camera->object().add<vehicles::fightingcam>();
+    step();
+    enum class End { Killed, GoneFar, Removed, GotIn };
+    for (const End end : {End::Killed, End::GoneFar, End::Removed, End::GotIn}) {
+        Object& foe = pedestrian(heroAt() + Vec3{0, 0, 1.1f});
+        step(2);
+        blow();
+        step();
+        EXPECT_TRUE(body->ftc->ffIsPressed) << int(end);
+        EXPECT_EQ(hero::EnemyLock::enemyinstance->target.get(), &foe) << int(end);
+        auto* entry = hero->get<vehicles::DriveVehicle>().get();
+        switch (end) {
+        case End::Killed:
+            foe.get<Health>()->currentHp = 5;
+            blow();
+            wait(0.9f);
+            EXPECT_TRUE(body->ftc->ffIsPressed) << "it lingers a second on the fallen";
+            wait(0.2f);
+            break;
+        case End::GoneFar: foe.setPosition(heroAt() + Vec3{0, 0, 40}); break;
+        case End::Removed: foe.destroy(); break;
+        case End::GotIn: entry->inCar = true; break;
+        }
+        step(2);
+        EXPECT_FALSE(body->ftc->ffIsPressed) << int(end);
+        EXPECT_TRUE(camera->isEnabled()) << int(end);
+        EXPECT_FALSE(hero::EnemyLock::enemyinstance->target) << int(end);
+        entry->inCar = false;
+        if (end != End::Removed) foe.destroy();
+        step();
+    }
 }
 
 TEST_F(StreetFight, TheHeroDiesOnceAndHisBodyStays) {

@@ -4,6 +4,7 @@
 #include "hero/camera/player_camera.h"
 #include "hero/combat/enemy_lock.h"
 #include "hero/combat/health.h"
+#include "hero/combat/reactions.h"
 #include "hero/combat/varied_sounds.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/people/pedestrians.h"
@@ -34,25 +35,6 @@ constexpr float sparkHeight = 1.6f;
 constexpr float fightCameraLingers = 1;
 /// Metres from the hero beyond which a foe no longer holds the fight camera.
 constexpr float foeOutOfReach = 30;
-
-std::string_view heroReaction(int kind) {
-    switch (kind) {
-    case 0:
-    case 1:
-    case 3: return "player_hit1";
-    case 2: return "player_hit2";
-    default: return {};
-    }
-}
-
-std::string_view fighterReaction(int kind) {
-    switch (kind) {
-    case 1:
-    case 3: return "Enemy1_Hit1";
-    case 2: return "Enemy1_Hit2";
-    default: return {};
-    }
-}
 
 } // namespace
 
@@ -204,7 +186,7 @@ void ThirdPersonCharacter::fighterHitBox() {
 }
 
 void ThirdPersonCharacter::HitAnimation(int pp) {
-    const std::string_view reaction = isPlayer ? heroReaction(pp) : fighterReaction(pp);
+    const std::string_view reaction = isPlayer ? heroReaction(pp) : foeReaction(pp);
     if (!reaction.empty()) animator().play(reaction);
 }
 

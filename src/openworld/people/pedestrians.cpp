@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "hero/combat/health.h"
+#include "hero/combat/reactions.h"
 #include "hero/combat/varied_sounds.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
@@ -25,25 +26,14 @@ constexpr float sparkHeight = 1.6f;
 /// The shortest way that is aimed along; anything shorter is no way at all.
 constexpr float shortestWay = 1e-5f;
 
-/// Turns `object` about the vertical only, to face `point`.
+} // namespace
+
 void faceLevel(Object& object, Vec3 point) {
     const Vec3 level = withY(point - object.position(), 0);
     if (lengthSquared(level) < shortestWay * shortestWay) return;
     const Vec3 angles = object.euler();
     object.setEuler({angles.x, toDegrees(std::atan2(level.x, level.z)), angles.z});
 }
-
-/// The hit reactions of a pedestrian, by the kind of blow.
-std::string_view reactionTo(int kind) {
-    switch (kind) {
-    case 1:
-    case 3: return "Enemy1_Hit1";
-    case 2: return "Enemy1_Hit2";
-    default: return {};
-    }
-}
-
-} // namespace
 
 void MyNode::onTriggerEnter(Collider& other) {
     // The walker's own solid, not the wider sense of what comes near, so that each point turns it once.
@@ -141,7 +131,7 @@ void Pedestrian::HitBox() {
 }
 
 void Pedestrian::HitAnimation(int pp) {
-    if (const std::string_view reaction = reactionTo(pp); !reaction.empty()) anim->play(reaction);
+    if (const std::string_view reaction = hero::foeReaction(pp); !reaction.empty()) anim->play(reaction);
 }
 
 void Pedestrian::DeathAnimation() { anim->play("Enemy1_Death"); }

@@ -31,6 +31,9 @@ class PedestrianFighter;
 /// The physics layer of the pedestrians, who walk through one another.
 inline constexpr int pedestrianLayer = 8;
 
+/// Turns `object` about the vertical only, to face `point`; its pitch and roll stay.
+void faceLevel(Object& object, Vec3 point);
+
 /// A point of a pedestrians' path, with a trigger volume that turns a walker on to the next point.
 class MyNode final : public Behaviour {
 public:

@@ -32,13 +32,6 @@ constexpr int killMissions[]{5, 7};
 
 bool isKillMission(int level) { return std::ranges::find(killMissions, level) != std::end(killMissions); }
 
-void faceLevel(Object& object, Vec3 point) {
-    const Vec3 level = withY(point - object.position(), 0);
-    if (lengthSquared(level) < 1e-10f) return;
-    const Vec3 angles = object.euler();
-    object.setEuler({angles.x, toDegrees(std::atan2(level.x, level.z)), angles.z});
-}
-
 /// The object that carries the tag, of the collider or of its body.
 Object* tagged(Collider& collider, std::string_view tag) {
     if (collider.object().hasTag(tag)) return &collider.object();
