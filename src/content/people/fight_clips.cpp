@@ -28,7 +28,7 @@ HumanPose guard() {
 }
 
 /// An arm thrown straight out from the guard.
-ArmPose straightArm() { return {.swing = 86, .spread = 4, .bend = 10, .twist = 0, .grip = 1, .palm = 90}; }
+ArmPose straightArm() { return {.swing = 97, .spread = 4, .bend = 8, .twist = 0, .grip = 1, .palm = 90}; }
 
 HumanPose jabbed() {
     HumanPose pose = guard();
@@ -50,7 +50,7 @@ HumanPose crossed() {
 
 HumanPose hooked() {
     HumanPose pose = guard();
-    pose.leftArm = {.swing = 95, .spread = 40, .bend = 85, .twist = 30, .grip = 1, .palm = 60};
+    pose.leftArm = {.swing = 100, .spread = 30, .bend = 70, .twist = 30, .grip = 1, .palm = 60};
     pose.spine = {6, 30, -6};
     pose.hips = {6, 18, 0};
     pose.shift.y = -0.08f;
@@ -140,15 +140,19 @@ Clip kick2(std::string name) {
     return landsAt(clip, 0.26f);
 }
 
+/// A whole turn on the standing foot, the kick landing as he comes round to face ahead again.
 Clip mmaKick() {
+    HumanPose finished = guard();
+    finished.tumble = {0, -360, 0};
     Clip clip = poseClip("Mma Kick", {{0, guard()},
-                                      {0.16f, chambered(-60)},
-                                      {0.34f, roundKick(-200)},
-                                      {0.44f, roundKick(-250)},
-                                      {0.64f, chambered(-330)},
-                                      {0.86f, guard()}});
-    whooshAt(clip, 0.22f);
-    return landsAt(clip, 0.36f);
+                                      {0.14f, chambered(-100)},
+                                      {0.28f, chambered(-260)},
+                                      {0.4f, roundKick(-360)},
+                                      {0.5f, roundKick(-360)},
+                                      {0.68f, chambered(-360)},
+                                      {0.86f, finished}});
+    whooshAt(clip, 0.26f);
+    return landsAt(clip, 0.4f);
 }
 
 /// The head snaps back from a blow to the face.

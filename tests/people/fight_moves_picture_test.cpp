@@ -1,0 +1,76 @@
+#include "hero/proving_ground.h"
+#include "support/shots.h"
+
+namespace korvanta::hero {
+namespace {
+
+/// The hero's blows and falls, seen from the side in strips under build/shots/people/moves/, and checked by where the
+/// striking hand or foot reaches.
+class FightMovesPicture : public ProvingGround {
+protected:
+    static constexpr Int2 cell{300, 520};
+
+    FightMovesPicture() {
+        place({0, 0, -6}, 90);
+        camera->setEnabled(false);
+    }
+
+    Vec3 boneAt(std::string_view name) const { return animator->bone(name)->position(); }
+    /// Metres ahead of him, along +X, and up from his soles.
+    Vec2 reachOf(std::string_view name) const {
+        const Vec3 at = boneAt(name) - heroAt();
+        return {at.x, at.y};
+    }
+
+    void strip(const std::string& name, int count, float every, const std::function<void()>& check) {
+        Bitmap sheet({cell.x * count, cell.y});
+        for (int i = 0; i < count; ++i) {
+            camera->object().setPose({heroAt() * Vec3{1, 0, 1} + Vec3{0, 1.2f, -4.5f}, fromEuler(5, 0, 0)});
+            const Bitmap frame = drawFrame(world);
+            for (int y = 0; y < cell.y; ++y)
+                for (int x = 0; x < cell.x; ++x) sheet.at(cell.x * i + x, y) = frame.at(490 + x, 100 + y);
+            check();
+            wait(every);
+        }
+        saveShot(sheet, "people/moves/" + name);
+    }
+};
+
+TEST_F(FightMovesPicture, EachBlowReachesOutAtTheHitBox) {
+    struct Blow {
+        const char* state;
+        const char* limb;
+        float height; ///< Metres up, at least, that the limb reaches.
+    };
+    for (const Blow& blow : {Blow{"Punch1", "LeftHand", 1.2f},
+                             {"Punch2", "RightHand", 1.2f},
+                             {"Punch3", "LeftHand", 1.0f},
+                             {"Kick1", "RightFoot", 0.6f},
+                             {"Kick2", "LeftFoot", 0.6f},
+                             {"Mma Kick", "RightFoot", 0.6f}}) {
+        animator->play(blow.state);
+        Vec2 farthest{-INFINITY};
+        strip(blow.state, 6, 0.09f, [&] {
+            const Vec2 reach = reachOf(blow.limb);
+            if (reach.x > farthest.x) farthest = reach;
+        });
+        EXPECT_GT(farthest.x, 0.45f) << blow.state << ": the blow reaches out ahead";
+        EXPECT_GT(farthest.y, blow.height) << blow.state;
+        wait(0.6f);
+    }
+}
+
+TEST_F(FightMovesPicture, ABlowSnapsTheHeadBackAndDeathLaysHimDown) {
+    animator->play("player_hit1");
+    float leanBack = INFINITY;
+    strip("hit", 4, 0.06f, [&] { leanBack = std::min(leanBack, reachOf("Head").x - reachOf("Hips").x); });
+    EXPECT_LT(leanBack, -0.05f) << "his head goes back";
+    wait(0.5f);
+    animator->play("Enemy1_Death");
+    strip("death", 5, 0.25f, [] {});
+    EXPECT_LT(reachOf("Head").y, 0.4f) << "he lies on the ground";
+    EXPECT_LT(reachOf("Hips").y, 0.4f);
+}
+
+} // namespace
+} // namespace korvanta::hero
