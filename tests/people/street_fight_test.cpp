@@ -230,9 +230,10 @@ TEST_F(StreetFight, APedestrianFallsUnderAMotorbikeOnlyAboveTwenty) {
     // A motorbike's own measure of its speed is 2.7 to the metre a second.
     passBy(tags::vehicleBike, 19.9f, 2.7f);
     EXPECT_FALSE(fight.dead);
-    EXPECT_FALSE(fight.ragdoll->isActive());
+    EXPECT_FALSE(fight.ragdoll) << "the limp figure is made only when it is needed";
     passBy(tags::vehicleBike, 20.1f, 2.7f);
     EXPECT_TRUE(fight.dead);
+    ASSERT_TRUE(fight.ragdoll);
     EXPECT_TRUE(fight.ragdoll->isActive());
     EXPECT_FALSE(fight.ragdoll->parent()) << "the limp figure is left where it fell";
     EXPECT_FALSE(fight.body->isActive());

@@ -76,13 +76,12 @@ Object& addModel(Object& person, const Figure& figure) {
     return model;
 }
 
-/// A second figure in the same clothes, hidden, that falls limp in the person's place when a vehicle runs it down.
-Object& addFallingFigure(Object& person, const Figure& figure) {
-    Object& ragdoll = person.addChild("Ragdoll");
-    addFigure(ragdoll, figure).drawDistance = seenWithin;
-    addRagdoll(ragdoll);
-    ragdoll.setActive(false);
-    return ragdoll;
+/// A second figure in the same clothes, that falls limp in the person's place when a vehicle runs it down.
+Template fallingFigure(const Figure& figure) {
+    return {"Ragdoll", [&figure](Object& ragdoll) {
+                addFigure(ragdoll, figure).drawDistance = seenWithin;
+                addRagdoll(ragdoll);
+            }};
 }
 
 /// A pedestrian of either kind, with its walk, its fight and its hit points.
@@ -91,7 +90,6 @@ void buildPedestrian(Object& person, std::string_view tag, const Figure& figure,
     person.setTag(tag);
     addPersonBody(person, figure.sex);
     Object& model = addModel(person, figure);
-    Object& ragdoll = addFallingFigure(person, figure);
     person.addWith<hero::Health>([](hero::Health& health) { health.maxHp = health.currentHp = pedestrianHp; });
     Walker& walker = person.add<Walker>();
     walker.hitSounds = sounds::blows();
@@ -104,7 +102,7 @@ void buildPedestrian(Object& person, std::string_view tag, const Figure& figure,
     Fighter& fight = person.add<Fighter>();
     fight.obsticleArray = {std::string(tags::playerbot), std::string(tags::player)};
     fight.positionright = person.addChild("Dive point", {diveReach, 0, 0});
-    fight.ragdoll = ragdoll;
+    fight.ragdollFigure = fallingFigure(figure);
     fight.body = model;
 }
 

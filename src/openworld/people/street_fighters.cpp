@@ -125,6 +125,10 @@ bool StreetFighter::heroDown() const { return playerhealth && playerhealth->curr
 
 void StreetFighter::runOver() {
     rb->mass = heavy;
+    if (!ragdoll && ragdollFigure)
+        ragdoll = world().instantiate(
+            ragdollFigure,
+            {.position = object().position(), .rotation = object().rotation(), .parent = object(), .inactive = true});
     if (ragdoll && body) {
         ragdoll->setParent(nullptr);
         copyPose(*body, *ragdoll);

@@ -62,9 +62,10 @@ public:
     Ref<CapsuleCollider> capsuleCollider;
     Ref<Body> rb;
     bool dead = false;
-    float s = 3;         ///< m/s of its run at the hero.
-    Ref<Object> ragdoll; ///< Shown in its place when a vehicle runs it over.
-    Ref<Object> body;    ///< The figure, hidden then.
+    float s = 3;            ///< m/s of its run at the hero.
+    Ref<Object> ragdoll;    ///< Shown in its place when a vehicle runs it over.
+    Template ragdollFigure; ///< Or made for that then, so that every one stays light until it is needed.
+    Ref<Object> body;       ///< The figure, hidden then.
     Ref<vehicles::DriveVehicle> dv;
     bool looking = false;   ///< It has stopped to look at something.
     bool fightLock = false; ///< Made ready to fight: it looks at nothing else from then on.
