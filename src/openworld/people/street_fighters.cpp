@@ -263,8 +263,9 @@ Pedestrian& AiHumanFight1::walker() const { return *aiHumanController; }
 bool AiHumanFight1::inKillMission() const { return isKillMission(prefs().getInt(keys::spiderLevel)); }
 
 void AiHumanFight1::beforeFrame() {
-    if (!dead && target && inKillMission() && glm::distance(object().position(), target->position()) < closeIn)
-        fight = true;
+    if (!dead && !fight && target && inKillMission() &&
+        glm::distance(object().position(), target->position()) < closeIn)
+        ReadyForFight();
 }
 
 void AiHumanFight1::died() {
