@@ -8,6 +8,7 @@
 #include "openworld/people/pedestrians.h"
 #include "openworld/people/street_fighters.h"
 #include "platform/navigation/agent.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/camera/front_camera.h"
@@ -182,6 +183,28 @@ TEST_F(StreetFight, ASpawnerSendsOneAtATimeInTheBandAndAfterBeingSwitchedOff) {
     const List<Ref<AiHumanController>> sent = world.findAll<AiHumanController>();
     ASSERT_EQ(sent.count(), 1);
     EXPECT_FALSE(sent[0]->forwardDirection) << "the next one walks the other way";
+}
+
+TEST_F(StreetFight, TheRingSendsFightersOnlyWhereThereIsRoom) {
+    world.create("Navigation mesh").addWith<NavigationMesh>([&](NavigationMesh& mesh) {
+        mesh.settings.region = {{-40, -1, -40}, {40, 1, 40}};
+    });
+    // Fighters stand all over the ground already: the ring waits for room.
+    Object& crowd = world.create("Crowd");
+    crowd.setTag(tags::human);
+    crowd.add<BoxCollider>(Vec3{240, 2, 240}).setTrigger(true);
+    auto& ring = world.create("Ring").addWith<AiSpawner>([&](AiSpawner& spawner) {
+        spawner.humans = content::streetFighters();
+        spawner.player = hero;
+        spawner.InstantiateTime = 0.2f;
+    });
+    wait(1);
+    EXPECT_EQ(ring.currentHumans, 0);
+    // Once the place is clear the next try sends one, whatever the tries before it found.
+    crowd.destroy();
+    waitUntil(
+        "a fighter from the ring", [&] { return ring.currentHumans > 0; }, 2);
+    EXPECT_TRUE(world.findByTag(tags::human));
 }
 
 TEST_F(StreetFight, APedestrianWalksItsPathAndPausesAtTheEnd) {
