@@ -115,11 +115,17 @@ protected:
         EXPECT_GE(inSight(**busiest), 3) << "a street holds a few people at once";
         const Vec3 stand = standFor(**busiest), way = normalize(withY((*busiest)->position() - stand, 0));
         const float yaw = toDegrees(std::atan2(way.x, way.z));
-        hero->setPose({stand + Vec3{0, 0.2f, 0}, fromEuler(0, yaw + 40, 0)});
+        const Vec3 aside{way.z, 0, -way.x};
+        hero->setPose({stand + aside * 2.f + Vec3{0, 0.2f, 0}, fromEuler(0, yaw + 40, 0)});
+        // Stood back and up a little, to see along the street.
         hero::PlayerCamera& orbit = *camera().get<hero::PlayerCamera>();
-        orbit.x = orbit.xSmooth = yaw - 12;
-        orbit.y = orbit.ySmooth = 10;
+        const float distance = orbit.cameraDistance;
+        orbit.cameraDistance = 5;
+        orbit.x = orbit.xSmooth = yaw - 15;
+        orbit.y = orbit.ySmooth = 14;
         wait(1.5f);
+        shot("crowd");
+        orbit.cameraDistance = distance;
     }
 
     vehicles::fightingcam& fightCamera() const { return *camera().get<vehicles::fightingcam>(); }
@@ -135,7 +141,6 @@ TEST_F(FightPlaythrough, WinsAFightInTheStreetAndTheStreetFillsAgain) {
     waitUntil(
         "the streets full", [&] { return world().findAllByTag(tags::walkingAi).count() >= 50; }, 40);
     lookAtTheBusiestStreet();
-    shot("crowd");
     const Ref<Object> foe = besideAPedestrian();
     const Ref<AiHumanSpawner> spawner = foe->get<AiHumanController>()->aiHumanSpawner;
     ASSERT_TRUE(spawner);
