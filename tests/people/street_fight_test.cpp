@@ -1,6 +1,7 @@
 #include "common/tags.h"
 #include "content/people/fight_clips.h"
 #include "content/people/pedestrians.h"
+#include "content/templates/breakable_props.h"
 #include "hero/combat/enemy_lock.h"
 #include "hero/combat/health.h"
 #include "hero/proving_ground.h"
@@ -9,6 +10,7 @@
 #include "openworld/people/street_fighters.h"
 #include "platform/navigation/agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/breakable.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/camera/front_camera.h"
@@ -124,6 +126,18 @@ TEST_F(StreetFight, TheFightCameraEndsWithTheFoeAndWhenTheHeroGetsIn) {
         entry->inCar = false;
         if (end != End::Removed) foe.destroy();
         step();
+    }
+}
+
+TEST_F(StreetFight, HisBlowsBreakCratesAndDrums) {
+    for (const Template& prop : {content::crateTemplate(), content::drumTemplate(0)}) {
+        const Ref<Breakable> breakable =
+            world.instantiate(prop, {.position = heroAt() + Vec3{0, 0, 1.2f}}).get<Breakable>();
+        step(2);
+        blow(&hero::ThirdPersonCharacter::Kick);
+        EXPECT_TRUE(breakable->isBroken()) << prop.name;
+        EXPECT_EQ(body->drumhit, prop.name == "Drum") << prop.name;
+        wait(5);
     }
 }
 
