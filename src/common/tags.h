@@ -25,5 +25,11 @@ inline constexpr std::string_view vehicleChild = "VehicleChild"; ///< A player c
 inline constexpr std::string_view coin = "coin";                 ///< A coin to be collected.
 inline constexpr std::string_view obstacle = "obstacle";         ///< A cone or the like that a car should miss.
 inline constexpr std::string_view outside = "outside";           ///< Beyond the play area: balloons that reach it go.
+inline constexpr std::string_view walkingAi = "WalkingAi";       ///< A pedestrian who walks a path.
+inline constexpr std::string_view walkingAi2 = "WalkingAi2";     ///< A pedestrian of a mission, who comes for the hero.
+inline constexpr std::string_view human = "Human";               ///< A street fighter who roams the navigation mesh.
+inline constexpr std::string_view vehicle = "Vehicle";           ///< A kit car of the streets.
+inline constexpr std::string_view vehicleBike = "VehicleBike";   ///< A motorbike of the streets.
+inline constexpr std::string_view playerControlHud = "PlayerControl_Hud"; ///< The on-foot HUD that holds the enemy bar.
 
 } // namespace korvanta::tags

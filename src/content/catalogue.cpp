@@ -2,6 +2,7 @@
 
 #include "common/scene_numbers.h"
 #include "content/models/cars/car_effects.h"
+#include "content/people/people_scene.h"
 #include "content/races/race_scenes.h"
 #include "content/scenes/city.h"
 #include "content/scenes/creator/creator.h"
@@ -24,6 +25,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"citytest", SceneRecipe::unnumbered, buildCity},
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
             {"container_level", SceneRecipe::unnumbered, buildContainers},
+            {"people", SceneRecipe::unnumbered, buildPeople},
         };
         for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
         return all;

@@ -16,6 +16,11 @@ protected:
     }
 
     Vec3 boneAt(std::string_view name) const { return animator->bone(name)->position(); }
+    /// Metres ahead of him, along +X, and up from his soles.
+    Vec2 reachOf(std::string_view name) const {
+        const Vec3 at = boneAt(name) - heroAt();
+        return {at.x, at.y};
+    }
 
     /// Saves `count` moments `every` so many seconds apart, and asks `check` of each.
     void strip(const std::string& name, int count, float every, const std::function<void()>& check = {}) {
@@ -75,6 +80,42 @@ TEST_F(HeroMovesPicture, OnThePhoneHeHoldsItToHisEar) {
     wait(0.8f);
     strip("talk", 1, 0.2f);
     EXPECT_LT(distance(body->phonemodel[0]->position(), boneAt("Head")), 0.2f);
+}
+
+TEST_F(HeroMovesPicture, EachBlowReachesOutAtTheHitBox) {
+    struct Blow {
+        const char* state;
+        const char* limb;
+        float height; ///< Metres up, at least, that the limb reaches.
+    };
+    for (const Blow& blow : {Blow{"Punch1", "LeftHand", 1.2f},
+                             {"Punch2", "RightHand", 1.2f},
+                             {"Punch3", "LeftHand", 1.0f},
+                             {"Kick1", "RightFoot", 0.6f},
+                             {"Kick2", "LeftFoot", 0.6f},
+                             {"Mma Kick", "RightFoot", 0.6f}}) {
+        animator->play(blow.state);
+        Vec2 farthest{-INFINITY};
+        strip(blow.state, 6, 0.09f, [&] {
+            const Vec2 reach = reachOf(blow.limb);
+            if (reach.x > farthest.x) farthest = reach;
+        });
+        EXPECT_GT(farthest.x, 0.45f) << blow.state << ": the blow reaches out ahead";
+        EXPECT_GT(farthest.y, blow.height) << blow.state;
+        wait(0.6f);
+    }
+}
+
+TEST_F(HeroMovesPicture, ABlowSnapsTheHeadBackAndDeathLaysHimDown) {
+    animator->play("player_hit1");
+    float leanBack = INFINITY;
+    strip("hit", 4, 0.06f, [&] { leanBack = std::min(leanBack, reachOf("Head").x - reachOf("Hips").x); });
+    EXPECT_LT(leanBack, -0.05f) << "his head goes back";
+    wait(0.5f);
+    animator->play("Enemy1_Death");
+    strip("death", 5, 0.25f, [] {});
+    EXPECT_LT(reachOf("Head").y, 0.4f) << "he lies on the ground";
+    EXPECT_LT(reachOf("Hips").y, 0.4f);
 }
 
 } // namespace

@@ -23,6 +23,32 @@ using racing::Kelvaro::RaceManager;
 using racing::Kelvaro::ReplayManager;
 using racing::Kelvaro::Statistics;
 
+/// Notes where every racer stands in each physics step of a race's recording, and later how far each stands from
+/// there in the step that plays it back: in the steps themselves, before the picture glides between them.
+class ReplayWatcher final : public Behaviour {
+public:
+    std::map<int, std::vector<Vec3>> seen;
+    float worst = 0;
+    int compared = 0;
+
+private:
+    void fixedUpdate() override {
+        const Ref<ReplayManager> replay = ReplayManager::instance;
+        if (!replay) return;
+        if (replay->replayState == ReplayManager::ReplayState::Recording) {
+            std::vector<Vec3>& places = seen[replay->GetTotalFrames() - 1];
+            places.clear();
+            for (const ReplayManager::Racer& entry : replay->racers) places.push_back(entry.racer->position());
+        } else if (replay->replayState == ReplayManager::ReplayState::Playing && replay->PlaybackSpeed == 1) {
+            const auto at = seen.find(replay->CurrentFrame);
+            if (at == seen.end()) return;
+            for (std::size_t i = 0; i < replay->racers.size() && i < at->second.size(); ++i)
+                worst = std::max(worst, distance(replay->racers[i].racer->position(), at->second[i]));
+            ++compared;
+        }
+    }
+};
+
 /// The races that score something other than the finish: speed traps, drifts and the time trial with its ghost, and
 /// the replay of a race with opponents.
 class ReplayPlaythrough : public RaceVisit {
@@ -132,32 +158,16 @@ TEST_F(ReplayPlaythrough, ARaceIsWatchedAgainWithEveryCarWhereItWas) {
     waitForControl("Race!");
     toTheStart();
     ReplayManager& replay = *ReplayManager::instance;
-    // Where each racer was, by the step of the recording that follows.
-    std::map<int, std::vector<Vec3>> seen;
+    auto& watcher = world().create("Replay watcher").add<ReplayWatcher>();
     driveRace(
-        "the end of the circuit", [&] { return resultsShown(); }, 420,
-        [&] {
-            const int step = replay.GetTotalFrames();
-            if (replay.replayState != ReplayManager::ReplayState::Recording || step % 25 != 0 || seen.contains(step))
-                return;
-            std::vector<Vec3>& places = seen[step];
-            for (const ReplayManager::Racer& entry : replay.racers) places.push_back(entry.racer->position());
-        });
+        "the end of the circuit", [&] { return resultsShown(); }, 420);
     waitForControl("Watch replay");
     tap("Watch replay");
     EXPECT_EQ(RaceManager::instance->_raceState, racing::Kelvaro::RaceState::Replay);
-    float worst = 0;
-    int compared = 0;
     bool shotTaken = false;
     waitUntil(
         "the replay to come round",
         [&] {
-            // After the step that shows frame n, each car stands where it stood at frame n + 1.
-            if (const auto at = seen.find(replay.CurrentFrame + 1); at != seen.end()) {
-                for (std::size_t i = 0; i < replay.racers.size(); ++i)
-                    worst = std::max(worst, distance(replay.racers[i].racer->position(), at->second[i]));
-                ++compared;
-            }
             if (!shotTaken && replay.CurrentFrame > 1500) {
                 shotTaken = true;
                 shot("replay");
@@ -165,8 +175,10 @@ TEST_F(ReplayPlaythrough, ARaceIsWatchedAgainWithEveryCarWhereItWas) {
             return replay.CurrentFrame > replay.TotalFrames - 30;
         },
         200);
+    const float worst = watcher.worst;
+    const int compared = watcher.compared;
     std::printf("replay: %d frames, %d looks, at most %.2f m off\n", replay.TotalFrames, compared, worst);
-    EXPECT_GT(compared, 50);
+    EXPECT_GT(compared, 1000);
     EXPECT_LT(worst, 0.5f);
     // At its end it starts again, behind a fade, with the road's skid marks wiped.
     const auto marksShown = [&] {

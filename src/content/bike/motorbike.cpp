@@ -151,6 +151,8 @@ void addMount(Object& root, BikeComponents& mount) {
 }
 
 void buildMotorbike(Object& root) {
+    // People in the street know it for a motorbike, that runs them over rather than letting them dive aside.
+    root.setTag(tags::vehicleBike);
     auto& body = root.add<Body>();
     body.mass = bikeMass;
     // First, so that the wheels that the motorbike makes take its suspension.

@@ -4,6 +4,7 @@
 #include "content/clips/car_entry.h"
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
+#include "content/people/fight_clips.h"
 #include "hero/locomotion/third_person_character.h"
 
 namespace korvanta::content {
@@ -243,6 +244,7 @@ StateMachine heroMachine() {
     aloft.push_back({"Free fall", share(fallClip()), {{"Feet down", {when::clear("fallinganim")}, 0.3f}}});
     addCarEntry(machine);
     addBikeRiding(machine);
+    addHeroFight(machine);
     return machine;
 }
 

@@ -6,6 +6,7 @@
 #include "content/missions/missions.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/city/city_materials.h"
+#include "content/people/fight_hud.h"
 #include "content/scenes/city.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/hud/city_hud.h"
@@ -163,6 +164,7 @@ void buildOpenWorld(Scene& scene) {
     hero.add<vehicles::StabilityHelperAtSpawn>();
     auto& walker = *hero.get<hero::ThirdPersonCharacter>();
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
+    fitHeroForFights(onFoot, hero, heroCamera);
     registry.player = hero;
     registry.playerCamera = orbit;
     registry.vehicleCamera = follower;

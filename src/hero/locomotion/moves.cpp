@@ -1,5 +1,7 @@
 #include "hero/locomotion/third_person_character.h"
 
+#include "hero/combat/varied_sounds.h"
+
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
@@ -42,12 +44,7 @@ void ThirdPersonCharacter::stepOn(float speed) {
 }
 
 void ThirdPersonCharacter::playFootstep() {
-    if (!m_IsGrounded || m_FootstepSounds.empty()) return;
-    if (m_FootstepSounds.count() == 1) return m_AudioSource->playOneShot(m_FootstepSounds.front());
-    // Clip 0 sits out each turn, so that the same step never sounds twice running.
-    const int n = random().range(1, m_FootstepSounds.count());
-    m_AudioSource->playOneShot(m_FootstepSounds[n]);
-    std::swap(m_FootstepSounds[n], m_FootstepSounds[0]);
+    if (m_IsGrounded) playVaried(*m_AudioSource, m_FootstepSounds, random());
 }
 
 } // namespace korvanta::hero

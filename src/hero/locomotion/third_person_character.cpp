@@ -1,6 +1,7 @@
 #include "hero/locomotion/third_person_character.h"
 
 #include "common/tags.h"
+#include "hero/combat/health.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
@@ -24,6 +25,7 @@ void ThirdPersonCharacter::start() {
     m_Rigidbody = get<Body>();
     m_Capsule = get<CapsuleCollider>();
     m_AudioSource = get<AudioSource>();
+    health = get<Health>();
     m_CapsuleHeight = m_Capsule->height();
     m_CapsuleCenter = m_Capsule->center();
     m_Rigidbody->frozenRotation = allAxes;
@@ -142,7 +144,12 @@ void ThirdPersonCharacter::followRootMotion() {
     m_Rigidbody->setVelocity(velocity);
 }
 
-void ThirdPersonCharacter::update() { updateFalling(); }
+void ThirdPersonCharacter::update() {
+    updateFalling();
+    checkDeath();
+    if (!health || !health->Dead()) runComboWindow();
+    if (isPlayer) watchFight();
+}
 
 void ThirdPersonCharacter::updateFalling() {
     const bool fallsNow = object().localPosition().y > fallingHeight && !g_ground && !*vehicles::GameControl::run;

@@ -20,6 +20,8 @@ constexpr float bankingSpeed = 8;
 constexpr float hardSteer = 0.7f, cornerScrub = 0.8f;
 /// m of lift when the motorbike is stood up after a crash, so that its wheels come down onto the road.
 constexpr float standUpLift = 0.3f;
+/// Metres that a fallen motorbike is stood up away from what it hit.
+constexpr float standUpClearance = 1.5f;
 
 void show(const Ref<ParticleSystem>& particles, bool shown) {
     if (particles) particles->object().setActive(shown);
@@ -146,16 +148,17 @@ void BikeControl::ShiftDown() {
 
 void BikeControl::onCollisionEnter(const Collision& collision) {
     if (BikeSoundOnBool && bikeSounds.lowCrash) bikeSounds.lowCrash->play();
-    if (collision.hasTag(tags::traffic)) crashInto();
+    if (collision.hasTag(tags::traffic)) crashInto(collision.object().position());
 }
 
 void BikeControl::onTriggerEnter(Collider& other) {
-    if (other.hasTag(tags::traffic)) crashInto();
+    if (other.hasTag(tags::traffic)) crashInto(other.object().position());
 }
 
-void BikeControl::crashInto() {
+void BikeControl::crashInto(Vec3 what) {
     if (crash) return;
     crash = true;
+    crashedInto = what;
     callAfter("standUp", crashRecovery, &BikeControl::standUp);
 }
 
@@ -163,7 +166,11 @@ void BikeControl::standUp() {
     const Vec3 heading = object().forward();
     const float yaw = std::abs(heading.x) + std::abs(heading.z) > 1e-3f ? toDegrees(std::atan2(heading.x, heading.z))
                                                                         : object().euler().y;
-    object().setPose({object().position() + Vec3{0, standUpLift, 0}, fromEuler(0, yaw, 0)});
+    // Clear of what it ran into, which would throw it off again at once.
+    Vec3 away = object().position() - crashedInto;
+    away.y = 0;
+    const Vec3 clear = length(away) > 1e-3f ? normalize(away) * standUpClearance : Vec3{};
+    object().setPose({object().position() + clear + Vec3{0, standUpLift, 0}, fromEuler(0, yaw, 0)});
     myRigidbody->setVelocity({});
     myRigidbody->setAngularVelocity({});
     Wheelie = MotorRotation = steer2 = 0;

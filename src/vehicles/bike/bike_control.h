@@ -167,9 +167,11 @@ private:
     void steerWheels();
     void soundEngine();
 
-    void crashInto();
+    void crashInto(Vec3 what);
     /// Back on its wheels where it lies, heading kept, still and ready to ride.
     void standUp();
+
+    Vec3 crashedInto; ///< Where the thing that it last ran into stands.
     const HitGround* surfaceOf(const Collider& ground) const;
     /// This step's hand brake and boost, from the controls of the mode in use.
     bool handBrake = false, boosting = false;

@@ -1,0 +1,242 @@
+#include "openworld/people/pedestrians.h"
+
+#include "common/tags.h"
+#include "hero/combat/health.h"
+#include "hero/combat/reactions.h"
+#include "hero/combat/varied_sounds.h"
+#include "hero/locomotion/third_person_character.h"
+#include "openworld/keys.h"
+#include "openworld/people/street_fighters.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/physics.h"
+#include "platform/storage/preferences.h"
+#include "vehicles/registry/ai_controller.h"
+
+namespace korvanta::openworld {
+
+namespace {
+
+/// Seconds between two counts of a pause.
+constexpr float pauseTick = 0.02f;
+/// The hit box's half side, as the hero's.
+constexpr float hitBoxHalf = hero::ThirdPersonCharacter::hitBoxSize / 2;
+/// Metres above the attacker at which the spark of a blow shows.
+constexpr float sparkHeight = 1.6f;
+/// The shortest way that is aimed along; anything shorter is no way at all.
+constexpr float shortestWay = 1e-5f;
+
+} // namespace
+
+void faceLevel(Object& object, Vec3 point) {
+    const Vec3 level = withY(point - object.position(), 0);
+    if (lengthSquared(level) < shortestWay * shortestWay) return;
+    const Vec3 angles = object.euler();
+    object.setEuler({angles.x, toDegrees(std::atan2(level.x, level.z)), angles.z});
+}
+
+void MyNode::onTriggerEnter(Collider& other) {
+    // The walker's own solid, not the wider sense of what comes near, so that each point turns it once.
+    const Ref<Body> body = other.body();
+    if (other.isTrigger() || !body || !body->object().hasTag(tags::walkingAi)) return;
+    const Ref<AiHumanController> walker = body->object().get<AiHumanController>();
+    if (!walker) return;
+    walker->myNode = this;
+    const Ref<Object>& ahead = walker->forwardDirection ? nextNode : previousNode;
+    const Ref<Object>& behind = walker->forwardDirection ? previousNode : nextNode;
+    if (ahead) {
+        walker->targetPosition = ahead->position();
+        walker->endOfLine = false;
+    } else {
+        // The end of the path: back the other way, after a pause.
+        walker->forwardDirection = !walker->forwardDirection;
+        walker->endOfLine = true;
+        if (behind) walker->targetPosition = behind->position();
+    }
+    walker->directionChanged = false;
+    walker->directionTimer = Pedestrian::aimPeriod;
+}
+
+void Pedestrian::start() {
+    // Pedestrians walk through one another.
+    Physics::of(world()).setLayersCollide(pedestrianLayer, pedestrianLayer, false);
+    anim = get<Animator>();
+    health = get<hero::Health>();
+    m_AudioSource = get<AudioSource>();
+    rb = get<Body>();
+    rb->frozenRotation = allAxes;
+    anim->appliesRootMotion = false;
+}
+
+void Pedestrian::update() {
+    health->isDead = health->currentHp <= 0;
+    if (health->isDead) {
+        if (!deathAudioPlayed) {
+            PlayDeathAudio();
+            deathAudioPlayed = true;
+        }
+        return;
+    }
+    if (endOfLine) {
+        if (!wait_) pausing = startRoutine(Wait(endPause));
+        return;
+    }
+    const PedestrianFighter* fight = fighter();
+    if (walksNow() && !(fight && (fight->fight || fight->bumpedIn))) FollowPath();
+}
+
+Routine Pedestrian::Wait(float x) {
+    anim->setFloat("Forward", 0);
+    wait_ = true;
+    while (x != 0) {
+        x = moveTowards(x, 0, time().delta());
+        co_await wait::seconds(pauseTick);
+    }
+    endOfLine = wait_ = directionChanged = false;
+    anim->setFloat("Forward", strolling);
+    faceLevel(object(), targetPosition);
+}
+
+void Pedestrian::FollowPath() {
+    Object& self = object();
+    const float dt = time().delta();
+    if (!directionChanged) {
+        directionChanged = true;
+        directionTimer = aimPeriod;
+        const Vec3 way = targetPosition - self.position();
+        dir = length(way) < shortestWay ? Vec3{} : normalize(way);
+    }
+    directionTimer = moveTowards(directionTimer, 0, dt);
+    if (directionTimer == 0) directionChanged = false;
+    if (lengthSquared(dir) > 0) self.setRotation(rotateTowards(self.rotation(), lookRotation(dir), walkTurn * dt));
+    self.setPosition(moveTowards(self.position(), targetPosition, walkSpeed * dt));
+    anim->setFloat("Forward", strolling);
+}
+
+void Pedestrian::HitBox() {
+    if (!boxPos) return;
+    const Vec3 middle = boxPos->position();
+    for (const Ref<Collider>& collider : Physics::of(world()).overlapBox(middle, Vec3{hitBoxHalf})) {
+        if (!collider || !collider->object().hasTag(tags::playerbot)) continue;
+        Object& victim = collider->object();
+        const Ref<hero::ThirdPersonCharacter> body = victim.get<hero::ThirdPersonCharacter>();
+        const Ref<hero::Health> life = victim.get<hero::Health>();
+        if (!body || !life) continue;
+        if (!life->Dead()) body->HitAnimation(p);
+        life->Damage(hero::ThirdPersonCharacter::heroBlow);
+        PlayHitAudio();
+        ShowHitEffect();
+        if (life->Dead()) body->DeathAnimation();
+    }
+}
+
+void Pedestrian::HitAnimation(int pp) {
+    if (const std::string_view reaction = hero::foeReaction(pp); !reaction.empty()) anim->play(reaction);
+}
+
+void Pedestrian::DeathAnimation() { anim->play("Enemy1_Death"); }
+
+void Pedestrian::PlayHitAudio() {
+    if (m_AudioSource) hero::playVaried(*m_AudioSource, hitSounds, random());
+}
+
+void Pedestrian::PlayDeathAudio() {
+    if (m_AudioSource) hero::playAny(*m_AudioSource, deathSounds, random());
+}
+
+void Pedestrian::playOnce(const List<AudioClipPtr>& clips, float volume) {
+    if (m_AudioSource) hero::playAny(*m_AudioSource, clips, random(), volume);
+}
+
+void Pedestrian::Playhitmale() { playOnce(malesound, cryVolume); }
+
+void Pedestrian::Playhitfemale() { playOnce(femalesound, cryVolume); }
+
+void Pedestrian::ShowHitEffect() {
+    if (HitEffect)
+        world().instantiate(HitEffect, {.position = object().position() + Vec3{0, sparkHeight, 0}, .rotation = Quat{}});
+}
+
+void AiHumanController::start() {
+    Pedestrian::start();
+    aiHumanFight = get<AiHumanFight>();
+}
+
+PedestrianFighter* AiHumanController::fighter() const { return aiHumanFight.get(); }
+
+void AiHumanController1::start() {
+    Pedestrian::start();
+    aiHumanFight1 = get<AiHumanFight1>();
+    player = world().findByTag(tags::playerbot);
+    if (player) targetPosition = player->position();
+}
+
+void AiHumanController1::update() {
+    if (player) targetPosition = player->position();
+    Pedestrian::update();
+}
+
+bool AiHumanController1::walksNow() const {
+    const int level = prefs().getInt(keys::spiderLevel);
+    return level == 5 || level == 7;
+}
+
+PedestrianFighter* AiHumanController1::fighter() const { return aiHumanFight1.get(); }
+
+void AiHumanSpawner::start() {
+    if (const Ref<vehicles::AIContoller> registry = vehicles::AIContoller::manager) player = registry->player;
+}
+
+void AiHumanSpawner::update() {
+    if (aiCounter > 1) return;
+    if (frameCounter % checkEvery == 0 && player) {
+        frameCounter = 0;
+        distance = glm::distance(player->position(), object().position());
+        spawnai = distance > nearest && distance < farthest;
+    }
+    if (spawnai && !running) startRoutine(spawnRoutine());
+    ++frameCounter;
+}
+
+void AiHumanSpawner::onDisable() {
+    // Its routine ends with it, as in a race that takes the people off the street; it starts afresh once back.
+    stopRoutines();
+    running = false;
+}
+
+Routine AiHumanSpawner::spawnRoutine() {
+    running = true;
+    while (aiCounter != 1) {
+        if (pedestrians.empty() || object().childCount() == 0) break;
+        const Template& chosen = pedestrians[random().range(0, pedestrians.count())];
+        const Pose at = object().child(0).pose();
+        Object& made =
+            world().instantiate(chosen, {.position = at.position, .rotation = at.rotation, .parent = peoplecontainer});
+        if (const Ref<AiHumanController> walker = made.get<AiHumanController>()) {
+            walker->aiHumanSpawner = this;
+            walker->forwardDirection = dir;
+        }
+        dir = !dir;
+        ++aiCounter;
+        co_await wait::seconds(retry);
+    }
+    running = false;
+    spawnai = false;
+}
+
+void RunAway::awake() {
+    parent = object();
+    if (driverBody.empty()) return;
+    index = random().range(0, driverBody.count());
+    bodyToSpawn = world().instantiate(driverBody[index], {.parent = parent, .inactive = true});
+    if (Ai.hasIndex(index)) aiToSpawn = world().instantiate(Ai[index], {.parent = parent, .inactive = true});
+    callAfter("AssignAnimator", 0.1f, &RunAway::AssignAnimator);
+}
+
+void RunAway::AssignAnimator() {
+    if (!anim) anim = get<Animator>();
+    if (anim && avatar.hasIndex(index)) anim->setSkeleton(avatar[index]);
+    if (bodyToSpawn) bodyToSpawn->setActive(true);
+}
+
+} // namespace korvanta::openworld
