@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "common/scene_numbers.h"
+#include "content/archery/archery.h"
 #include "content/models/cars/car_effects.h"
 #include "content/races/race_scenes.h"
 #include "content/scenes/city.h"
@@ -20,6 +21,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"menu", sceneNumbers::menu, buildMenu},
             {"openworld", sceneNumbers::openWorld, buildOpenWorld},
             {"creator", sceneNumbers::creator, buildCreator},
+            {"archery", sceneNumbers::archery, buildArchery},
             // Laid into the open world additively.
             {"citytest", SceneRecipe::unnumbered, buildCity},
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},

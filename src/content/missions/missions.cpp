@@ -1,5 +1,6 @@
 #include "content/missions/missions.h"
 
+#include "content/archery/archery.h"
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
 #include "content/missions/stunt_courses.h"
@@ -127,6 +128,7 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     addTimeChallenges(scene, manager, screens);
     addStuntMissions(scene, manager, screens.offer, screens.objective);
     races::addRaceMarkers(manager, screens.offer, screens.objective);
+    addArcheryMarkers(scene, manager, screens.offer, screens.objective);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;
