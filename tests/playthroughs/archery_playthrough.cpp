@@ -4,8 +4,10 @@
 #include "archery/level_rules.h"
 #include "missions/keys.h"
 #include "platform/device/device.h"
+#include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
+#include "support/city_visit.h"
 #include "support/playthrough.h"
 
 namespace korvanta {
@@ -15,7 +17,7 @@ using archery::ArcherController;
 using archery::ArcherMovement;
 
 /// Plays the archery range as a player does: drags to aim, holds the draw and lets go.
-class ArcheryPlaythrough : public Playthrough {
+class ArcheryPlaythrough : public CityVisit {
 protected:
     void openLevel(int level) {
         prefs().setInt(missions::keys::archeryLevel, level);
@@ -164,6 +166,28 @@ TEST_F(ArcheryPlaythrough, RunningOutOfTimeFailsTheLevelAndTheCityIsOneTapAway) 
     EXPECT_TRUE(sees("00:00"));
     tap("City");
     waitForScene("openworld", 60);
+}
+
+TEST_F(ArcheryPlaythrough, TheParkMarkerOpensTheRangeAtItsLevel) {
+    prefs().setInt("startfirsttime", 1);
+    reachCity();
+    passIntro();
+    const Ref<Object> markers = world().findByName("Archery markers");
+    ASSERT_TRUE(markers);
+    const Vec3 marker = markers->child(0).position();
+    // Set down on the lawn a few steps short of it: the walk there is his.
+    Object& him = *hero;
+    him.setPosition(marker + Vec3{0, 0.2f, -6});
+    if (const auto body = him.get<Body>()) body->setVelocity({});
+    wait(0.5f);
+    walkTowards(marker, "the archery offer", [&] { return canTap("Start"); });
+    moveStick({});
+    EXPECT_TRUE(sees("Archery Time Challenge"));
+    tap("Start");
+    waitForScene("archery", 30);
+    EXPECT_EQ(prefs().getInt(missions::keys::archeryLevel), 0);
+    EXPECT_EQ(prefs().getInt(archery::keys::currentScore), 0);
+    EXPECT_TRUE(sees("200"));
 }
 
 } // namespace
