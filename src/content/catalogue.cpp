@@ -11,6 +11,7 @@
 #include "content/scenes/open_world.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
+#include "content/scuba/scuba.h"
 
 namespace korvanta::content {
 
@@ -22,6 +23,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"openworld", sceneNumbers::openWorld, buildOpenWorld},
             {"creator", sceneNumbers::creator, buildCreator},
             {"archery", sceneNumbers::archery, buildArchery},
+            {"scuba", sceneNumbers::scuba, buildScuba},
             // Laid into the open world additively.
             {"citytest", SceneRecipe::unnumbered, buildCity},
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},

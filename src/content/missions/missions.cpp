@@ -6,6 +6,7 @@
 #include "content/missions/stunt_courses.h"
 #include "content/races/race_markers.h"
 #include "content/screens/theme.h"
+#include "content/scuba/scuba.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/time_challenges.h"
 #include "missions/checkpoints.h"
@@ -129,6 +130,7 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     addStuntMissions(scene, manager, screens.offer, screens.objective);
     races::addRaceMarkers(manager, screens.offer, screens.objective);
     addArcheryMarkers(scene, manager, screens.offer, screens.objective);
+    addScubaMarker(scene, manager);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;
