@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
 
 #include <array>
@@ -349,6 +350,18 @@ void camerSlowMo::uni() {
 
 void camerSlowMo::delay() {
     if (cam) cam->destroyAfter(1.5f);
+}
+
+// Breaking targets ----------------------------------------------------------------------------------------------------
+
+void brokenByArrow::onCollisionEnter(const Collision& collision) {
+    const Object& arrow = collision.object();
+    if (broken || (!arrow.get<arrowcollision>() && !arrow.get<bulletRotation>())) return;
+    broken = true;
+    for (const Ref<Collider>& collider : object().getAll<Collider>()) collider->setEnabled(false);
+    for (const Ref<MeshRenderer>& look : object().getAll<MeshRenderer>()) look->setEnabled(false);
+    if (pieces) world().instantiate(pieces, {.position = object().position(), .rotation = object().rotation()});
+    object().destroyAfter(removeAfter);
 }
 
 // Followers -----------------------------------------------------------------------------------------------------------

@@ -136,6 +136,20 @@ private:
     void start() override;
 };
 
+/// A target that an arrow breaks: it drops out of sight and reach at once, and is removed once the arrow's camera has
+/// had its look, so that its respawner puts up a new one.
+class brokenByArrow final : public Behaviour {
+public:
+    /// Seconds: longer than an arrow's camera sequence, which the arrow runs from inside the target.
+    static constexpr float removeAfter = 1.5f;
+
+    Template pieces; ///< What flies off as it breaks; may be empty.
+
+private:
+    void onCollisionEnter(const Collision& collision) override;
+    bool broken = false;
+};
+
 /// Keeps its object at a fixed offset from a target.
 class Follow_Arrow_archer final : public Behaviour {
 public:

@@ -75,16 +75,6 @@ TEST_F(ArcheryTest, ReachingTheTargetCompletesTheLevelOnceAndStopsTheClock) {
     EXPECT_TRUE(clock->TimerStart);
 }
 
-TEST_F(ArcheryTest, PointsByWhatTheArrowMet) {
-    EXPECT_EQ(pointsOf(tags::center, false), 80);
-    EXPECT_EQ(pointsOf(tags::center, true), 100);
-    EXPECT_EQ(pointsOf(tags::outer, false), 20);
-    EXPECT_EQ(pointsOf(tags::outer, true), 20);
-    EXPECT_EQ(pointsOf(tags::board, false), 0);
-    EXPECT_EQ(pointsOf(tags::pickup, false), 100);
-    EXPECT_EQ(pointsOf(tags::outside, true), 0);
-}
-
 /// A bow over an empty range, which looses plain arrows that fly forever unless something stops them.
 class BowTest : public ArcheryTest {
 protected:

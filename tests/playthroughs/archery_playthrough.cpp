@@ -77,6 +77,10 @@ TEST_F(ArcheryPlaythrough, EveryLevelIsWonByDraggingTheBowOntoItsTargets) {
         openLevel(level);
         EXPECT_EQ(score(), 0);
         EXPECT_TRUE(sees("/0"));
+        const auto props = [&] {
+            return world().findAllByTag("Pickup").size() + world().findAllByTag("balloon").size();
+        };
+        const std::size_t standing = props();
         int shots = 0;
         while (!complete() && shots < 30) {
             // The nearest thing that scores; boards are aimed at their gold, and moving ones a little ahead.
@@ -118,6 +122,9 @@ TEST_F(ArcheryPlaythrough, EveryLevelIsWonByDraggingTheBowOntoItsTargets) {
                 "the arrow lands", [&] { return complete() || !bow().firebool; }, 15);
         }
         EXPECT_TRUE(complete()) << shots << " shots, " << score() << " points";
+        // What broke has been put up again.
+        wait(2);
+        EXPECT_EQ(props(), standing);
     }
 }
 

@@ -233,7 +233,8 @@ void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules,
     ui::roundButton(canvas, icons::pause, "Pause", 72)
         .at(ui::at::topRight, {style::margin, style::margin})
         .key(Key::Escape)
-        .onClick(rules, &Archergamemanager::pausegame);
+        .onClick(rules, &Archergamemanager::pausegame)
+        .onClick(rules, &Archergamemanager::showadspause);
 
     const auto paused = ui::dialog(canvas, "Paused", 620).hidden().named("Pause panel");
     ui::label(paused, "The clock has stopped. Take a breath.");

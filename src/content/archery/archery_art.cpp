@@ -309,6 +309,7 @@ Template balloon(Color color) {
                 root.add<MeshRenderer>(look.build(), glossyMaterial(colors::white, 0.7f));
                 root.add<SphereCollider>(0.34f);
                 addStillBody(root);
+                root.add<brokenByArrow>();
                 // What shows once it has burst: a few scraps on the string.
                 Object& scraps = root.addChild("Burst");
                 MeshBuilder torn;
@@ -321,7 +322,27 @@ Template balloon(Color color) {
 namespace {
 
 /// A prop that breaks when an arrow hits it, at the size `built`, which its level scales up to life size.
-Template breakable(std::string name, float built, std::function<void(MeshBuilder&)> shape, float radius, float gloss) {
+/// The bits of a prop that an arrow has broken.
+Template shards(Color color) {
+    return {"Shards", [color](Object& burst) {
+                auto& bits = burst.add<ParticleSystem>();
+                bits.loops = false;
+                bits.rate = 0;
+                bits.burst = 26;
+                bits.duration = 0.6f;
+                bits.shape = EmitterShape::Sphere;
+                bits.radius = 0.15f;
+                bits.startSpeed = {1.5f, 3.5f};
+                bits.lifetime = {0.4f, 0.9f};
+                bits.startSize = {0.04f, 0.1f};
+                bits.gravity = 1;
+                bits.startColor = color;
+                burst.destroyAfter(1.5f);
+            }};
+}
+
+Template breakable(std::string name, float built, Color color, std::function<void(MeshBuilder&)> shape, float radius,
+                   float gloss) {
     return {std::move(name), [=](Object& root) {
                 root.setTag(tags::pickup);
                 MeshBuilder look;
@@ -330,6 +351,7 @@ Template breakable(std::string name, float built, std::function<void(MeshBuilder
                 root.add<MeshRenderer>(look.build(), glossyMaterial(colors::white, gloss));
                 root.add<SphereCollider>(radius * built, Vec3{0, radius * built, 0});
                 addStillBody(root);
+                root.add<brokenByArrow>().pieces = shards(color);
             }};
 }
 
@@ -340,7 +362,7 @@ Template bottle(int look) {
     const Color color = glass[std::size_t(look) % glass.size()];
     // Built at a tenth of its size: its level shows it ten times bigger.
     return breakable(
-        "Bottle " + std::to_string(look), 0.1f,
+        "Bottle " + std::to_string(look), 0.1f, color,
         [color](MeshBuilder& shape) {
             shape.color(color).smooth().lathe({{0.0f, 0},
                                                {0.09f, 0},
@@ -358,7 +380,7 @@ Template bottle(int look) {
 
 Template melon() {
     return breakable(
-        "Melon", 1 / 2.373944f,
+        "Melon", 1 / 2.373944f, rgb(0xe8453c),
         [](MeshBuilder& shape) {
             shape.color(rgb(0x2f7a35)).smooth().ellipsoid({0, 0.2f, 0}, {0.24f, 0.2f, 0.2f}, 16);
             shape.color(rgb(0x93c95a));
@@ -372,7 +394,7 @@ Template melon() {
 
 Template plate() {
     return breakable(
-        "Plate", 1,
+        "Plate", 1, ringWhite,
         [](MeshBuilder& shape) {
             shape.color(ringWhite).smooth().lathe({{0, 0}, {0.1f, 0}, {0.16f, 0.025f}, {0.18f, 0.04f}, {0, 0.03f}}, 20);
             shape.color(ringBlue).cylinder({0, 0.031f, 0}, {0, 0.033f, 0}, 0.13f, 20, Caps::End);
