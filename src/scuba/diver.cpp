@@ -47,7 +47,8 @@ void ThirdPersonCharacter1::Move(Vec3 move, bool, bool) {
     m_ForwardAmount = move.z;
     object().translate(axis::forward * (m_ForwardAmount * strokeLength));
     const float turnSpeed = m_StationaryTurnSpeed + (m_MovingTurnSpeed - m_StationaryTurnSpeed) * m_ForwardAmount;
-    object().rotate({0, toDegrees(m_TurnAmount) / 180 * turnSpeed * time().delta(), 0});
+    // The turn amount, in radians, scales the turn speed, in degrees a second.
+    object().rotate({0, m_TurnAmount * turnSpeed * time().delta(), 0});
     // Nothing ever finds ground under water, so the extra pull of a fall applies on every stroke.
     if (m_Rigidbody) m_Rigidbody->addForce(Vec3{0, -gravity, 0} * (m_GravityMultiplier - 1), Push::Acceleration);
     if (m_Animator) m_Animator->setFloat("Forward", m_ForwardAmount, forwardDamping, time().delta());

@@ -76,6 +76,25 @@ Collider& addArrowBody(Object& arrow, float mass, bool falls) {
     return arrow.add<CapsuleCollider>(0.03f, 1.1f, Vec3{}, CapsuleCollider::Along::Z);
 }
 
+/// One burst of bits in the colours, thrown out at a speed in m/s and falling at a share of gravity.
+Template oneBurst(std::string name, List<Color> colors, int count, float radius, Between<float> speed, float falls) {
+    return {std::move(name), [=](Object& burst) {
+                auto& bits = burst.add<ParticleSystem>();
+                bits.loops = false;
+                bits.rate = 0;
+                bits.burst = count;
+                bits.duration = 0.6f;
+                bits.shape = EmitterShape::Sphere;
+                bits.radius = radius;
+                bits.startSpeed = speed;
+                bits.lifetime = {0.4f, 0.9f};
+                bits.startSize = {0.04f, 0.11f};
+                bits.gravity = falls;
+                bits.palette = colors;
+                burst.destroyAfter(1.5f);
+            }};
+}
+
 Body& addStillBody(Object& object) {
     auto& body = object.add<Body>();
     body.kinematic = true;
@@ -233,39 +252,10 @@ Template slowMotionArrow() {
 }
 
 Template balloonBurst() {
-    return {"Burst", [](Object& burst) {
-                auto& bits = burst.add<ParticleSystem>();
-                bits.loops = false;
-                bits.rate = 0;
-                bits.burst = 30;
-                bits.duration = 0.6f;
-                bits.shape = EmitterShape::Sphere;
-                bits.radius = 0.3f;
-                bits.startSpeed = {2, 4};
-                bits.lifetime = {0.4f, 0.8f};
-                bits.startSize = {0.05f, 0.12f};
-                bits.gravity = 0.6f;
-                bits.palette = {ringRed, ringGold, ringBlue, rgb(0xffffff)};
-                burst.destroyAfter(1.5f);
-            }};
+    return oneBurst("Burst", {ringRed, ringGold, ringBlue, rgb(0xffffff)}, 30, 0.3f, {2, 4}, 0.6f);
 }
 
-Template boardSplinters() {
-    return {"Splinters", [](Object& burst) {
-                auto& bits = burst.add<ParticleSystem>();
-                bits.loops = false;
-                bits.rate = 0;
-                bits.burst = 24;
-                bits.duration = 0.6f;
-                bits.coneAngle = 60;
-                bits.startSpeed = {1, 3};
-                bits.lifetime = {0.3f, 0.7f};
-                bits.startSize = {0.03f, 0.07f};
-                bits.gravity = 0.8f;
-                bits.palette = {straw, ringGold};
-                burst.destroyAfter(1.5f);
-            }};
-}
+Template boardSplinters() { return oneBurst("Splinters", {straw, ringGold}, 24, 0.05f, {1, 3}, 0.8f); }
 
 // Targets -------------------------------------------------------------------------------------------------------------
 
@@ -323,23 +313,7 @@ namespace {
 
 /// A prop that breaks when an arrow hits it, at the size `built`, which its level scales up to life size.
 /// The bits of a prop that an arrow has broken.
-Template shards(Color color) {
-    return {"Shards", [color](Object& burst) {
-                auto& bits = burst.add<ParticleSystem>();
-                bits.loops = false;
-                bits.rate = 0;
-                bits.burst = 26;
-                bits.duration = 0.6f;
-                bits.shape = EmitterShape::Sphere;
-                bits.radius = 0.15f;
-                bits.startSpeed = {1.5f, 3.5f};
-                bits.lifetime = {0.4f, 0.9f};
-                bits.startSize = {0.04f, 0.1f};
-                bits.gravity = 1;
-                bits.startColor = color;
-                burst.destroyAfter(1.5f);
-            }};
-}
+Template shards(Color color) { return oneBurst("Shards", {color}, 26, 0.15f, {1.5f, 3.5f}, 1); }
 
 Template breakable(std::string name, float built, Color color, std::function<void(MeshBuilder&)> shape, float radius,
                    float gloss) {

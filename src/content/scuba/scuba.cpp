@@ -101,7 +101,7 @@ void addGear(Object& diver, Object& figure) {
     wear("Mask", bone::Head, {}, mask.build(), glossyMaterial(colors::white, 0.8f));
     for (const float side : {-1.f, 1.f}) {
         MeshBuilder fin;
-        fin.color(rgb(0x1f6fb5)).box({0, -0.03f, 0.22f}, {0.12f, 0.02f, 0.36f});
+        fin.color(rgb(0xf2c230)).box({0, -0.04f, 0.28f}, {0.17f, 0.025f, 0.5f});
         wear(side < 0 ? "Left fin" : "Right fin", bone::onSide(bone::LeftFoot, side), {}, fin.build(), litMaterial());
     }
 }
@@ -125,7 +125,7 @@ Object& buildDiver(Scene& scene, Ref<Object>& cameraOut) {
     figure.add<Animator>(share(diverMachine()), humanSkeleton(Sex::Male)).posesOutOfSight = true;
     addGear(figure, figure);
     // The camera follows behind and a little above, and turns with him.
-    Object& eye = diver.addChild("Camera", {0, 3.4f, -4.4f}, fromEuler(30, 0, 0));
+    Object& eye = diver.addChild("Camera", {0, 3.9f, -4.2f}, fromEuler(37, 0, 0));
     eye.setTag(Camera::mainTag);
     eye.add<Camera>().fieldOfView = 60;
     eye.add<AudioListener>();
