@@ -360,21 +360,24 @@ void buildSharks(Scene& scene) {
     }
 }
 
-void buildFish(Scene& scene) {
-    MeshBuilder fish;
+void addFish(MeshBuilder& fish, Vec3 at) {
+    fish.at(at);
     fish.color(rgb(0xffb347)).smooth().ellipsoid({0, 0, 0}, {0.08f, 0.16f, 0.26f}, 8).flat();
     fish.color(rgb(0xffffff)).box({0, 0, 0.02f}, {0.17f, 0.2f, 0.05f});
     fish.color(rgb(0xffb347)).extrude({{0, 0, -0.22f}, {0, 0.14f, -0.4f}, {0, -0.14f, -0.4f}}, {0.02f, 0, 0});
-    const MeshPtr mesh = fish.build();
+}
+
+void buildFish(Scene& scene) {
     const MaterialPtr scales = glossyMaterial(colors::white, 0.6f);
     Random random(9);
     for (int school = 0; school < 7; ++school) {
         const Vec3 centre{random.range(-20.f, 60.f), random.range(seabed + 3, -3.f), random.range(5.f, 90.f)};
         Object& orbit = scene.create("School", centre);
-        Object& swarm = orbit.addChild("Swarm", {random.range(3.f, 7.f), 0, 0});
+        // A school is one mesh, which swims round as one.
+        MeshBuilder swarm;
         for (int k = 0; k < 12; ++k)
-            swarm.addChild("Fish", {random.range(-1.5f, 1.5f), random.range(-1.f, 1.f), random.range(-1.5f, 1.5f)})
-                .add<MeshRenderer>(mesh, scales);
+            addFish(swarm, {random.range(-1.5f, 1.5f), random.range(-1.f, 1.f), random.range(-1.5f, 1.5f)});
+        orbit.addChild("Swarm", {random.range(3.f, 7.f), 0, 0}).add<MeshRenderer>(swarm.build(), scales);
         auto& circling = orbit.add<ClipPlayer>();
         circling.playsWhenEnabled = true;
         const float period = random.range(12.f, 20.f);
