@@ -13,7 +13,7 @@ refuse() {
 refuse '\.\./' . '$'
 refuse 'app/' . 'app/'
 refuse 'content/' . 'app/|content/'
-refuse '(common|shell|vehicles|openworld|missions|hero|racing|garage|avatar)/' platform '$'
+refuse '(common|shell|vehicles|openworld|missions|hero|racing|garage|avatar|archery|scuba)/' platform '$'
 refuse 'SDL\.h|SDL2/SDL\.h' . 'platform/device/'
 refuse '(SDL2/)?SDL_ttf|GLES|EGL' . 'platform/render/'
 refuse 'bt[A-Z]|[Bb]ullet|LinearMath' . 'platform/physics/'

@@ -8,6 +8,8 @@ inline constexpr int menu = 1;
 inline constexpr int openWorld = 2;
 inline constexpr int lastLesson = 7; ///< The last of the driving lessons, from the open world's number on.
 inline constexpr int parking = 8;
+inline constexpr int scuba = 10;
+inline constexpr int archery = 20;
 inline constexpr int creator = 22;
 
 } // namespace korvanta::sceneNumbers

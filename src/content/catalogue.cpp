@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "common/scene_numbers.h"
+#include "content/archery/archery.h"
 #include "content/models/cars/car_effects.h"
 #include "content/people/people_scene.h"
 #include "content/races/race_scenes.h"
@@ -11,6 +12,7 @@
 #include "content/scenes/open_world.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
+#include "content/scuba/scuba.h"
 
 namespace korvanta::content {
 
@@ -21,6 +23,8 @@ const std::vector<SceneRecipe>& allScenes() {
             {"menu", sceneNumbers::menu, buildMenu},
             {"openworld", sceneNumbers::openWorld, buildOpenWorld},
             {"creator", sceneNumbers::creator, buildCreator},
+            {"archery", sceneNumbers::archery, buildArchery},
+            {"scuba", sceneNumbers::scuba, buildScuba},
             // Laid into the open world additively.
             {"citytest", SceneRecipe::unnumbered, buildCity},
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},

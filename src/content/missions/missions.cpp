@@ -1,10 +1,12 @@
 #include "content/missions/missions.h"
 
+#include "content/archery/archery.h"
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
 #include "content/missions/stunt_courses.h"
 #include "content/races/race_markers.h"
 #include "content/screens/theme.h"
+#include "content/scuba/scuba.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/time_challenges.h"
 #include "missions/checkpoints.h"
@@ -127,6 +129,8 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     addTimeChallenges(scene, manager, screens);
     addStuntMissions(scene, manager, screens.offer, screens.objective);
     races::addRaceMarkers(manager, screens.offer, screens.objective);
+    addArcheryMarkers(scene, manager, screens.offer, screens.objective);
+    addScubaMarker(scene, manager);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;
