@@ -10,6 +10,7 @@
 #include "content/scenes/creator/creator_wardrobe.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/open_world.h"
+#include "content/scenes/side_modes.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
 #include "content/scuba/scuba.h"
@@ -25,6 +26,9 @@ const std::vector<SceneRecipe>& allScenes() {
             {"creator", sceneNumbers::creator, buildCreator},
             {"archery", sceneNumbers::archery, buildArchery},
             {"scuba", sceneNumbers::scuba, buildScuba},
+            // Reached only by name: nothing in the game leads there.
+            {"rooftop", SceneRecipe::unnumbered, buildRooftop},
+            {"runner", SceneRecipe::unnumbered, buildRunner},
             // Laid into the open world additively.
             {"citytest", SceneRecipe::unnumbered, buildCity},
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},

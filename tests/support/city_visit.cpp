@@ -103,6 +103,8 @@ Vec3 CityVisit::heroAt() const { return hero->position(); }
 Object& CityVisit::camera() const { return world().find<hero::PlayerCamera>()->object(); }
 
 vehicles::Zelt_CarControllerV3& CityVisit::car() const {
+    // Away from the city, the car of the scene.
+    if (!openworld::openWorldManager::instance) return *world().find<vehicles::Zelt_CarControllerV3>();
     return *openworld::openWorldManager::instance->currentplayer->get<vehicles::Zelt_CarControllerV3>();
 }
 
