@@ -10,6 +10,7 @@
 #include "content/scenes/open_world.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
+#include "content/traffic/traffic_scene.h"
 
 namespace korvanta::content {
 
@@ -24,6 +25,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"citytest", SceneRecipe::unnumbered, buildCity},
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
             {"container_level", SceneRecipe::unnumbered, buildContainers},
+            {"traffic", SceneRecipe::unnumbered, buildTraffic},
         };
         for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
         return all;
