@@ -57,7 +57,7 @@ const List<TrafficModel>& trafficModels() {
 /// Beyond this the far meshes stand in, and the cabin and the driver are not drawn.
 constexpr float farDistance = 45, cabinDistance = 35;
 /// km/h: the cruising speed in town, which the driver's throttle holds through the engine's wanted revolutions.
-constexpr float cruisingSpeed = 22;
+constexpr float cruisingSpeed = 18;
 /// The springs hold a car this far down at rest, about half of its travel.
 constexpr float restingSag = 0.1f;
 

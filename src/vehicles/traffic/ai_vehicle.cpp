@@ -90,7 +90,8 @@ AIVehicle::Sight AIVehicle::look() {
         const float h = hit->distance;
         sight.blocked = true;
         if (ray.side == Ray::Middle) {
-            sight.left = 5;
+            // What stands dead ahead is waited for, not swerved round: a swerve took a car that came up behind a
+            // queue onto the pavement.
             if (h < reach / 2) startWaiting(ray.leastWait, ray.mostWait);
         } else {
             (ray.side == Ray::Left ? sight.left : sight.right) = ray.side == Ray::Left ? 10 - h : h - 10;
@@ -139,8 +140,15 @@ void AIVehicle::steer(const Sight& sight) {
 
 void AIVehicle::aim() {
     if (!nextNode) return;
-    const Vec3 p = object().pointToLocal(nextNode->position());
-    targetAngle = std::clamp(toDegrees(std::atan2(p.x + widthDistance, p.z)) + raycastSteer, -steerLimit, steerLimit);
+    // The offset is taken across the way, from the node before to the one ahead, rather than across the car: a car
+    // that comes out of a turn at an angle still aims at its own lane.
+    const Vec3 ahead = nextNode->position();
+    const Vec3 from = currentNode && currentNode != nextNode ? currentNode->position() : object().position();
+    Vec3 along = withY(ahead - from, 0);
+    if (length(along) < 1e-3f) along = object().forward();
+    along = normalize(along);
+    const Vec3 p = object().pointToLocal(ahead + Vec3{along.z, 0, -along.x} * widthDistance);
+    targetAngle = std::clamp(toDegrees(std::atan2(p.x, p.z)) + raycastSteer, -steerLimit, steerLimit);
 }
 
 void AIVehicle::AIControl() {
