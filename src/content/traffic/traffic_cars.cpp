@@ -41,15 +41,11 @@ struct TrafficModel {
 const List<TrafficModel>& trafficModels() {
     using namespace palette::paint;
     static const List<TrafficModel> models{
-        {0, {blue, red, silver, black}},
-        {1, {orange, white, lime}},
-        {6, {teal, silver}},
-        {8, {sky, white, red}},
-        {12, {white}},
-        {16, {silver, green}},
-        {22, {pink, purple}},
-        {27, {blue, white}},
-        {10, {rgb(0xffc629)}},
+        {0, {blue, red, silver, black, white}},
+        {1, {orange, white, lime, sky}},
+        {8, {teal, silver, red}},
+        {12, {white, silver}},
+        {27, {blue, white, green}},
     };
     return models;
 }
@@ -189,13 +185,13 @@ void setUpPhysics(VehicleControl& car, const CarSpec& spec) {
     setting.shiftCentre = {0, c.wheelRadius + 0.05f, 0.05f};
     setting.LimitForwardSpeed = 60;
     setting.LimitBackwardSpeed = 20;
-    VehicleControl::HitGround road;
-    road.tag = untagged;
-    road.brakeSound = sounds::skid();
-    road.groundSound = {};
-    road.brakeColor = rgb(0xe4e6ea, 0.55f);
-    setting.hitGround = {road};
-    car.carParticles.brakeParticlePerfab = wheelPuffs("Tyre Smoke", rgb(0xe4e6ea, 0.55f), 0.7f, 0.03f);
+    // The city's roads throw up nothing as a car rolls on them: only braking and sliding smoke and squeal.
+    setting.hitGround = {};
+    const Template puffs = wheelPuffs("Tyre Smoke", rgb(0xe4e6ea, 0.55f), 0.7f, 0.03f);
+    car.carParticles.brakeParticlePerfab = {puffs.name, [puffs](Object& root) {
+                                                puffs.build(root);
+                                                root.add<AudioSource>().clip = sounds::skid();
+                                            }};
 }
 
 void addSounds(Object& root, const CarShape& c, VehicleControl& car) {

@@ -34,6 +34,9 @@ constexpr float slowingSpeed = 10;
 constexpr float steerLimit = 65, forwardLock = 60, reverseLock = -40;
 /// Seconds of pushing against an obstacle before it backs away, and of a clear road before it drives on.
 constexpr float pushTime = 3, clearTime = 1;
+/// A car that has pushed for this many seconds below the first speed, in km/h, is held by something that its rays do
+/// not see, such as a post against its flank; it is free again above the second.
+constexpr float stallSeconds = 2, stallSpeed = 1, freeSpeed = 3;
 
 /// The whole number that a name reads as; a name that is none reads as 0.
 int numberOf(const std::string& name) {
@@ -45,6 +48,8 @@ int numberOf(const std::string& name) {
 } // namespace
 
 void AIVehicle::start() {
+    // The cars take turns at casting their rays.
+    frame = random().range(0, sightInterval);
     if (const auto registry = AIContoller::manager) player = registry->player;
     currentFwdSpeed = forwardSpeed;
     AIActive = vehicleStatus == VehicleStatus::AI;
@@ -60,10 +65,14 @@ void AIVehicle::update() {
     currentFwdSpeed = forwardSpeed;
     if (raycastSteer != 0) raycastSteer = smoothStep(raycastSteer, 0, dt * 10);
 
-    const Sight sight = look();
+    const Sight& sight = this->sight();
+    watchStall(dt);
+    if (vehicleSpeed > slowingSpeed) currentFwdSpeed -= float(sight.slowing);
+    if (sight.queueBrake) AIBrake = *sight.queueBrake;
     if (player && raycastPoint && distance(raycastPoint->position(), player->position()) < playerClearance)
         AIBrake = true;
-    if (RearGear) waitAndReverse(sight.blocked);
+    if (stalled && !RearGear) RearGear = true;
+    if (RearGear) waitAndReverse(sight.blocked || stalled);
     if (!AIBrake && !RearGear)
         AIAccel = currentFwdSpeed / 50;
     else
@@ -71,6 +80,14 @@ void AIVehicle::update() {
     steer(sight);
     AIControl();
     aim();
+}
+
+const AIVehicle::Sight& AIVehicle::sight() {
+    if (farAway)
+        lastSight = {};
+    else if (frame++ % sightInterval == 0)
+        lastSight = look();
+    return lastSight;
 }
 
 AIVehicle::Sight AIVehicle::look() {
@@ -95,15 +112,28 @@ AIVehicle::Sight AIVehicle::look() {
             if (h < reach / 2) startWaiting(ray.leastWait, ray.mostWait);
         } else {
             (ray.side == Ray::Left ? sight.left : sight.right) = ray.side == Ray::Left ? 10 - h : h - 10;
-            if (vehicleSpeed > slowingSpeed) currentFwdSpeed -= 1;
+            ++sight.slowing;
             if (h < sideClose) startWaiting(ray.leastWait, ray.mostWait);
         }
         // Queued behind a car that waits at a light, in much the same direction, it brakes as that one does.
         if (const auto ahead = hit->object().getInParents<AIVehicle>())
             if (ahead->trafficStop && std::abs(dot(ahead->object().rotation(), object().rotation())) > 0.5f)
-                AIBrake = ahead->AIBrake;
+                sight.queueBrake = ahead->AIBrake;
     }
     return sight;
+}
+
+void AIVehicle::watchStall(float dt) {
+    if (farAway) {
+        // Gliding far away it meets nothing, and has nothing to back away from.
+        stallTime = waitingTime = stopTimer = 0;
+        stalled = RearGear = false;
+        return;
+    }
+    const bool pushing = AIAccel > 0 && !AIBrake && !trafficStop;
+    stallTime = pushing && vehicleSpeed < stallSpeed ? stallTime + dt : 0;
+    if (stallTime > stallSeconds) stalled = true;
+    if (vehicleSpeed > freeSpeed) stalled = false;
 }
 
 void AIVehicle::startWaiting(float least, float most) {
@@ -157,6 +187,7 @@ void AIVehicle::AIControl() {
         currentNode = nextNode;
     if (!currentNode) return;
     if (const auto crossing = currentNode->get<WaysControl>()) {
+        if (!crossing->crossing.contains(Ref<AIVehicle>(*this))) crossing->crossing.push_back(*this);
         if (!waysActive) {
             nextNode = RandomWay(nextNode, crossing->ways);
             waysActive = true;
@@ -174,6 +205,13 @@ void AIVehicle::AIControl() {
         AIBrake = true;
         currentFwdSpeed = -1;
     }
+    // Before an intersection, it gives way to the cars that are crossing it from another way.
+    const Ref<Object> ahead = wayMove == WayMove::Left ? node->previousNode : node->nextNode;
+    if (facing && ahead)
+        if (const auto next = ahead->get<WaysControl>(); next && !next->clearFor(*currentNode)) {
+            trafficStop = true;
+            AIBrake = true;
+        }
     if (wayMove == WayMove::Left) {
         lastNode = currentNode;
         nextNode = node->previousNode;

@@ -53,29 +53,45 @@ public:
     bool RearGear = false;   ///< It waits, then backs away.
     Ref<Object> player;
     Ref<Node> nodeComponenet;
+    bool farAway = false; ///< Gliding far from the player: it looks out for nothing on the way.
 
     /// Moves on to the next node once this one is reached, and takes note of its light.
     void AIControl();
     /// Draws the way to take at an intersection of `ways` ways, never the one it came by; returns its node.
     Ref<Object> RandomWay(Ref<Object> next, int ways);
+    /// Held by something that its rays do not see.
+    bool isStalled() const { return stalled; }
     /// Draws a new lateral offset from the node's band, unless it has one from that band already.
     void widthDistanceRefrash(const Node& node);
 
 private:
-    /// What the rays saw this frame.
+    /// What the rays saw when they were last cast.
     struct Sight {
         float left = 0, right = 0;
         bool blocked = false;
+        int slowing = 0;                ///< Side rays that slow the car.
+        std::optional<bool> queueBrake; ///< The brake of a car ahead that waits at a light.
     };
+    /// The rays are cast every this many frames, each car in its own turn; what they saw holds in between.
+    static constexpr int sightInterval = 3;
 
     void start() override;
     void update() override;
 
     Sight look();
+    /// The rays' sight, cast afresh when it is this car's turn.
+    const Sight& sight();
     void startWaiting(float least, float most);
+    void watchStall(float dt);
     void waitAndReverse(bool blocked);
     void steer(const Sight& sight);
     void aim();
+
+    Sight lastSight;
+    int frame = 0;
+    /// Seconds that it has pushed without moving; once that is long it counts as blocked, as by a ray, until it moves.
+    float stallTime = 0;
+    bool stalled = false;
 };
 
 } // namespace korvanta::vehicles

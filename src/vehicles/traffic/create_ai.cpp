@@ -69,8 +69,10 @@ void CreateAI::spawnCars() {
         for (Made& car : made) {
             if (!car.car) continue;
             Object& body = car.car->object();
-            const bool behind = distance(body.position(), here) > farBehind;
-            if ((!behind && car.still < stuckTime) || seenByAnyCamera(body)) continue;
+            const float away = distance(body.position(), here);
+            const bool behind = away > farBehind, stuck = car.still >= stuckTime;
+            if (!behind && !stuck) continue;
+            if (seenByAnyCamera(body) && !(stuck && away > outOfNotice)) continue;
             for (const Ref<Node>& node : unseenSpawnNodes()) {
                 if (carNear(node->object().position())) continue;
                 placeOnNode(body, *node);
@@ -162,7 +164,9 @@ void CreateAI::watchCars(float dt) {
     for (Made& car : made) {
         if (!car.car) continue;
         const Vec3 now = car.car->object().position();
-        if (distance(now, car.at) < stuckDistance) {
+        if (car.car->trafficStop) {
+            car.still = 0;
+        } else if (distance(now, car.at) < stuckDistance) {
             car.still += dt;
         } else {
             car.at = now;

@@ -16,10 +16,11 @@ class CreateAI final : public Behaviour {
 public:
     /// Cars appear at nodes this many metres away, between the two.
     static constexpr float nearestSpawn = 200, farthestSpawn = 250, searchRadius = 300;
-    /// A car that has moved less than `stuckDistance` metres in `stuckTime` seconds is stuck.
-    static constexpr float stuckTime = 25, stuckDistance = 2;
-    /// A car farther than this from the spawner is far behind.
-    static constexpr float farBehind = 320;
+    /// A car that has moved less than `stuckDistance` metres in `stuckTime` seconds, other than at a light, is stuck.
+    static constexpr float stuckTime = 12, stuckDistance = 2;
+    /// A car farther than this from the spawner is far behind. A stuck one farther than `outOfNotice` is taken away
+    /// even while a camera sees it, so far that it is not missed.
+    static constexpr float farBehind = 320, outOfNotice = 30;
 
     LayerMask nodeMask = ~LayerMask{0}; ///< Where nodes are looked for.
     float InstantiateTime = 2;          ///< Seconds between spawns.

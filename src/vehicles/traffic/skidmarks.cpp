@@ -9,10 +9,8 @@ namespace korvanta::vehicles {
 void Skidmarks::awake() {
     skidmarks.assign(std::size_t(std::max(maxMarks, 1)), Section{});
     auto& renderer = object().getOrAdd<MeshRenderer>();
-    holder = renderer;
     renderer.castsShadow = false;
     if (!renderer.mesh) renderer.mesh = std::make_shared<Mesh>();
-    mesh = renderer.mesh;
 }
 
 void Skidmarks::start() {
@@ -53,33 +51,9 @@ void Skidmarks::lateUpdate() {
             if (!wheel->get<WheelSkidmarks>()) wheel->object().add<WheelSkidmarks>().skidmarks = this;
         skidmake = true;
     }
-    if (updated) rebuild();
-}
-
-void Skidmarks::rebuild() {
+    if (!updated) return;
     updated = false;
-    if (!mesh) return;
-    Mesh& made = *mesh;
-    const unsigned revision = made.revision + 1;
-    made = Mesh{};
-    made.revision = revision;
-    const int count = int(skidmarks.size());
-    const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (const Section& section : skidmarks) {
-        // Sections that the ring has written over since are no longer part of any mark.
-        if (section.lastIndex == -1 || section.lastIndex <= numMarks - count) continue;
-        const Section& last = skidmarks[std::size_t(section.lastIndex % count)];
-        const auto v = std::uint32_t(made.positions.size());
-        const Section* ends[] = {&last, &last, &section, &section};
-        for (int k = 0; k < 4; ++k) {
-            made.positions.push_back(k % 2 == 0 ? ends[k]->posl : ends[k]->posr);
-            made.normals.push_back(ends[k]->normal);
-            made.colors.push_back(Rgba8{0, 0, 0, std::uint8_t(ends[k]->intensity * 255)});
-            made.uvs.push_back(corners[k]);
-        }
-        for (const std::uint32_t corner : {0u, 2u, 1u, 2u, 3u, 1u}) made.indices.push_back(v + corner);
-    }
-    if (holder) holder->mesh = mesh;
+    if (const auto renderer = get<MeshRenderer>()) layMarks(renderer->ownMesh(), skidmarks, numMarks);
 }
 
 void WheelSkidmarks::start() {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "platform/render/mesh.h"
-#include "platform/scene/behaviour.h"
+#include "vehicles/companions/skidmarks.h"
 
 namespace korvanta {
 inline namespace physics {
 class WheelCollider;
-}
-inline namespace render {
-class MeshRenderer;
 }
 } // namespace korvanta
 
@@ -18,14 +14,8 @@ namespace korvanta::vehicles {
 /// before it in its mark. It gives every wheel in the scene its mark maker.
 class Skidmarks final : public Behaviour {
 public:
-    /// One cross-section of a mark.
-    struct Section {
-        Vec3 pos, normal;
-        Vec4 tangent;
-        Vec3 posl, posr; ///< The mark's left and right edges.
-        float intensity = 0;
-        int lastIndex = -1; ///< The section that it continues; -1 where a mark starts.
-    };
+    /// One cross-section of a mark, as the kit's cars lay them.
+    using Section = Zelt_Skidmarks::markSection;
 
     int maxMarks = 1024;
     float markWidth = 0.275f;   ///< m
@@ -42,11 +32,6 @@ private:
     void awake() override;
     void start() override;
     void lateUpdate() override;
-
-    void rebuild();
-
-    Ref<MeshRenderer> holder;
-    std::shared_ptr<Mesh> mesh;
 };
 
 /// Makes tyre marks where its wheel slides sideways.

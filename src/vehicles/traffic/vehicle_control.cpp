@@ -6,8 +6,10 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "vehicles/control/game_control.h"
+#include "vehicles/registry/ai_controller.h"
 #include "vehicles/traffic/ai_vehicle.h"
 
 namespace korvanta::vehicles {
@@ -58,7 +60,9 @@ VehicleControl::WheelComponent VehicleControl::makeWheel(const Ref<Object>& mode
     if (!model) return made;
     made.wheel = model;
     made.pos_y = model->localPosition().y;
-    Object& mount = object().addChild(model->name() + "WheelCollider", object().pointToLocal(model->position()));
+    // Beside its model, so that the car's own children keep their order.
+    Object& holder = model->parent() ? *model->parent() : object();
+    Object& mount = holder.addChild(model->name() + "WheelCollider", holder.pointToLocal(model->position()));
     made.startPos = mount.localPosition();
     const WheelSetting& setting = carWheels.setting;
     auto& collider = mount.add<WheelCollider>();
@@ -91,6 +95,7 @@ void VehicleControl::update() {
         carOff = false;
     }
     AIVScript->AIActive = status == VehicleStatus::AI;
+    if (status == VehicleStatus::AI) keepMoving();
     if (status != VehicleStatus::Player) return;
     AIVScript->automaticGear = carSetting.automaticGear;
     AIVScript->neutralGear = NeutralGear;
@@ -108,6 +113,7 @@ void VehicleControl::update() {
 void VehicleControl::fixedUpdate() {
     if (!AIVScript || !myRigidbody) return;
     const float dt = time().delta();
+    if (gliding) return glide(dt);
     const std::array<Ref<Object>, 4> dummies{dummyWheelsFR, dummyWheelsFL, dummyWheelsRR, dummyWheelsRL};
     for (int i = 0; i < 4; ++i)
         if (dummies[i] && wheels[i].wheel) dummies[i]->setLocalRotation(wheels[i].wheel->localRotation());
@@ -284,9 +290,25 @@ float VehicleControl::driveWheel(WheelComponent& wheel, int index, bool grounded
 }
 
 void VehicleControl::smoke(WheelComponent& wheel, int index) {
+    const std::optional<WheelHit> hit = wheel.collider->groundHit();
+    if (!hit) return;
+    const float sideways = std::abs(hit->sidewaysSlip);
+    const HitGround* matched = nullptr;
+    for (HitGround& ground : carSetting.hitGround) {
+        ground.grounded = hit->collider && hit->collider->object().hasTag(ground.tag);
+        if (ground.grounded) matched = &ground;
+    }
+    const bool rear = index >= 2;
+    float volume = 0;
+    if (matched && speed > 5 && !brake)
+        volume = 0.2f;
+    else if (speed > 1 && (accel < 0 || (rear && (brake || sideways > 0.6f))))
+        volume = 0.3f;
+    // Each wheel's smoke and its sound are made the first time that they are wanted, and kept.
     const Template& recipe = carParticles.brakeParticlePerfab;
-    if (!Particle[index] && recipe.build) {
-        Object& made = world().instantiate(recipe, {.parent = object(), .name = "WheelParticle"});
+    if (!Particle[index] && volume > 0 && recipe.build) {
+        const Ref<Object> holder = wheel.wheel && wheel.wheel->parent() ? wheel.wheel->parent() : Ref<Object>(object());
+        Object& made = world().instantiate(recipe, {.parent = holder, .name = "WheelParticle"});
         auto& sound = made.getOrAdd<AudioSource>();
         sound.volume = 0.2f;
         sound.maxDistance = 50;
@@ -298,27 +320,15 @@ void VehicleControl::smoke(WheelComponent& wheel, int index) {
     }
     if (!Particle[index]) return;
     Object& puffs = *Particle[index];
-    const std::optional<WheelHit> hit = wheel.collider->groundHit();
-    if (!hit) return;
     puffs.setPosition(hit->point);
     const auto particles = puffs.get<ParticleSystem>();
     const auto sound = puffs.get<AudioSource>();
-    const float sideways = std::abs(hit->sidewaysSlip);
-    bool matched = false;
-    for (HitGround& ground : carSetting.hitGround) {
-        ground.grounded = hit->collider && hit->collider->object().hasTag(ground.tag);
-        if (!ground.grounded) continue;
-        matched = true;
-        if (particles) particles->startColor = ground.brakeColor;
-        const AudioClipPtr clip = (!brake && sideways <= 0.5f) || speed < 1 ? ground.groundSound : ground.brakeSound;
+    if (matched) {
+        if (particles) particles->startColor = matched->brakeColor;
+        const AudioClipPtr clip =
+            (!brake && sideways <= 0.5f) || speed < 1 ? matched->groundSound : matched->brakeSound;
         if (sound && sound->clip != clip) sound->clip = clip;
     }
-    const bool rear = index >= 2;
-    float volume = 0;
-    if (matched && speed > 5 && !brake)
-        volume = 0.2f;
-    else if (speed > 1 && (accel < 0 || (rear && (brake || sideways > 0.6f))))
-        volume = 0.3f;
     if (particles) particles->emitting = volume > 0;
     if (!sound) return;
     if (volume > 0) {
@@ -378,6 +388,71 @@ void VehicleControl::soundEngine() {
     const float range = carSetting.shiftUpRPM - carSetting.idleRPM;
     engine->pitch = std::clamp((motorRPM - carSetting.idleRPM) / range * 0.5f + 0.6f, 0.f, 10.f);
     engine->volume = moveTowards(engine->volume, std::abs(accel) + 0.5f, 0.01f);
+}
+
+// Far away ------------------------------------------------------------------------------------------------------
+
+void VehicleControl::keepMoving() {
+    // A car wedged against something that it cannot back away from glides clear of it along its way, for a moment.
+    constexpr float wedged = 4, clearing = 2;
+    const float dt = time().delta();
+    const bool backingInVain = AIVScript->RearGear && AIVScript->stopTimer >= 3 && speed < 1;
+    stalledFor = AIVScript->isStalled() || backingInVain ? stalledFor + dt : 0;
+    if (stalledFor > wedged && !gliding) {
+        setGliding(true);
+        glideHold = clearing;
+        stalledFor = 0;
+    }
+    if (glideHold > 0) {
+        glideHold -= dt;
+        if (glideHold <= 0) setGliding(shouldGlide());
+        return;
+    }
+    if (glideCheck++ % 30 == 0) setGliding(shouldGlide());
+}
+
+bool VehicleControl::shouldGlide() {
+    const Ref<AIContoller> registry = AIContoller::manager;
+    if (!registry || !registry->player) return false;
+    const float away = distance(registry->player->position(), object().position());
+    if (away < driveWithin) return false;
+    if (away < glideFrom && !gliding) return false;
+    for (const Ref<Renderer>& part : object().getAllInChildren<Renderer>())
+        if (part->isVisible()) return false;
+    return true;
+}
+
+void VehicleControl::setGliding(bool glide) {
+    if (glide == gliding) return;
+    gliding = glide;
+    AIVScript->farAway = glide;
+    for (WheelComponent& wheel : wheels)
+        if (wheel.collider) wheel.collider->setEnabled(!glide);
+    myRigidbody->kinematic = glide;
+    if (glide)
+        glideSpeed = speed / 3.6f;
+    else
+        myRigidbody->setVelocity(object().forward() * glideSpeed);
+}
+
+void VehicleControl::glide(float dt) {
+    // The speed at which the wheels would turn at the engine's wanted revolutions, as the throttle sets them.
+    const float radius = carWheels.setting.Radius;
+    const float cruise = std::max(AIVScript->AIAccel, 0.f) * redLine * 2 * pi * radius / 60;
+    constexpr float easing = 3; // m/s²
+    glideSpeed = moveTowards(glideSpeed, AIVScript->AIBrake ? 0 : cruise, easing * dt);
+    speed = glideSpeed * 3.6f;
+    AIVScript->vehicleSpeed = speed;
+    // Turning as a car of its wheelbase does at its steering angle.
+    const float wheelbase = wheels[0].wheel && wheels[2].wheel
+                                ? std::abs(wheels[0].wheel->localPosition().z - wheels[2].wheel->localPosition().z)
+                                : 2.6f;
+    const float angle = std::clamp(AIVScript->AISteer * carSetting.maxSteerAngle, -aiSteerLimit, aiSteerLimit);
+    const float turn = toDegrees(glideSpeed * std::tan(toRadians(angle)) / wheelbase) * dt;
+    const Quat heading = object().rotation() * fromEuler(0, turn, 0);
+    const Vec3 at = object().position() + heading * axis::forward * (glideSpeed * dt);
+    myRigidbody->turnTo(fromEuler(0, toEuler(heading).y, 0));
+    myRigidbody->moveTo(withY(at, moveTowards(at.y, 0, dt)));
 }
 
 // Gears, parking and knocks -------------------------------------------------------------------------------------

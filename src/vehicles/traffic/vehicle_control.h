@@ -123,6 +123,10 @@ public:
     Ref<Body> myRigidbody;
     std::array<WheelComponent, 4> wheels; ///< Front right, front left, rear right, rear left.
     float brakeGlow = 0;                  ///< The brake lights' intensity, 0 to 8.
+    /// Beyond the first many metres from the player and out of sight, the car glides along its way without its wheels;
+    /// within the second, or in sight, it drives on them again.
+    float glideFrom = 110, driveWithin = 90;
+    bool gliding = false;
 
     void ShiftUp();
     void ShiftDown();
@@ -145,6 +149,17 @@ private:
     void boost(float dt);
     void steerWheels();
     void soundEngine();
+    /// Glides far away, and out of a wedge.
+    void keepMoving();
+    /// Whether the car should glide now; looked at now and then, as it costs a look through the cameras.
+    bool shouldGlide();
+    void setGliding(bool glide);
+    /// Moves the car along its driver's line at the speed that its throttle would hold, as a kinematic body.
+    void glide(float dt);
+
+    int glideCheck = 0;
+    float stalledFor = 0, glideHold = 0; ///< Seconds held fast, and left of gliding clear of what held it.
+    float glideSpeed = 0;                ///< m/s
 };
 
 } // namespace korvanta::vehicles

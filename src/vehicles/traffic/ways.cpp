@@ -2,6 +2,9 @@
 
 #include "platform/core/log.h"
 #include "vehicles/registry/ai_controller.h"
+#include "vehicles/traffic/ai_vehicle.h"
+
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -71,6 +74,11 @@ void WaysControl::TrafficController() {
                                                             : TrafficMode::Stop;
             node.trafficNode = true;
         }
+}
+
+bool WaysControl::clearFor(const Object& from) {
+    std::erase_if(crossing, [&](const Ref<AIVehicle>& car) { return !car || car->currentNode != object(); });
+    return std::ranges::all_of(crossing, [&](const Ref<AIVehicle>& car) { return car->lastNode.get() == &from; });
 }
 
 void TrafficLight::start() { nodeComponent = currentNode ? currentNode->get<Node>() : Ref<Node>{}; }

@@ -7,6 +7,8 @@
 
 namespace korvanta::vehicles {
 
+class AIVehicle;
+
 /// The light state of a waypoint, as stored.
 enum class TrafficMode { Go = 1, Wait = 2, Stop = 3 };
 /// Who drives a traffic car, as stored.
@@ -74,6 +76,11 @@ public:
 
     /// Writes the light state of every way of every phase.
     void TrafficController();
+    /// The cars crossing it now. A car that comes to it waits while one that came by another way is in it, so that
+    /// no two cross each other's path.
+    List<Ref<AIVehicle>> crossing;
+    /// Whether a car that comes by way of `from` may go in now.
+    bool clearFor(const Object& from);
 
 private:
     void awake() override;

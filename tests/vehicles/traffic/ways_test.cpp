@@ -135,5 +135,27 @@ TEST_F(Crossroads, StopsAtARedLightFacingItAndForThePlayerEvenOnGreen) {
     EXPECT_FALSE(car.trafficStop);
 }
 
+TEST_F(Crossroads, GivesWayToACarCrossingFromAnotherWayButFollowsOneFromItsOwn) {
+    AIVehicle& car = *driver;
+    player->setPosition({0, 0, 400});
+    car.object().setPose({{0, 1, -20}, {}});
+    car.wayMove = WayMove::Right;
+    car.myStatue = std::string(nodeStates::previousPoint);
+    car.currentNode = world.findByName("Path-2")->find("1");
+    car.nextNode = ends[2];
+    // Another is in the middle of the junction, come by the first way.
+    auto& other = world.create("Other", {0, 1, 0}).add<AIVehicle>();
+    other.vehicleStatus = VehicleStatus::AI;
+    other.raycastPoint = other.object();
+    other.lastNode = ends[0];
+    other.currentNode = other.nextNode = crossing->object();
+    runFrames(2);
+    ASSERT_EQ(car.currentNode, ends[2]);
+    EXPECT_TRUE(car.AIBrake) << "it waits while the other crosses";
+    other.lastNode = ends[2];
+    runFrames(1);
+    EXPECT_FALSE(car.AIBrake) << "one from its own way is followed";
+}
+
 } // namespace
 } // namespace korvanta::vehicles
