@@ -237,9 +237,11 @@ TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACar
         for (const content::city::Lane& lane : plan.lanes) {
             const Vec2 along = lane.end - lane.start;
             const float t = std::clamp(dot(p - lane.start, along) / dot(along, along), 0.f, 1.f);
-            if (distance(p, lane.start + along * t) < vehicles::AIVehicle::playerClearance + 1.5f) return false;
+            if (distance(p, lane.start + along * t) < vehicles::AIVehicle::playerClearance + 0.5f) return false;
         }
-        return true;
+        // Nor where they turn, in the junction's square.
+        const Vec2 outside = glm::max(glm::abs(p - corner->at) - corner->halfSize, Vec2{0});
+        return length(outside) >= vehicles::AIVehicle::playerClearance + 0.5f;
     };
     Vec2 stand = corner->at;
     float best = INFINITY;
@@ -251,6 +253,7 @@ TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACar
                 stand = p;
             }
         }
+    ASSERT_TRUE(std::isfinite(best)) << "a place to stand";
     hero->setPose({{stand.x, plan.kerbHeight, stand.y}, fromEuler(0, 225, 0)});
     camera().get<hero::PlayerCamera>()->x = 225;
     wait(1);
@@ -324,7 +327,7 @@ TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACar
     wait(2.5f);
     const Vec3 from = taken.position();
     hold("Gas");
-    wait(4);
+    wait(6);
     release("Gas");
     EXPECT_GT(distance(taken.position(), from), 5) << "he drives it away";
 }

@@ -415,8 +415,7 @@ bool VehicleControl::shouldGlide() {
     const Ref<AIContoller> registry = AIContoller::manager;
     if (!registry || !registry->player) return false;
     const float away = distance(registry->player->position(), object().position());
-    if (away < driveWithin) return false;
-    if (away < glideFrom && !gliding) return false;
+    if (away < driveWithin || (away < glideFrom && !gliding)) return false;
     for (const Ref<Renderer>& part : object().getAllInChildren<Renderer>())
         if (part->isVisible()) return false;
     return true;
