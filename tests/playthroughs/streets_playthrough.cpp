@@ -239,9 +239,9 @@ TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACar
             const float t = std::clamp(dot(p - lane.start, along) / dot(along, along), 0.f, 1.f);
             if (distance(p, lane.start + along * t) < vehicles::AIVehicle::playerClearance + 0.5f) return false;
         }
-        // Nor where they turn, in the junction's square.
+        // Nor where they turn, in the junction's square, which they swing a little beyond.
         const Vec2 outside = glm::max(glm::abs(p - corner->at) - corner->halfSize, Vec2{0});
-        return length(outside) >= vehicles::AIVehicle::playerClearance + 0.5f;
+        return length(outside) >= vehicles::AIVehicle::playerClearance + 3;
     };
     Vec2 stand = corner->at;
     float best = INFINITY;
