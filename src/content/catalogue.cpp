@@ -14,6 +14,7 @@
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
 #include "content/scuba/scuba.h"
+#include "content/traffic/traffic_scene.h"
 
 namespace korvanta::content {
 
@@ -34,6 +35,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
             {"container_level", SceneRecipe::unnumbered, buildContainers},
             {"people", SceneRecipe::unnumbered, buildPeople},
+            {"traffic", SceneRecipe::unnumbered, buildTraffic},
         };
         for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
         return all;

@@ -159,6 +159,8 @@ protected:
 };
 
 TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHome) {
+    // A phone with too little memory for the city's traffic: the drive round the block keeps to its own lane.
+    options.device.memoryMb = 3072;
     reachCity();
     EXPECT_FALSE(canTap("Jump")) << "the first visit begins with the intro";
     tap("Let's go");

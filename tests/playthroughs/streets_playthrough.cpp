@@ -16,6 +16,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/wheel.h"
+#include "platform/render/renderer.h"
 #include "support/city_visit.h"
 #include "vehicles/bike/bike_animation.h"
 #include "vehicles/bike/bike_components.h"
@@ -24,6 +26,10 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/traffic/ai_vehicle.h"
+#include "vehicles/traffic/vehicle_control.h"
+
+#include <map>
 
 namespace korvanta {
 namespace {
@@ -31,7 +37,83 @@ namespace {
 using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 
-/// Plays the living streets of the open city: its motorbike, the hero's phone and the props that break.
+/// What the traffic did, second by second, round a player who stands at a junction with lights.
+struct TrafficLog {
+    /// A car told to wait at a light that is red: where it was, whether it stood, and what it did once it was green.
+    struct Halt {
+        Vec3 at;
+        int since = 0, greenAt = -1;
+        bool stood = false, wentOn = false, ranRed = false;
+    };
+    struct Track {
+        std::map<int, Vec3> seen; ///< By second.
+        std::optional<Halt> halt;
+    };
+
+    std::map<const vehicles::AIVehicle*, Track> cars;
+    std::vector<Halt> halts;
+    int samples = 0, offRoad = 0;
+
+    void sample(const World& world, int second) {
+        const content::city::StreetPlan& plan = content::city::cityPlan();
+        for (const Ref<vehicles::AIVehicle>& driver : world.findAll<vehicles::AIVehicle>()) {
+            const Object& car = driver->object();
+            if (!car.isActive() || driver->vehicleStatus != vehicles::VehicleStatus::AI) continue;
+            const Vec3 at = car.position();
+            Track& track = cars[driver.get()];
+            track.seen[second] = at;
+            ++samples;
+            if (plan.surfaceAt({at.x, at.z}) != content::city::Surface::Road) ++offRoad;
+            watchLight(*driver, track, at, second);
+        }
+    }
+
+    void watchLight(const vehicles::AIVehicle& driver, Track& track, Vec3 at, int second) {
+        const Ref<vehicles::Node> node = driver.nodeComponenet;
+        const bool red = node && node->trafficMode == vehicles::TrafficMode::Stop;
+        if (!track.halt) {
+            if (driver.trafficStop && red) track.halt = Halt{at, second};
+            return;
+        }
+        Halt& halt = *track.halt;
+        // A car brought back into the ring elsewhere starts afresh.
+        if (const auto before = track.seen.find(second - 1);
+            before != track.seen.end() && distance(before->second, at) > 30) {
+            track.halt.reset();
+            return;
+        }
+        if (driver.vehicleSpeed < 2) halt.stood = true;
+        if (halt.greenAt < 0 && node && node->trafficMode == vehicles::TrafficMode::Go) halt.greenAt = second;
+        // It comes to a halt within a few metres of where it was told to; it does not go on until the light allows.
+        if (halt.greenAt < 0 && distance(at, halt.at) > 12) halt.ranRed = true;
+        if (halt.greenAt >= 0 && distance(at, halt.at) > 6) halt.wentOn = true;
+        if (halt.wentOn || halt.ranRed || second - halt.since > 90) {
+            halts.push_back(halt);
+            track.halt.reset();
+        }
+    }
+
+    /// Of the cars that stayed within `reach` of the player over the last minute, how many moved, and how many there
+    /// were.
+    std::pair<int, int> movingNear(const std::map<int, Vec3>& player, int last, float reach) const {
+        int moved = 0, near = 0;
+        for (const auto& [car, track] : cars) {
+            float travelled = 0;
+            bool stayed = true;
+            for (int second = last - 60; second <= last && stayed; ++second) {
+                const auto here = track.seen.find(second);
+                stayed = here != track.seen.end() && distance(here->second, player.at(second)) <= reach;
+                if (stayed && second > last - 60) travelled += distance(here->second, track.seen.at(second - 1));
+            }
+            if (!stayed) continue;
+            ++near;
+            if (travelled > 10) ++moved;
+        }
+        return {moved, near};
+    }
+};
+
+/// Plays the living streets of the open city: its traffic, its motorbike, the hero's phone and the props that break.
 class StreetsPlaythrough : public CityVisit {
 protected:
     /// Takes the phone out, keys the code and calls it, then waits for the phone to go away again.
@@ -144,6 +226,117 @@ TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
     wait(4);
     release("Gas");
     EXPECT_GT(distance(last.position(), from), 5) << "the car from the phone drives";
+}
+
+TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACarOverFromItsSide) {
+    reachCity();
+    passIntro();
+    // He waits on a corner of the junction with lights nearest his start, looking across it.
+    const content::city::StreetPlan& plan = content::city::cityPlan();
+    const content::city::Junction* corner = nullptr;
+    for (const content::city::Junction& junction : plan.junctions)
+        if (junction.lights && (!corner || distance(junction.at, Vec2{heroAt().x, heroAt().z}) <
+                                               distance(corner->at, Vec2{heroAt().x, heroAt().z})))
+            corner = &junction;
+    ASSERT_TRUE(corner);
+    // On the pavement, as near the junction as he can stand without the cars that pass stopping for him.
+    const auto clearOfLanes = [&](Vec2 p) {
+        for (const content::city::Lane& lane : plan.lanes) {
+            const Vec2 along = lane.end - lane.start;
+            const float t = std::clamp(dot(p - lane.start, along) / dot(along, along), 0.f, 1.f);
+            if (distance(p, lane.start + along * t) < vehicles::AIVehicle::playerClearance + 0.5f) return false;
+        }
+        // Nor where they turn, in the junction's square, which they swing a little beyond.
+        const Vec2 outside = glm::max(glm::abs(p - corner->at) - corner->halfSize, Vec2{0});
+        return length(outside) >= vehicles::AIVehicle::playerClearance + 3;
+    };
+    Vec2 stand = corner->at;
+    float best = INFINITY;
+    for (float dx = 4; dx < 20; dx += 0.5f)
+        for (float dz = 4; dz < 20; dz += 0.5f) {
+            const Vec2 p = corner->at + Vec2{dx, dz};
+            if (plan.surfaceAt(p) == content::city::Surface::Pavement && clearOfLanes(p) && dx + dz < best) {
+                best = dx + dz;
+                stand = p;
+            }
+        }
+    ASSERT_TRUE(std::isfinite(best)) << "a place to stand";
+    hero->setPose({{stand.x, plan.kerbHeight, stand.y}, fromEuler(0, 225, 0)});
+    camera().get<hero::PlayerCamera>()->x = 225;
+    wait(1);
+
+    TrafficLog log;
+    std::map<int, Vec3> player;
+    bool pictured = false;
+    constexpr int minutes = 10;
+    for (int second = 0; second <= minutes * 60; ++second) {
+        wait(1);
+        player[second] = heroAt();
+        log.sample(world(), second);
+        // A picture of the junction once a few cars are in view round it.
+        int inView = 0;
+        for (const auto& [car, track] : log.cars)
+            if (distance(car->object().position(), heroAt()) < 45 &&
+                car->object().getInChildren<MeshRenderer>()->isVisible())
+                ++inView;
+        if (!pictured && second > 30 && inView >= 3) {
+            shot("traffic");
+            pictured = true;
+        }
+    }
+    EXPECT_TRUE(pictured) << "cars in view at the junction";
+    EXPECT_GE(log.cars.size(), 20u) << "the city fills with traffic";
+    EXPECT_LT(float(log.offRoad), 0.02f * float(log.samples)) << "cars keep to the road";
+    int stood = 0, wentOn = 0, ranRed = 0, seenGreen = 0;
+    for (const TrafficLog::Halt& halt : log.halts) {
+        stood += halt.stood;
+        ranRed += halt.ranRed;
+        if (halt.greenAt >= 0) {
+            ++seenGreen;
+            wentOn += halt.wentOn;
+        }
+    }
+    EXPECT_GE(stood, 10) << "cars stop at red";
+    EXPECT_EQ(ranRed, 0) << "and wait there";
+    EXPECT_GE(float(wentOn), 0.9f * float(seenGreen)) << "they go on green";
+    const auto [moved, near] = log.movingNear(player, minutes * 60, 250);
+    EXPECT_GE(near, 5) << "there is traffic round him";
+    EXPECT_GE(float(moved), 0.9f * float(near)) << "and it moves";
+
+    // A car waiting near him: he walks to its right-hand door and takes it over.
+    Ref<vehicles::AIVehicle> chosen;
+    waitUntil(
+        "a car standing near",
+        [&] {
+            for (const Ref<vehicles::AIVehicle>& driver : world().findAll<vehicles::AIVehicle>())
+                if (driver->trafficStop && driver->vehicleSpeed < 1 &&
+                    distance(driver->object().position(), heroAt()) < 200)
+                    chosen = driver;
+            return bool(chosen);
+        },
+        60);
+    Object& traffic = chosen->object();
+    const Vec3 door = traffic.find("Handle Right")->position();
+    hero->setPose({door + traffic.right() * 2.5f + Vec3{0, 0.3f, 0}, traffic.rotation()});
+    wait(0.5f);
+    walkTowards(door, "the get-in button at the traffic car", [&] { return canTap("Get in"); });
+    const int number = chosen->typeNumber;
+    const Vec3 stoodAt = traffic.position();
+    tap("Get in");
+    step(2);
+    EXPECT_LT(traffic.position().y, -900) << "the traffic car makes way";
+    waitUntil(
+        "him at the wheel", [&] { return walker->incarsit; }, 15);
+    ASSERT_TRUE(walker->currentplayer);
+    Object& taken = *walker->currentplayer;
+    EXPECT_EQ(taken.name(), std::to_string(number)) << "the drivable car of the traffic car's number";
+    EXPECT_LT(distance(withY(taken.position(), 0), withY(stoodAt, 0)), 2);
+    wait(2.5f);
+    const Vec3 from = taken.position();
+    hold("Gas");
+    wait(6);
+    release("Gas");
+    EXPECT_GT(distance(taken.position(), from), 5) << "he drives it away";
 }
 
 TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {

@@ -28,13 +28,14 @@ Vec2 RouteDriver::point(std::size_t k) const {
 float RouteDriver::safeSpeed(Vec2 here) const {
     float wanted = style.fastest / kmh, ahead = distance(here, point(reached + 1));
     // A bend is a run of corners of the way; it is taken on the arc that turns through all of them over their span.
-    float bendStart = 0, bendTurn = 0, bendSpan = 0;
+    // A lone corner between long sides is a gentle bend over the shorter of them.
+    float bendStart = 0, bendTurn = 0, bendSpan = 0, bendSide = 0;
     const auto takeBend = [&] {
         if (bendTurn <= 0) return;
-        const float radius = std::max(bendSpan, 6.f) / bendTurn;
+        const float radius = std::max({bendSpan, bendSide, 6.f}) / bendTurn;
         const float through = std::max(style.slowest / kmh, std::sqrt(style.cornering * radius));
         wanted = std::min(wanted, std::sqrt(through * through + 2 * style.braking * bendStart));
-        bendTurn = bendSpan = 0;
+        bendTurn = bendSpan = bendSide = 0;
     };
     for (std::size_t k = reached + 1; ahead < planning; ++k) {
         if (!style.closed && k + 1 >= points.size()) break;
@@ -44,10 +45,13 @@ float RouteDriver::safeSpeed(Vec2 here) const {
                                ? std::acos(std::clamp(dot(in / inLength, out / outLength), -1.f, 1.f))
                                : 0;
         if (turn > 0.05f) {
-            if (bendTurn == 0)
+            if (bendTurn == 0) {
                 bendStart = ahead;
-            else
+                bendSide = std::min(inLength, outLength);
+            } else {
                 bendSpan += inLength;
+                bendSide = 0;
+            }
             bendTurn += turn;
         } else {
             takeBend();

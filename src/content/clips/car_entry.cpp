@@ -153,4 +153,14 @@ void addCarEntry(StateMachine& machine) {
     for (StateMachine::State& state : carEntryStates()) machine.layers.front().states.push_back(std::move(state));
 }
 
+const StateMachinePtr& drivingMachine() {
+    static const StateMachinePtr machine = [] {
+        StateMachine made;
+        made.layers.push_back({});
+        made.layers[0].states.push_back({"Drive", Motion(share(sitClip("Drive", false)))});
+        return share(std::move(made));
+    }();
+    return machine;
+}
+
 } // namespace korvanta::content

@@ -10,6 +10,9 @@ namespace korvanta::content {
 /// walk off. "DoorSide" is 0 at the left door and 1 at the right, where each step is the mirror image.
 std::vector<StateMachine::State> carEntryStates();
 
+/// One who only sits at the wheel and drives: the seated step, looping, as the only state.
+const StateMachinePtr& drivingMachine();
+
 /// Adds the floats "CarStatus" and "DoorSide", the bool "DriveCar" and the states above to the first layer of
 /// `machine`.
 void addCarEntry(StateMachine& machine);

@@ -30,6 +30,7 @@
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/camera/front_camera.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/companions/recorder.h"
 #include "vehicles/control/game_control.h"
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -37,6 +38,7 @@
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
 #include "vehicles/scene/spawn_settling.h"
+#include "vehicles/traffic/traffic_switches.h"
 
 namespace korvanta::content {
 
@@ -81,6 +83,20 @@ Template drivableTemplate(int number) {
                 fitCarEntry(root);
                 addDriversView(root);
                 fitCarDamage(root, fleetSpec(number).shape);
+            }};
+}
+
+/// The drivable car that takes a traffic car's place when the hero takes it over. Once he has left it, it goes from
+/// the city when it is far from him and out of sight.
+Template takenOverTemplate(int number) {
+    const Template drivable = drivableTemplate(number);
+    return {drivable.name, [drivable](Object& root) {
+                drivable.build(root);
+                if (!root.get<vehicles::Zelt_AL>()) return;
+                auto& removal = root.add<vehicles::DestroyGameObject>();
+                removal.vehicle = true;
+                removal.aIVehicleScript = root.get<vehicles::Zelt_AL>();
+                removal.myBody = root.getInChildren<MeshRenderer>(Search::IncludeInactive);
             }};
 }
 
@@ -140,6 +156,9 @@ void buildOpenWorld(Scene& scene) {
     auto& registry = scene.create("Registry").add<AIContoller>();
     registry.showStatus = false;
     registry.randombool = true;
+    // The traffic's spawner makes this many cars in all, and no more.
+    registry.maxVehicles = 40;
+    for (int number = 0; number < fleetSize; ++number) registry.vehiclesPrefabs.push_back(takenOverTemplate(number));
 
     const DrivingRig rig = buildDrivingRig(scene);
     // The car waits parked until the hero takes its wheel.

@@ -130,6 +130,17 @@ AudioClipPtr blinker() {
     return clip;
 }
 
+AudioClipPtr horn() {
+    // Two reeds a major third apart, as a car's horn has, with a little buzz.
+    static const AudioClipPtr clip = synthesise("horn", 0.55f, [](Sound& sound) {
+        sound.add({.wave = Wave::Square, .hz = 415, .attack = 0.01f, .release = 0.05f, .lowPass = 2200});
+        sound.add({.wave = Wave::Square, .hz = 523, .level = 0.8f, .attack = 0.01f, .release = 0.05f, .lowPass = 2200});
+        sound.overdrive(1.5f);
+        sound.normalise(0.5f);
+    });
+    return clip;
+}
+
 AudioClipPtr nitro() {
     static const AudioClipPtr clip = noiseLoop("nitro hiss", 1800, 9000, 3);
     return clip;

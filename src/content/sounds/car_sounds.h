@@ -22,6 +22,7 @@ AudioClipPtr reversing();
 List<AudioClipPtr> crashes();
 AudioClipPtr blinker();
 AudioClipPtr nitro();
+AudioClipPtr horn();
 AudioClipPtr turbo();
 List<AudioClipPtr> blowOffs();
 List<AudioClipPtr> backfires();

@@ -17,6 +17,7 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
+#include "vehicles/traffic/vehicle_control.h"
 
 namespace korvanta::openworld {
 
@@ -58,6 +59,8 @@ void setRagdoll(Object& root, bool falls) {
 
 std::optional<float> vehicleSpeed(Object& root) {
     if (const auto bike = root.get<vehicles::BikeControl>()) return bike->speed;
+    // A traffic car is met by its solid shape, below the car itself.
+    if (const auto traffic = root.getInParents<vehicles::VehicleControl>()) return traffic->speed;
     if (root.hasTag(tags::player)) {
         if (const auto car = root.get<vehicles::Zelt_CarControllerV3>()) return car->speed;
         return std::nullopt;

@@ -37,6 +37,8 @@ Key keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_DELETE: return Key::Delete;
     case SDL_SCANCODE_HOME: return Key::Home;
     case SDL_SCANCODE_END: return Key::End;
+    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
     case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
     case SDL_SCANCODE_RSHIFT: return Key::RightShift;
     case SDL_SCANCODE_LCTRL: return Key::LeftControl;

@@ -54,14 +54,16 @@ void Zelt_Skidmarks::lateUpdate() {
 }
 
 void Zelt_Skidmarks::rebuild() {
-    const auto renderer = object().get<MeshRenderer>();
-    if (!renderer) return;
-    Mesh& mesh = renderer->ownMesh();
+    if (const auto renderer = object().get<MeshRenderer>()) layMarks(renderer->ownMesh(), skidmarks, numMarks);
+}
+
+void layMarks(Mesh& mesh, const std::vector<Zelt_Skidmarks::markSection>& ring, int numMarks) {
     mesh = Mesh{.revision = mesh.revision + 1};
+    const int maxMarks = int(ring.size());
     for (int i = 0; i < std::min(numMarks, maxMarks); ++i) {
-        const markSection& own = skidmarks[std::size_t(i)];
+        const Zelt_Skidmarks::markSection& own = ring[std::size_t(i)];
         if (own.lastIndex == -1 || own.lastIndex <= numMarks - maxMarks) continue;
-        const markSection& before = skidmarks[std::size_t(own.lastIndex % maxMarks)];
+        const Zelt_Skidmarks::markSection& before = ring[std::size_t(own.lastIndex % maxMarks)];
         const auto first = std::uint32_t(mesh.positions.size());
         for (const Vec3& corner : {before.posl, before.posr, own.posl, own.posr}) mesh.positions.push_back(corner);
         for (const Vec3& normal : {before.normal, before.normal, own.normal, own.normal})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/mesh.h"
 #include "platform/scene/behaviour.h"
 
 namespace korvanta::vehicles {
@@ -35,5 +36,8 @@ private:
     void lateUpdate() override;
     void rebuild();
 };
+
+/// Lays into `mesh` a quad for each section of the ring that continues one still in it, from that one to it.
+void layMarks(Mesh& mesh, const std::vector<Zelt_Skidmarks::markSection>& ring, int numMarks);
 
 } // namespace korvanta::vehicles

@@ -30,6 +30,7 @@
 #include "vehicles/hud/game_ui.h"
 #include "vehicles/registry/ai_controller.h"
 #include "vehicles/scene/scene_manager.h"
+#include "vehicles/traffic/ai_vehicle.h"
 
 #include <charconv>
 
@@ -115,6 +116,8 @@ void DriveVehicle::ComponentsStatus(bool on) {
 void DriveVehicle::onTriggerStay(Collider& other) {
     if (other.hasTag(tags::handleTriggerLeft) || other.hasTag(tags::handleTriggerRight))
         offerCar(other);
+    else if (other.hasTag(tags::handleTrigger1) || other.hasTag(tags::handleTrigger1Right))
+        offerTrafficCar(other);
     else if (other.hasTag(tags::carArea)) {
         arrow = other.object();
         showFirstChild(arrow, true);
@@ -128,6 +131,8 @@ void DriveVehicle::onTriggerExit(Collider& other) {
         if (const auto control = GameControl::manager) show(control->getInVehicle, false);
         if (const auto outfits = charactor_custom::instance) show(outfits->customiztionbtn, false);
         (isLeft ? left : right) = false;
+    } else if (other.hasTag(tags::handleTrigger1) || other.hasTag(tags::handleTrigger1Right)) {
+        if (const auto control = GameControl::manager) show(control->getInVehicle, false);
     } else if (other.hasTag(tags::carArea))
         showFirstChild(arrow, false);
 }
@@ -148,16 +153,44 @@ void DriveVehicle::offerCar(const Collider& handle) {
         outfits->checkwheels();
     }
     if (!entryRequested()) return;
-    putPhoneAway();
-    if (const auto world = openWorldManager::instance) show(world->hudbtns, false);
     const bool rightSide = handle.hasTag(tags::handleTriggerRight);
-    right = rightSide;
-    left = !rightSide;
+    acceptRequest(rightSide);
     Object& root = handle.object().root();
     if (root.get<CarComponents>())
         beginCar(root, rightSide);
     else if (root.get<BikeComponents>() && !rightSide)
         beginBike(root);
+}
+
+void DriveVehicle::acceptRequest(bool rightSide) {
+    putPhoneAway();
+    if (const auto world = openWorldManager::instance) show(world->hudbtns, false);
+    right = rightSide;
+    left = !rightSide;
+}
+
+void DriveVehicle::offerTrafficCar(const Collider& handle) {
+    const Ref<ThirdPersonCharacter> body = ThirdPersonCharacter::instance;
+    const Ref<GameControl> control = GameControl::manager;
+    if (!control) return;
+    if (body && !body->takeoutactive) show(control->getInVehicle, true);
+    if (!entryRequested() || gettingOnCar) return;
+    const Ref<Object> traffic = handle.object().parent();
+    const Ref<AIVehicle> driver = traffic ? traffic->get<AIVehicle>() : Ref<AIVehicle>{};
+    if (!driver || traffic->childCount() == 0 || !prefabcar.hasIndex(driver->typeNumber)) return;
+    const bool rightSide = handle.hasTag(tags::handleTrigger1Right);
+    acceptRequest(rightSide);
+    // The drivable car of the traffic car's number takes its place, a little above it, named by that number.
+    const int number = driver->typeNumber;
+    const Vec3 middle = traffic->child(traffic->childCount() - 1).position();
+    const Vec3 at{middle.x, traffic->position().y + 1, middle.z};
+    Object& car = world().instantiate(
+        prefabcar[number], {.position = at, .rotation = traffic->rotation(), .name = std::to_string(number)});
+    traffic->setPosition(Vec3{-999});
+    setCarStatus(car, Zelt_AL::Status_V::Player);
+    inCar = true;
+    beginCar(car, rightSide);
+    show(rightSide ? door_right : door, true);
 }
 
 int DriveVehicle::carNumber(const Object& car) {

@@ -103,6 +103,10 @@ private:
     void onTriggerExit(Collider& other) override;
 
     void offerCar(const Collider& handle);
+    /// At a traffic car's handle: on a request, a drivable car of its number takes its place, and he gets into that.
+    void offerTrafficCar(const Collider& handle);
+    /// Puts his phone and his on-foot buttons away for the door of that side.
+    void acceptRequest(bool rightSide);
     bool entryRequested() const;
     bool exitRequested() const;
     void putPhoneAway();

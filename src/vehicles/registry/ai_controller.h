@@ -32,6 +32,7 @@ public:
     Ref<hero::PlayerCamera> playerCamera; ///< His orbit camera, on the main camera's object.
     Ref<Object> zeltcamera;               ///< The follow camera of the kit cars, active while he drives one.
     List<Template> vehiclesPrefabs;       ///< Drivable cars, by the type number of the traffic car that they replace.
+    List<Template> humansPrefabs;         ///< People on foot, for the traffic's spawner to make.
     int currentVehicles = 0, currentHumans = 0;
     Ref<hero::Health> playerHealthScript; ///< The hero's hit points.
     Ref<ui::Slider> PlayerHealthSlider;   ///< And the bar that shows them.
