@@ -9,8 +9,6 @@
 #include "platform/scene/game_time.h"
 #include "support/city_visit.h"
 
-#include <fmt/core.h>
-
 namespace korvanta::hero {
 namespace {
 
@@ -77,13 +75,13 @@ TEST_F(SpiderPlaythrough, HooksToATowerClimbsItGoesOverTheTopAndGetsOffAnotherWa
     waitUntil(
         "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
     const Vec3 point = hook->grapplePoint;
-    fmt::print("hook point {} {} {}, roof {}\n", point.x, point.y, point.z, tower.height);
     tap(GrapplingHook::hookLabel);
     EXPECT_TRUE(hook->firedHook);
     EXPECT_FALSE(hook->hudbuttons->isActive()) << "the on-foot buttons make way for the flight";
     waitUntil(
         "the flight", [&] { return hook->isSecured; }, 3);
-    wait(0.8f);
+    wait(2);
+    EXPECT_GT(heroAt().y, 2) << "the rope pulls him up";
     EXPECT_TRUE(hero->find("Flight lines")->isActive());
     EXPECT_EQ(orbit->cameraDistance, GrapplingHook::flightCameraDistance);
     shot("hook");
@@ -94,7 +92,9 @@ TEST_F(SpiderPlaythrough, HooksToATowerClimbsItGoesOverTheTopAndGetsOffAnotherWa
     EXPECT_NEAR(heroAt().y, point.y + GrapplingHook::riseAboveHook, 1.3f);
     EXPECT_TRUE(hero->get<Body>()->kinematic) << "he hangs on the wall";
 
-    // Up the wall with the stick, at 3.3 m/s.
+    // Up the wall with the stick, at 3.3 m/s, seen from the side.
+    const float front = camera().euler().y;
+    turnCameraTo(front - 55);
     const float from = heroAt().y;
     moveStick({0, 1});
     wait(1);

@@ -97,8 +97,8 @@ Object& addFlightStreaks(Object& hero) {
 Ref<LineRenderer> addRope(Object& hero) {
     Object& rope = hero.addChild("Rope");
     LineRenderer& line = rope.add<LineRenderer>();
-    line.setWidth(0.035f);
-    line.setColor(rgb(0xF4F1E8));
+    line.setWidth(0.05f);
+    line.setColor(rgb(0x2E3440));
     line.castsShadow = false;
     line.setEnabled(false);
     return line;
@@ -108,7 +108,7 @@ Ref<LineRenderer> addRope(Object& hero) {
 Ref<ui::Text> addHookButton(Object& canvas, GrapplingHook& hook) {
     const auto button = ui::button(canvas, icons::aim, GrapplingHook::hookLabel)
                             .width(420)
-                            .at(ui::at::bottom, {0, 150})
+                            .at(ui::at::center, {0, 110})
                             .key(Key::H)
                             .onClick(hook, &GrapplingHook::hooks)
                             .hidden();
