@@ -11,6 +11,7 @@
 #include "content/scenes/open_world.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
+#include "content/spider/spider_missions.h"
 
 namespace korvanta::content {
 
@@ -28,6 +29,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"people", SceneRecipe::unnumbered, buildPeople},
         };
         for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
+        for (SceneRecipe& level : spiderScenes()) all.push_back(std::move(level));
         return all;
     }();
     return scenes;

@@ -443,6 +443,18 @@ void openWorldManager::gameplay() {
     backToFreeRoam();
 }
 
+void openWorldManager::endSpiderMission() {
+    if (spider_level < 1 || spider_level > spiderLevels) return;
+    // The mission's own scene goes with it, and so does its objective.
+    if (const std::string scene = fmt::format("spider{}", spider_level); scenes().isLoaded(scene))
+        scenes().unload(scene);
+    show(objectpanel, false);
+    for (const Ref<Object>& words : objectivemsg) show(words, false);
+    show(msg, false);
+    spider_level = 0;
+    prefs().setInt(mission::spiderLevel, 0);
+}
+
 void openWorldManager::backToFreeRoam() {
     stopRoutine(releaseRoutine);
     stuntmode = racemode = bonusmode = spidermode = archermode = false;
@@ -450,6 +462,7 @@ void openWorldManager::backToFreeRoam() {
     if (current_level) current_level->destroy();
     current_level = {};
     resetmanager = {};
+    endSpiderMission();
     for (const Ref<Object>& panel : {level_complete_panel, level_complete_panel_sidestunts, level_complete_panel_spider,
                                      levelcomplete_panel, level_fail_panel})
         show(panel, false);

@@ -1,8 +1,12 @@
+#include "common/keys.h"
 #include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "hero/climbing/wall_climb.h"
 #include "hero/hook/grappling_hook.h"
 #include "hero/locomotion/third_person_character.h"
+#include "missions/keys.h"
+#include "missions/mission_marker.h"
+#include "missions/spider/spider_missions.h"
 #include "openworld/open_world_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
@@ -58,6 +62,30 @@ protected:
             // The pad turns the view by xSpeed × 0.02 degrees for each tenth of a canvas unit dragged.
             drag("Look pad", {off / (orbit->xSpeed * 0.02f * 0.1f), 0}, 0.4f);
             wait(0.8f);
+        }
+    }
+
+    /// The marker of a spider mission's level.
+    Vec3 markerOf(int level) const {
+        const Ref<Object> marker = world().findByName(std::to_string(level));
+        if (!marker || !marker->get<missions::stuntmode_trigger>()) throw PlayFailure("no marker for that level");
+        return marker->position();
+    }
+
+    /// Walks him into the marker of `level` from a few metres short of it, and starts the mission that it offers.
+    void startMission(int level) {
+        const Vec3 marker = markerOf(level);
+        hero->setPose({marker - Vec3{0, 0, 6} + Vec3{0, 0.3f, 0}, {}});
+        wait(1);
+        walkTowards(marker, "the offer", [&] { return canTap("Start"); });
+        tap("Start");
+    }
+
+    /// Looks up or down with the look pad, a little at a time, until the hook can pull what is ahead.
+    void aimToPull() {
+        for (int tries = 0; tries < 16 && !canTap(GrapplingHook::pullLabel); ++tries) {
+            drag("Look pad", {0, 25}, 0.2f);
+            wait(0.4f);
         }
     }
 
@@ -137,6 +165,30 @@ TEST_F(SpiderPlaythrough, HooksToATowerClimbsItGoesOverTheTopAndGetsOffAnotherWa
     wait(0.5f);
     EXPECT_EQ(world().time().scale(), 1);
     EXPECT_TRUE(canTap("Jump"));
+}
+
+TEST_F(SpiderPlaythrough, PullsTheCrashedBusClearWithTheHook) {
+    const int money = prefs().getInt(common::keys::money);
+    startMission(3);
+    waitUntil(
+        "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+    wait(0.5f);
+    shot("spider-cutscene");
+    waitUntil(
+        "play", [&] { return !world().findByName("Spider cut-scene"); }, 4);
+    EXPECT_TRUE(canTap("Jump")) << "the on-foot controls are back";
+    turnCameraTo(0);
+    aimToPull();
+    tap(GrapplingHook::pullLabel);
+    waitUntil(
+        "the bus pulled clear", [&] { return canTap("Walk on"); }, 12);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
+    EXPECT_FALSE(canTap("Jump")) << "the mission's end keeps the on-foot buttons away";
+    tap("Walk on");
+    waitUntil(
+        "free roam", [&] { return !world().findByName("Stranded bus"); }, 3);
+    EXPECT_EQ(prefs().getInt(missions::keys::spiderLevel), 0);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
 }
 
 } // namespace

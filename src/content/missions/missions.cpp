@@ -1,4 +1,5 @@
 #include "content/missions/missions.h"
+#include "content/spider/spider_missions.h"
 
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
@@ -127,6 +128,7 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     addTimeChallenges(scene, manager, screens);
     addStuntMissions(scene, manager, screens.offer, screens.objective);
     races::addRaceMarkers(manager, screens.offer, screens.objective);
+    addSpiderMissions(scene, manager, screens);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;

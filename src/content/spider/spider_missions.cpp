@@ -1,0 +1,184 @@
+#include "content/spider/spider_missions.h"
+
+#include "content/missions/mission_props.h"
+#include "content/missions/mission_screens.h"
+#include "content/models/cars/car_builder.h"
+#include "content/models/cars/fleet.h"
+#include "content/palette.h"
+#include "content/scenes/city.h"
+#include "content/screens/theme.h"
+#include "content/tables/street_plan.h"
+#include "hero/hook/grappling_hook.h"
+#include "missions/mission_marker.h"
+#include "missions/spider/spider_missions.h"
+#include "openworld/open_world_manager.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/graphics.h"
+
+namespace korvanta::content {
+
+using missions::Spidermodemanager;
+using missions::SpiderTriggermanager;
+using openworld::openWorldManager;
+namespace style = ui::style;
+
+namespace {
+
+constexpr Color spiderColor = rgb(0xE5383B);
+constexpr int levels = Spidermodemanager::lastLevel;
+/// How far before his marker the hero starts a mission, in metres, facing +Z.
+constexpr float startBack = 12;
+
+/// The levels that the city offers, each at one of the street plan's spider spots, counted in the plan's order:
+/// those in the plazas between towers first, then those on the tallest roofs.
+struct SpiderLevel {
+    int level;
+    int spot;
+};
+constexpr SpiderLevel offeredLevels[] = {{3, 0}};
+
+city::Spot spotOf(int level) {
+    const auto offered = std::ranges::find(offeredLevels, level, &SpiderLevel::level);
+    if (offered == std::end(offeredLevels)) fail("spider level " + std::to_string(level) + " is not offered");
+    int found = 0;
+    for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
+        if (marker.kind == city::MissionKind::Spider && found++ == offered->spot) return marker.spot;
+    fail("the street plan has too few spider spots");
+}
+
+/// Where the hero starts a level: before its marker, on the same ground.
+Vec3 startOf(int level) { return spotOf(level).position - Vec3{0, 0, startBack}; }
+
+Ref<Object> buildCompletePanel(ui::Parent canvas, openWorldManager& manager) {
+    const auto panel = ui::dialog(canvas, "Mission complete!", 620).hidden().named("Spider mission complete");
+    ui::icon(panel, icons::trophy, 72).color(style::gold);
+    ui::chip(panel, icons::coin, "+5,000 coins");
+    ui::label(panel, "The city owes you one. Swing by the next marker when you are ready.");
+    const auto answers = ui::row(panel, "Answers").spacing(style::gap);
+    ui::button(answers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::home);
+    ui::button(answers, icons::walk, "Walk on").grow().onClick(manager, &openWorldManager::gameplay);
+    return panel.object();
+}
+
+/// The objective of the mission under way, below the compass bar; each level's words wait hidden in it.
+void buildObjectivePanel(ui::Parent canvas, openWorldManager& manager) {
+    const auto panel =
+        ui::glassPanel(canvas, "Spider objective", 460).padding(ui::Margins::sides(20, 10)).at(ui::at::top, {0, 190});
+    panel.object().setActive(false);
+    manager.objectpanel = panel;
+    manager.objectivemsg.resize(levels + 1);
+    for (int level = 1; level <= levels; ++level) {
+        const auto words = ui::label(panel, missions::stuntmode_trigger::spiderText(level)).hidden();
+        manager.objectivemsg[std::size_t(level)] = words.object();
+    }
+    const auto message =
+        ui::glassPanel(canvas, "Spider message", 460).padding(ui::Margins::sides(20, 10)).at(ui::at::top, {0, 250});
+    ui::label(message, "The bus is safe!");
+    manager.msg = message.hidden().object();
+}
+
+// The bus accident ----------------------------------------------------------------------------------------------------
+
+int fleetNumber(std::string_view title) {
+    for (int number = 0; number < fleetSize; ++number)
+        if (fleetSpec(number).title == title) return number;
+    fail("no vehicle called " + std::string(title));
+}
+
+/// A city bus that has run off the road, on its wheels but with nobody to drive it: for the hook to pull.
+Object& addStrandedBus(Object& parent, Vec3 at, float yaw) {
+    const CarSpec& spec = fleetSpec(fleetNumber("City Bus"));
+    const CarShape& shape = spec.shape;
+    static const CarMeshes meshes = buildCarMeshes(spec);
+    Object& bus = parent.addChild("Stranded bus", at, fromEuler(0, yaw, 0));
+    bus.setTag("Hookable_obj").setLayer(spiderLayers::pullable);
+    Body& body = bus.add<Body>();
+    body.mass = spec.mass;
+    body.frozenRotation = {true, true, true};
+    const float height = 3.2f;
+    // What the hook bites on, a little larger than the shell, so that the aim finds it first.
+    bus.add<BoxCollider>(Vec3{shape.width + 0.1f, height + 0.1f, shape.length + 0.1f}, Vec3{0, height / 2, 0});
+    Object& shell = bus.addChild("Shell");
+    shell.setTag("target").setLayer(cityLayers::props);
+    shell.add<BoxCollider>(Vec3{shape.width, height, shape.length}, Vec3{0, height / 2, 0});
+    const MaterialPtr glass = glossyMaterial(palette::glassDark, 0.9f);
+    const MaterialPtr trim = litMaterial(palette::plastic), chrome = glossyMaterial(palette::chrome, 0.9f, 0.8f);
+    bus.addChild("Body").add<MeshRenderer>(meshes.body,
+                                           List<MaterialPtr>{glossyMaterial(spec.paint, 0.6f), glass, trim, chrome});
+    const List<MaterialPtr> wheelLooks{litMaterial(palette::rubber),
+                                       glossyMaterial(palette::paint::silver, 0.7f, 0.6f)};
+    const float x = shape.width / 2 - shape.wheelWidth / 2 - 0.04f;
+    for (int i = 0; i < 4; ++i) {
+        const bool right = i % 2 == 1;
+        const float z = i < 2 ? shape.wheelbase / 2 : -shape.wheelbase / 2;
+        bus.addChild("Wheel", {right ? x : -x, shape.wheelRadius, z})
+            .add<MeshRenderer>(right ? meshes.wheelRight : meshes.wheelLeft, wheelLooks);
+    }
+    return bus;
+}
+
+/// The cut-scene: the mission's title, and a camera that looks at what the mission is about.
+void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int number, Vec3 subject, Vec3 from) {
+    const auto canvas = ui::screen(scene, "Spider cut-scene", 8);
+    level.canvass = canvas.object();
+    const auto title =
+        ui::glassPanel(canvas, "Title", 560).padding(ui::Margins::sides(28, 16)).at(ui::at::top, {0, 190});
+    ui::title(title, missions::stuntmode_trigger::spiderText(number)).textSize(40);
+    Object& view = manager.addChild("Cut-scene camera", from);
+    view.lookAt(subject);
+    Camera& lens = view.add<Camera>();
+    lens.depth = 5;
+    lens.fieldOfView = 50;
+    level.LEVELS.resize(std::size_t(number + 1));
+    level.LEVELS[std::size_t(number)] = {{title.object()}, {view}};
+}
+
+void buildBusAccident(Scene& scene) {
+    constexpr int number = 3;
+    const Vec3 centre = spotOf(number).position;
+    Object& root = scene.create("Bus accident");
+    // Run off the road into the plaza's passage, to be pulled back out towards the hero.
+    const Vec3 busAt = centre + Vec3{0, 0, 14}, stopAt = centre + Vec3{0, 0, 4};
+    addStrandedBus(root, busAt, 12);
+    Object& stop = root.addChild("Bus stop point", stopAt);
+    stop.add<BoxCollider>(Vec3{4, 4, 4}, Vec3{0, 2, 0}).setTrigger();
+    stop.add<SpiderTriggermanager>();
+
+    Object& manager = scene.create("Spider level");
+    Spidermodemanager& level = manager.add<Spidermodemanager>();
+    addCutScene(scene, manager, level, number, busAt + Vec3{0, 1.2f, 0}, busAt + Vec3{2.5f, 4.5f, -15});
+    // The hook pulls the bus here.
+    if (const Ref<hero::GrapplingHook> hook = scene.world().find<hero::GrapplingHook>()) hook->stopposition = stop;
+}
+
+} // namespace
+
+void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScreens& screens) {
+    const auto canvas = ui::screen(scene, "Spider screens", 5);
+    manager.level_complete_panel_spider = buildCompletePanel(canvas, manager);
+    buildObjectivePanel(canvas, manager);
+    manager.skorvel_checkpoints = scene.create("Spider missions");
+    Object& starts = scene.create("Spider starts");
+    manager.spawnpositons_spidermode.resize(levels + 1);
+    manager.skorvllevels.resize(levels + 1);
+    for (const auto [level, unused] : offeredLevels) {
+        const city::Spot spot = spotOf(level);
+        Object& marker = manager.skorvel_checkpoints->addChild(std::to_string(level), spot.position);
+        marker.add<BoxCollider>(Vec3{4, 4, 4}, Vec3{0, 2, 0}).setTrigger();
+        marker.addWith<missions::stuntmode_trigger>([&](missions::stuntmode_trigger& offer) {
+            offer.spidermode = true;
+            offer.stunt_mode_canvas = screens.offer;
+            offer.objective = screens.objective;
+        });
+        addMarkerLook(marker, icons::person, spiderColor, "Spider Mission");
+        manager.spawnpositons_spidermode[std::size_t(level)] =
+            starts.addChild("Start " + std::to_string(level), startOf(level));
+    }
+}
+
+std::vector<SceneRecipe> spiderScenes() { return {{"spider3", SceneRecipe::unnumbered, buildBusAccident}}; }
+
+} // namespace korvanta::content
