@@ -151,6 +151,7 @@ void openWorldManager::startstuntmission() {
             scenes().load(scene, LoadMode::Additive);
             setAlpha(hudnav, 1);
             show(hudbtns, true);
+            spiderobject();
         }
     }
 }
@@ -318,7 +319,12 @@ void openWorldManager::spiderobject() {
         if (const auto view = hudnav->get<ui::HudPlayerCamera>())
             view->use(registry->playerCamera->object().get<Camera>());
     if (spider_level < 1 || spider_level > spiderLevels) return;
-    show(skorvllevels.at(std::size_t(spider_level)));
+    // The level's objects in the city start afresh: whoever was rescued last time waits to be rescued again.
+    if (const Ref<Object>& objects = skorvllevels.at(std::size_t(spider_level))) {
+        objects->setActive(true);
+        for (const Ref<Collider>& collider : objects->getAllInChildren<Collider>(Search::IncludeInactive))
+            collider->setEnabled(true);
+    }
     setAlpha(indicator, 1);
 }
 
@@ -451,6 +457,8 @@ void openWorldManager::endSpiderMission() {
     show(objectpanel, false);
     for (const Ref<Object>& words : objectivemsg) show(words, false);
     show(msg, false);
+    show(pickhandbtn, false);
+    if (std::size_t(spider_level) < skorvllevels.size()) show(skorvllevels[std::size_t(spider_level)], false);
     spider_level = 0;
     prefs().setInt(mission::spiderLevel, 0);
 }

@@ -168,6 +168,7 @@ void buildOpenWorld(Scene& scene) {
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
     fitHeroForFights(onFoot, hero, heroCamera);
     fitHeroForClimbing(hero, heroCamera, onFoot, layerBit(cityLayers::buildings) | layerBit(spiderLayers::pullable));
+    addRescueReach(hero);
     registry.player = hero;
     registry.playerCamera = orbit;
     registry.vehicleCamera = follower;

@@ -1,9 +1,11 @@
 #include "content/spider/spider_missions.h"
 
+#include "common/tags.h"
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
 #include "content/models/cars/car_builder.h"
 #include "content/models/cars/fleet.h"
+#include "content/models/mesh_builder.h"
 #include "content/palette.h"
 #include "content/scenes/city.h"
 #include "content/screens/theme.h"
@@ -38,7 +40,7 @@ struct SpiderLevel {
     int level;
     int spot;
 };
-constexpr SpiderLevel offeredLevels[] = {{3, 0}};
+constexpr SpiderLevel offeredLevels[] = {{1, 4}, {3, 0}};
 
 city::Spot spotOf(int level) {
     const auto offered = std::ranges::find(offeredLevels, level, &SpiderLevel::level);
@@ -49,8 +51,42 @@ city::Spot spotOf(int level) {
     fail("the street plan has too few spider spots");
 }
 
-/// Where the hero starts a level: before its marker, on the same ground.
-Vec3 startOf(int level) { return spotOf(level).position - Vec3{0, 0, startBack}; }
+/// Metres before the front of a tower at which a level on its roof is offered and starts.
+constexpr float beforeTheTower = 9;
+
+bool onARoof(const city::Spot& spot) { return spot.position.y > 1; }
+
+/// The tower whose roof holds the spot.
+const city::Building& towerUnder(const city::Spot& spot) {
+    for (const city::Building& building : city::cityPlan().buildings)
+        if (building.footprint.contains({spot.position.x, spot.position.z})) return building;
+    fail("no tower under " + spot.name);
+}
+
+/// On the street before the front of the tower, facing it.
+Pose beforeTower(const city::Building& tower) {
+    const float heading = float(tower.facing);
+    const Vec3 front{std::sin(toRadians(heading)), 0, std::cos(toRadians(heading))};
+    const Vec2 half = tower.footprint.size() / 2.f;
+    const float reach = std::abs(front.x) * half.x + std::abs(front.z) * half.y;
+    const Vec3 face =
+        Vec3{tower.footprint.center().x, city::cityPlan().kerbHeight, tower.footprint.center().y} + front * reach;
+    return {face + front * beforeTheTower, fromEuler(0, heading + 180, 0)};
+}
+
+/// Where a level is offered: its spot, or before the tower whose roof it is on.
+Pose markerOf(int level) {
+    const city::Spot spot = spotOf(level);
+    if (onARoof(spot)) return beforeTower(towerUnder(spot));
+    return {spot.position, {}};
+}
+
+/// Where the hero starts a level: before its marker, on the same ground; at the foot of the tower for a roof.
+Pose startOf(int level) {
+    const Pose marker = markerOf(level);
+    if (onARoof(spotOf(level))) return marker;
+    return {marker.position - Vec3{0, 0, startBack}, {}};
+}
 
 Ref<Object> buildCompletePanel(ui::Parent canvas, openWorldManager& manager) {
     const auto panel = ui::dialog(canvas, "Mission complete!", 620).hidden().named("Spider mission complete");
@@ -78,6 +114,68 @@ void buildObjectivePanel(ui::Parent canvas, openWorldManager& manager) {
         ui::glassPanel(canvas, "Spider message", 460).padding(ui::Margins::sides(20, 10)).at(ui::at::top, {0, 250});
     ui::label(message, "The bus is safe!");
     manager.msg = message.hidden().object();
+}
+
+/// The cut-scene: the mission's title, and a camera that looks at what the mission is about.
+void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int number, Vec3 subject, Vec3 from) {
+    const auto canvas = ui::screen(scene, "Spider cut-scene", 8);
+    level.canvass = canvas.object();
+    const auto title =
+        ui::glassPanel(canvas, "Title", 560).padding(ui::Margins::sides(28, 16)).at(ui::at::top, {0, 190});
+    ui::title(title, missions::stuntmode_trigger::spiderText(number)).textSize(40);
+    Object& view = manager.addChild("Cut-scene camera", from);
+    view.lookAt(subject);
+    Camera& lens = view.add<Camera>();
+    lens.depth = 5;
+    lens.fieldOfView = 50;
+    level.LEVELS.resize(std::size_t(number + 1));
+    level.LEVELS[std::size_t(number)] = {{title.object()}, {view}};
+}
+
+// The rescues on the roofs ------------------------------------------------------------------------------------------
+
+/// A small tan dog with dark ears, sitting, facing +Z.
+MeshPtr dogMesh() {
+    static const MeshPtr mesh = [] {
+        constexpr Color coat = rgb(0xC98B4F), dark = rgb(0x5C3B27), nose = rgb(0x222222);
+        MeshBuilder dog;
+        dog.smooth();
+        dog.color(coat).ellipsoid({0, 0.28f, -0.05f}, {0.13f, 0.15f, 0.22f}, 12);
+        dog.color(coat).sphere({0, 0.5f, 0.14f}, 0.11f, 12);
+        dog.color(coat).cone({0, 0.48f, 0.2f}, {0, 0.46f, 0.32f}, 0.06f, 0.035f, 10);
+        dog.color(nose).sphere({0, 0.47f, 0.325f}, 0.02f, 8);
+        dog.color(nose).sphere({0.045f, 0.54f, 0.225f}, 0.014f, 6).sphere({-0.045f, 0.54f, 0.225f}, 0.014f, 6);
+        for (const float side : {-1.f, 1.f}) {
+            dog.color(dark).ellipsoid({0.09f * side, 0.52f, 0.1f}, {0.025f, 0.08f, 0.045f}, 8);
+            dog.color(coat).cylinder({0.07f * side, 0.2f, 0.1f}, {0.07f * side, 0, 0.12f}, 0.032f, 8);
+            dog.color(coat).ellipsoid({0.09f * side, 0.1f, -0.16f}, {0.05f, 0.1f, 0.1f}, 8);
+        }
+        dog.color(dark).tube({{0, 0.26f, -0.26f}, {0, 0.33f, -0.36f}, {0, 0.44f, -0.38f}}, 0.022f, 6);
+        return dog.build();
+    }();
+    return mesh;
+}
+
+/// What a rescue on a roof waits with in the city, hidden until its level starts: the one to be rescued, tagged
+/// "target", at the middle of the roof.
+Ref<Object> addRescue(Scene& scene, int level, const MeshPtr& look) {
+    const city::Spot spot = spotOf(level);
+    Object& rescue = scene.create("Rescue " + std::to_string(level));
+    Object& one = rescue.addChild("Rescued", spot.position, fromEuler(0, float(towerUnder(spot).facing), 0));
+    one.setTag("target");
+    one.add<CapsuleCollider>(0.25f, 0.7f, Vec3{0, 0.35f, 0});
+    one.add<MeshRenderer>(look, litMaterial());
+    rescue.setActive(false);
+    return rescue;
+}
+
+void buildDogRescue(Scene& scene) {
+    constexpr int number = 1;
+    const Vec3 dog = spotOf(number).position;
+    Object& manager = scene.create("Spider level");
+    Spidermodemanager& level = manager.add<Spidermodemanager>();
+    const Vec3 front = markerOf(number).rotation * axis::back;
+    addCutScene(scene, manager, level, number, dog + Vec3{0, 0.4f, 0}, dog + front * 3.5f + Vec3{1.5f, 1.6f, 0});
 }
 
 // The bus accident ----------------------------------------------------------------------------------------------------
@@ -120,22 +218,6 @@ Object& addStrandedBus(Object& parent, Vec3 at, float yaw) {
     return bus;
 }
 
-/// The cut-scene: the mission's title, and a camera that looks at what the mission is about.
-void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int number, Vec3 subject, Vec3 from) {
-    const auto canvas = ui::screen(scene, "Spider cut-scene", 8);
-    level.canvass = canvas.object();
-    const auto title =
-        ui::glassPanel(canvas, "Title", 560).padding(ui::Margins::sides(28, 16)).at(ui::at::top, {0, 190});
-    ui::title(title, missions::stuntmode_trigger::spiderText(number)).textSize(40);
-    Object& view = manager.addChild("Cut-scene camera", from);
-    view.lookAt(subject);
-    Camera& lens = view.add<Camera>();
-    lens.depth = 5;
-    lens.fieldOfView = 50;
-    level.LEVELS.resize(std::size_t(number + 1));
-    level.LEVELS[std::size_t(number)] = {{title.object()}, {view}};
-}
-
 void buildBusAccident(Scene& scene) {
     constexpr int number = 3;
     const Vec3 centre = spotOf(number).position;
@@ -156,17 +238,31 @@ void buildBusAccident(Scene& scene) {
 
 } // namespace
 
+/// What the hero reaches: the one he rescues, and the getaway vehicle that he catches.
+void addRescueReach(Object& hero) {
+    Object& reach = hero.addChild("Rescue reach", {0, 1, 0.6f});
+    reach.add<SphereCollider>(0.9f).setTrigger();
+    reach.add<SpiderTriggermanager>();
+}
+
 void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScreens& screens) {
     const auto canvas = ui::screen(scene, "Spider screens", 5);
     manager.level_complete_panel_spider = buildCompletePanel(canvas, manager);
+    manager.pickhandbtn = ui::roundButton(canvas, icons::gift, "Pick up", 110)
+                              .at(ui::at::center, {-260, 0})
+                              .caption("Pick up")
+                              .key(Key::E)
+                              .onClick(manager, &openWorldManager::pickdog)
+                              .hidden();
     buildObjectivePanel(canvas, manager);
     manager.skorvel_checkpoints = scene.create("Spider missions");
     Object& starts = scene.create("Spider starts");
     manager.spawnpositons_spidermode.resize(levels + 1);
     manager.skorvllevels.resize(levels + 1);
+    manager.skorvllevels[1] = addRescue(scene, 1, dogMesh());
     for (const auto [level, unused] : offeredLevels) {
-        const city::Spot spot = spotOf(level);
-        Object& marker = manager.skorvel_checkpoints->addChild(std::to_string(level), spot.position);
+        const Pose at = markerOf(level);
+        Object& marker = manager.skorvel_checkpoints->addChild(std::to_string(level), at.position, at.rotation);
         marker.add<BoxCollider>(Vec3{4, 4, 4}, Vec3{0, 2, 0}).setTrigger();
         marker.addWith<missions::stuntmode_trigger>([&](missions::stuntmode_trigger& offer) {
             offer.spidermode = true;
@@ -175,10 +271,13 @@ void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScr
         });
         addMarkerLook(marker, icons::person, spiderColor, "Spider Mission");
         manager.spawnpositons_spidermode[std::size_t(level)] =
-            starts.addChild("Start " + std::to_string(level), startOf(level));
+            starts.addChild("Start " + std::to_string(level), startOf(level).position, startOf(level).rotation);
     }
 }
 
-std::vector<SceneRecipe> spiderScenes() { return {{"spider3", SceneRecipe::unnumbered, buildBusAccident}}; }
+std::vector<SceneRecipe> spiderScenes() {
+    return {{"spider1", SceneRecipe::unnumbered, buildDogRescue},
+            {"spider3", SceneRecipe::unnumbered, buildBusAccident}};
+}
 
 } // namespace korvanta::content

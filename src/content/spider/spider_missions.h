@@ -19,6 +19,9 @@ inline constexpr int pullable = 15;
 /// message and completion panels. The manager is given them.
 void addSpiderMissions(Scene& scene, openworld::openWorldManager& manager, const MissionScreens& screens);
 
+/// Before the hero's chest, what he reaches in the spider missions: the one he rescues, the getaway vehicle he catches.
+void addRescueReach(Object& hero);
+
 /// The scenes of the spider missions that play in scenes of their own, "spider1" to "spider7".
 std::vector<SceneRecipe> spiderScenes();
 
