@@ -459,6 +459,12 @@ void openWorldManager::endSpiderMission() {
     show(msg, false);
     show(pickhandbtn, false);
     if (std::size_t(spider_level) < skorvllevels.size()) show(skorvllevels[std::size_t(spider_level)], false);
+    // The mission's end took the on-foot controls away; free roam gives them back.
+    if (const auto hud = vehicles::GameUI::instance; hud && hud->panels.playerControl)
+        if (const auto group = hud->panels.playerControl->get<ui::CanvasGroup>()) {
+            group->alpha = 1;
+            group->interactable = true;
+        }
     spider_level = 0;
     prefs().setInt(mission::spiderLevel, 0);
 }

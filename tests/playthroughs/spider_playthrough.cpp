@@ -191,43 +191,48 @@ TEST_F(SpiderPlaythrough, PullsTheCrashedBusClearWithTheHook) {
     EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
 }
 
-TEST_F(SpiderPlaythrough, ClimbsToTheRoofAndRescuesTheDog) {
-    const int money = prefs().getInt(common::keys::money);
-    startMission(1);
-    waitUntil(
-        "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
-    const Ref<Object> dog = world().findByName("Rescued");
-    ASSERT_TRUE(dog && dog->isActive()) << "the dog waits on the roof";
-    waitUntil(
-        "play", [&] { return !world().findByName("Spider cut-scene"); }, 9);
-    EXPECT_TRUE(canTap("Jump"));
+TEST_F(SpiderPlaythrough, ClimbsToTheRoofsAndRescuesTheDogAndTheGirl) {
+    for (const auto& [level, who] : {std::pair{1, "the dog"}, {6, "the girl"}}) {
+        SCOPED_TRACE(who);
+        const int money = prefs().getInt(common::keys::money);
+        startMission(level);
+        waitUntil(
+            "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+        const Ref<Object> rescued = world().findByName("Rescued");
+        ASSERT_TRUE(rescued && rescued->isActive()) << "waiting on the roof";
+        waitUntil(
+            "play", [&] { return !world().findByName("Spider cut-scene"); }, 10);
+        EXPECT_TRUE(canTap("Jump"));
 
-    // Up the tower by the hook and the wall, and over the top onto the roof.
-    turnCameraTo(hero->euler().y);
-    waitUntil(
-        "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
-    tap(GrapplingHook::hookLabel);
-    waitUntil(
-        "him on the wall", [&] { return climb->isEnabled() && climb->TouchingWall; }, 12);
-    moveStick({0, 1});
-    waitUntil(
-        "over the top", [&] { return climb->TopWall; }, 60);
-    releaseAll();
-    waitUntil(
-        "on the roof", [&] { return !climb->isEnabled(); }, 4);
-    wait(1);
+        // Up the tower by the hook and the wall, and over the top onto the roof.
+        turnCameraTo(hero->euler().y);
+        waitUntil(
+            "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
+        tap(GrapplingHook::hookLabel);
+        waitUntil(
+            "him on the wall", [&] { return climb->isEnabled() && climb->TouchingWall; }, 12);
+        moveStick({0, 1});
+        waitUntil(
+            "over the top", [&] { return climb->TopWall; }, 60);
+        releaseAll();
+        waitUntil(
+            "on the roof", [&] { return !climb->isEnabled(); }, 4);
+        wait(1);
 
-    walkTowards(dog->position(), "the dog", [&] { return canTap("Pick up"); });
-    turnCameraTo(hero->euler().y + 80);
-    shot("spider-rescue");
-    tap("Pick up");
-    waitUntil(
-        "the reward", [&] { return canTap("Walk on"); }, 4);
-    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
-    tap("Walk on");
-    wait(1);
-    EXPECT_FALSE(dog->isActive()) << "the rescue waits for the next start";
-    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+        walkTowards(rescued->position(), who, [&] { return canTap("Pick up"); });
+        if (level == 1) {
+            turnCameraTo(hero->euler().y + 80);
+            shot("spider-rescue");
+        }
+        tap("Pick up");
+        waitUntil(
+            "the reward", [&] { return canTap("Walk on"); }, 4);
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
+        tap("Walk on");
+        wait(1);
+        EXPECT_FALSE(rescued->isActive()) << "the rescue waits for the next start";
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+    }
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "content/spider/spider_missions.h"
 
 #include "common/tags.h"
+#include "content/clips/locomotion.h"
 #include "content/missions/mission_props.h"
 #include "content/missions/mission_screens.h"
 #include "content/models/cars/car_builder.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/mesh_builder.h"
+#include "content/models/people/human_skeleton.h"
+#include "content/models/people/person.h"
 #include "content/palette.h"
 #include "content/scenes/city.h"
 #include "content/screens/theme.h"
@@ -14,6 +17,7 @@
 #include "missions/mission_marker.h"
 #include "missions/spider/spider_missions.h"
 #include "openworld/open_world_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -40,7 +44,7 @@ struct SpiderLevel {
     int level;
     int spot;
 };
-constexpr SpiderLevel offeredLevels[] = {{1, 4}, {3, 0}};
+constexpr SpiderLevel offeredLevels[] = {{1, 4}, {3, 0}, {6, 3}};
 
 city::Spot spotOf(int level) {
     const auto offered = std::ranges::find(offeredLevels, level, &SpiderLevel::level);
@@ -157,25 +161,33 @@ MeshPtr dogMesh() {
 }
 
 /// What a rescue on a roof waits with in the city, hidden until its level starts: the one to be rescued, tagged
-/// "target", at the middle of the roof.
-Ref<Object> addRescue(Scene& scene, int level, const MeshPtr& look) {
+/// "target", at the middle of the roof, `tall` metres high and dressed by `look`.
+Ref<Object> addRescue(Scene& scene, int level, float tall, const std::function<void(Object&)>& look) {
     const city::Spot spot = spotOf(level);
     Object& rescue = scene.create("Rescue " + std::to_string(level));
     Object& one = rescue.addChild("Rescued", spot.position, fromEuler(0, float(towerUnder(spot).facing), 0));
     one.setTag("target");
-    one.add<CapsuleCollider>(0.25f, 0.7f, Vec3{0, 0.35f, 0});
-    one.add<MeshRenderer>(look, litMaterial());
+    one.add<CapsuleCollider>(0.25f, tall, Vec3{0, tall / 2, 0});
+    look(one);
     rescue.setActive(false);
     return rescue;
 }
 
-void buildDogRescue(Scene& scene) {
-    constexpr int number = 1;
-    const Vec3 dog = spotOf(number).position;
+void dressAsDog(Object& dog) { dog.add<MeshRenderer>(dogMesh(), litMaterial()); }
+
+/// A girl in the city's own look, standing at ease.
+void dressAsGirl(Object& girl) {
+    const Look& look = stockLooks()[4];
+    addFigure(girl, Figure(look));
+    girl.add<Animator>(share(locomotionMachine()), humanSkeleton(look.sex));
+}
+
+void buildRescue(Scene& scene, int number) {
+    const Vec3 rescued = spotOf(number).position;
     Object& manager = scene.create("Spider level");
     Spidermodemanager& level = manager.add<Spidermodemanager>();
     const Vec3 front = markerOf(number).rotation * axis::back;
-    addCutScene(scene, manager, level, number, dog + Vec3{0, 0.4f, 0}, dog + front * 3.5f + Vec3{1.5f, 1.6f, 0});
+    addCutScene(scene, manager, level, number, rescued + Vec3{0, 0.6f, 0}, rescued + front * 4.f + Vec3{1.5f, 1.8f, 0});
 }
 
 // The bus accident ----------------------------------------------------------------------------------------------------
@@ -241,6 +253,11 @@ void buildBusAccident(Scene& scene) {
 /// What the hero reaches: the one he rescues, and the getaway vehicle that he catches.
 void addRescueReach(Object& hero) {
     Object& reach = hero.addChild("Rescue reach", {0, 1, 0.6f});
+    // A body of its own, carried along by him, so that what it meets is news to it alone and not to his own body,
+    // which feels for car doors.
+    Body& carried = reach.add<Body>();
+    carried.kinematic = true;
+    carried.useGravity = false;
     reach.add<SphereCollider>(0.9f).setTrigger();
     reach.add<SpiderTriggermanager>();
 }
@@ -259,7 +276,8 @@ void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScr
     Object& starts = scene.create("Spider starts");
     manager.spawnpositons_spidermode.resize(levels + 1);
     manager.skorvllevels.resize(levels + 1);
-    manager.skorvllevels[1] = addRescue(scene, 1, dogMesh());
+    manager.skorvllevels[1] = addRescue(scene, 1, 0.7f, dressAsDog);
+    manager.skorvllevels[6] = addRescue(scene, 6, 1.7f, dressAsGirl);
     for (const auto [level, unused] : offeredLevels) {
         const Pose at = markerOf(level);
         Object& marker = manager.skorvel_checkpoints->addChild(std::to_string(level), at.position, at.rotation);
@@ -276,8 +294,9 @@ void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScr
 }
 
 std::vector<SceneRecipe> spiderScenes() {
-    return {{"spider1", SceneRecipe::unnumbered, buildDogRescue},
-            {"spider3", SceneRecipe::unnumbered, buildBusAccident}};
+    return {{"spider1", SceneRecipe::unnumbered, [](Scene& scene) { buildRescue(scene, 1); }},
+            {"spider3", SceneRecipe::unnumbered, buildBusAccident},
+            {"spider6", SceneRecipe::unnumbered, [](Scene& scene) { buildRescue(scene, 6); }}};
 }
 
 } // namespace korvanta::content
