@@ -89,6 +89,16 @@ protected:
         }
     }
 
+    /// Climbs on with the stick held up, over the top of the wall, until he stands on the roof.
+    void overTheTop(float atMost) {
+        waitUntil(
+            "over the top", [&] { return climb->TopWall; }, atMost);
+        releaseAll();
+        waitUntil(
+            "on the roof", [&] { return !climb->isEnabled(); }, 4);
+        wait(1);
+    }
+
     Ref<GrapplingHook> hook;
     Ref<WallClimbScript> climb;
     Ref<PlayerCamera> orbit;
@@ -129,12 +139,7 @@ TEST_F(SpiderPlaythrough, HooksToATowerClimbsItGoesOverTheTopAndGetsOffAnotherWa
     EXPECT_NEAR(heroAt().y - from, climb->UpwardSpeed, 0.4f);
     EXPECT_EQ(hero->get<Animator>()->currentState(ThirdPersonCharacter::fallingLayer), "Climb");
     shot("climb");
-    waitUntil(
-        "over the top", [&] { return climb->TopWall; }, 25);
-    releaseAll();
-    waitUntil(
-        "on the roof", [&] { return !climb->isEnabled(); }, 4);
-    wait(1);
+    overTheTop(25);
     EXPECT_NEAR(heroAt().y, tower.height, 1.2f) << "he stands on the roof";
     EXPECT_TRUE(hero->get<ThirdPersonCharacter>()->isEnabled());
     EXPECT_FALSE(hero->get<Body>()->kinematic);
@@ -212,12 +217,7 @@ TEST_F(SpiderPlaythrough, ClimbsToTheRoofsAndRescuesTheDogAndTheGirl) {
         waitUntil(
             "him on the wall", [&] { return climb->isEnabled() && climb->TouchingWall; }, 12);
         moveStick({0, 1});
-        waitUntil(
-            "over the top", [&] { return climb->TopWall; }, 60);
-        releaseAll();
-        waitUntil(
-            "on the roof", [&] { return !climb->isEnabled(); }, 4);
-        wait(1);
+        overTheTop(60);
 
         walkTowards(rescued->position(), who, [&] { return canTap("Pick up"); });
         if (level == 1) {
