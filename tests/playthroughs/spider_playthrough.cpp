@@ -182,6 +182,10 @@ TEST_F(SpiderPlaythrough, PullsTheCrashedBusClearWithTheHook) {
     waitUntil(
         "play", [&] { return !world().findByName("Spider cut-scene"); }, 4);
     EXPECT_TRUE(canTap("Jump")) << "the on-foot controls are back";
+    const Ref<Object> arrow = world().findByName("Objective arrow");
+    ASSERT_TRUE(arrow);
+    const Vec3 toBus = normalize(world().findByName("Stranded bus")->position() - arrow->position());
+    EXPECT_GT(dot(arrow->forward(), toBus), 0.99f) << "the arrow points at the bus";
     turnCameraTo(0);
     aimToPull();
     tap(GrapplingHook::pullLabel);

@@ -136,6 +136,24 @@ void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int nu
     level.LEVELS[std::size_t(number)] = {{title.object()}, {view}};
 }
 
+/// An arrow along +Z: a shaft and a head, in the missions' red.
+MeshPtr arrowMesh() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder arrow;
+        arrow.smooth().color(spiderColor).cylinder({0, 0, -0.6f}, {0, 0, 0.1f}, 0.09f, 12);
+        arrow.color(spiderColor).cone({0, 0, 0.1f}, {0, 0, 0.6f}, 0.26f, 0, 12);
+        return arrow.build();
+    }();
+    return mesh;
+}
+
+/// Over the hero's start, the arrow that turns to point at what the mission is about.
+void addObjectiveArrow(Object& parent, Vec3 at) {
+    Object& arrow = parent.addChild("Objective arrow", at);
+    arrow.add<MeshRenderer>(arrowMesh(), glossyMaterial(spiderColor, 0.5f));
+    arrow.add<missions::directionarrow>();
+}
+
 // The rescues on the roofs ------------------------------------------------------------------------------------------
 
 /// A small tan dog with dark ears, sitting, facing +Z.
@@ -169,6 +187,7 @@ Ref<Object> addRescue(Scene& scene, int level, float tall, const std::function<v
     one.setTag("target");
     one.add<CapsuleCollider>(0.25f, tall, Vec3{0, tall / 2, 0});
     look(one);
+    if (level == 1) addObjectiveArrow(rescue, startOf(level).position + startOf(level).rotation * Vec3{0, 2.6f, 2.5f});
     rescue.setActive(false);
     return rescue;
 }
@@ -237,6 +256,7 @@ void buildBusAccident(Scene& scene) {
     // Run off the road into the plaza's passage, to be pulled back out towards the hero.
     const Vec3 busAt = centre + Vec3{0, 0, 14}, stopAt = centre + Vec3{0, 0, 4};
     addStrandedBus(root, busAt, 12);
+    addObjectiveArrow(root, startOf(number).position + Vec3{0, 2.6f, 2.5f});
     Object& stop = root.addChild("Bus stop point", stopAt);
     stop.add<BoxCollider>(Vec3{4, 4, 4}, Vec3{0, 2, 0}).setTrigger();
     stop.add<SpiderTriggermanager>();
