@@ -187,6 +187,7 @@ TEST_F(SpiderPlaythrough, PullsTheCrashedBusClearWithTheHook) {
     const Vec3 toBus = normalize(world().findByName("Stranded bus")->position() - arrow->position());
     EXPECT_GT(dot(arrow->forward(), toBus), 0.99f) << "the arrow points at the bus";
     turnCameraTo(0);
+    shot("spider-objective");
     aimToPull();
     tap(GrapplingHook::pullLabel);
     waitUntil(

@@ -108,7 +108,7 @@ Ref<LineRenderer> addRope(Object& hero) {
 Ref<ui::Text> addHookButton(Object& canvas, GrapplingHook& hook) {
     const auto button = ui::button(canvas, icons::aim, GrapplingHook::hookLabel)
                             .width(420)
-                            .at(ui::at::center, {0, 110})
+                            .at(ui::at::center, {0, 84})
                             .key(Key::H)
                             .onClick(hook, &GrapplingHook::hooks)
                             .hidden();
