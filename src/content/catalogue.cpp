@@ -14,6 +14,7 @@
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
 #include "content/scuba/scuba.h"
+#include "content/spider/spider_missions.h"
 #include "content/traffic/traffic_scene.h"
 
 namespace korvanta::content {
@@ -38,6 +39,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"traffic", SceneRecipe::unnumbered, buildTraffic},
         };
         for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
+        for (SceneRecipe& level : spiderScenes()) all.push_back(std::move(level));
         return all;
     }();
     return scenes;

@@ -98,6 +98,7 @@ public:
     Ref<Object> objectpanel;                      ///< The spider missions' objective panel.
     List<Ref<Object>> objectivemsg, skorvllevels; ///< Each spider mission's objective and objects, by level.
     Ref<Object> pickhandbtn;                      ///< The pick-up button of a spider mission.
+    Ref<Object> msg;                              ///< A spider mission's message that its target has arrived.
     bool plainganim = false;                      ///< The pick-up is playing.
     int spider_level = 0;
     Ref<cheatcodedailler> Cheats;
@@ -169,6 +170,8 @@ public:
     /// A spider mission's level has been set up: the hero goes to its start, with its objective.
     void spiderspawn();
     void spiderobject();
+    /// Unloads the spider mission's scene, if one is under way, and hides its objective.
+    void endSpiderMission();
     /// The hero bends to pick something up; the mission completes once he has.
     void pickdog();
     /// Brings the vehicle whose code was dialled, after an advert break every second time, and counts it.

@@ -151,6 +151,7 @@ void openWorldManager::startstuntmission() {
             scenes().load(scene, LoadMode::Additive);
             setAlpha(hudnav, 1);
             show(hudbtns, true);
+            spiderobject();
         }
     }
 }
@@ -318,7 +319,12 @@ void openWorldManager::spiderobject() {
         if (const auto view = hudnav->get<ui::HudPlayerCamera>())
             view->use(registry->playerCamera->object().get<Camera>());
     if (spider_level < 1 || spider_level > spiderLevels) return;
-    show(skorvllevels.at(std::size_t(spider_level)));
+    // The level's objects in the city start afresh: whoever was rescued last time waits to be rescued again.
+    if (const Ref<Object>& objects = skorvllevels.at(std::size_t(spider_level))) {
+        objects->setActive(true);
+        for (const Ref<Collider>& collider : objects->getAllInChildren<Collider>(Search::IncludeInactive))
+            collider->setEnabled(true);
+    }
     setAlpha(indicator, 1);
 }
 
@@ -443,6 +449,26 @@ void openWorldManager::gameplay() {
     backToFreeRoam();
 }
 
+void openWorldManager::endSpiderMission() {
+    if (spider_level < 1 || spider_level > spiderLevels) return;
+    // The mission's own scene goes with it, and so does its objective.
+    if (const std::string scene = fmt::format("spider{}", spider_level); scenes().isLoaded(scene))
+        scenes().unload(scene);
+    show(objectpanel, false);
+    for (const Ref<Object>& words : objectivemsg) show(words, false);
+    show(msg, false);
+    show(pickhandbtn, false);
+    if (std::size_t(spider_level) < skorvllevels.size()) show(skorvllevels[std::size_t(spider_level)], false);
+    // The mission's end took the on-foot controls away; free roam gives them back.
+    if (const auto hud = vehicles::GameUI::instance; hud && hud->panels.playerControl)
+        if (const auto group = hud->panels.playerControl->get<ui::CanvasGroup>()) {
+            group->alpha = 1;
+            group->interactable = true;
+        }
+    spider_level = 0;
+    prefs().setInt(mission::spiderLevel, 0);
+}
+
 void openWorldManager::backToFreeRoam() {
     stopRoutine(releaseRoutine);
     stuntmode = racemode = bonusmode = spidermode = archermode = false;
@@ -450,6 +476,7 @@ void openWorldManager::backToFreeRoam() {
     if (current_level) current_level->destroy();
     current_level = {};
     resetmanager = {};
+    endSpiderMission();
     for (const Ref<Object>& panel : {level_complete_panel, level_complete_panel_sidestunts, level_complete_panel_spider,
                                      levelcomplete_panel, level_fail_panel})
         show(panel, false);

@@ -5,6 +5,7 @@
 #include "content/clips/locomotion.h"
 #include "content/models/people/human_skeleton.h"
 #include "content/people/fight_clips.h"
+#include "content/spider/climb_clips.h"
 #include "hero/locomotion/third_person_character.h"
 
 namespace korvanta::content {
@@ -245,6 +246,7 @@ StateMachine heroMachine() {
     addCarEntry(machine);
     addBikeRiding(machine);
     addHeroFight(machine);
+    addClimbing(machine);
     return machine;
 }
 

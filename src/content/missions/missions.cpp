@@ -1,4 +1,5 @@
 #include "content/missions/missions.h"
+#include "content/spider/spider_missions.h"
 
 #include "content/archery/archery.h"
 #include "content/missions/mission_props.h"
@@ -131,6 +132,7 @@ void addMissions(Scene& scene, openWorldManager& manager, Object& drivingScreen)
     races::addRaceMarkers(manager, screens.offer, screens.objective);
     addArcheryMarkers(scene, manager, screens.offer, screens.objective);
     addScubaMarker(scene, manager);
+    addSpiderMissions(scene, manager, screens);
     addRespawnPoints(scene);
     if (const auto looks = scene.world().find<openworld::SkyboxChanger>()) {
         manager.day = looks->DaySkybox.mySkybox;

@@ -15,6 +15,8 @@
 #include "content/screens/pause_panel.h"
 #include "content/screens/vehicle_entry.h"
 #include "content/sounds/car_radio.h"
+#include "content/spider/hero_hook.h"
+#include "content/spider/spider_missions.h"
 #include "content/tables/street_plan.h"
 #include "content/templates/car_damage.h"
 #include "content/templates/car_entry.h"
@@ -184,6 +186,8 @@ void buildOpenWorld(Scene& scene) {
     auto& walker = *hero.get<hero::ThirdPersonCharacter>();
     const OnFootHud onFoot = buildOnFootHud(scene.create("On-foot HUD"), control, walker);
     fitHeroForFights(onFoot, hero, heroCamera);
+    fitHeroForClimbing(hero, heroCamera, onFoot, layerBit(cityLayers::buildings) | layerBit(spiderLayers::pullable));
+    addRescueReach(hero);
     registry.player = hero;
     registry.playerCamera = orbit;
     registry.vehicleCamera = follower;

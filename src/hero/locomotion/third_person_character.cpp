@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "hero/combat/health.h"
+#include "hero/hook/grappling_hook.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
@@ -152,7 +153,9 @@ void ThirdPersonCharacter::update() {
 }
 
 void ThirdPersonCharacter::updateFalling() {
-    const bool fallsNow = object().localPosition().y > fallingHeight && !g_ground && !*vehicles::GameControl::run;
+    const bool onTheRope = GrapplingHook::instance && GrapplingHook::instance->isSecured;
+    const bool fallsNow =
+        object().localPosition().y > fallingHeight && !g_ground && !*vehicles::GameControl::run && !onTheRope;
     if (fallsNow) {
         animator().setBool("fallinganim", true);
     } else {

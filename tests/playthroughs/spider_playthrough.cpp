@@ -1,0 +1,246 @@
+#include "common/keys.h"
+#include "content/tables/street_plan.h"
+#include "hero/camera/player_camera.h"
+#include "hero/climbing/wall_climb.h"
+#include "hero/hook/grappling_hook.h"
+#include "hero/locomotion/third_person_character.h"
+#include "missions/keys.h"
+#include "missions/mission_marker.h"
+#include "missions/spider/spider_missions.h"
+#include "openworld/open_world_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/body.h"
+#include "platform/scene/game_time.h"
+#include "support/city_visit.h"
+
+namespace korvanta::hero {
+namespace {
+
+using content::city::Building;
+using content::city::BuildingKind;
+
+/// The hero on foot in the city, with his hook and his climb.
+class SpiderPlaythrough : public CityVisit {
+protected:
+    void SetUp() override {
+        reachCity();
+        passIntro();
+        hook = world().find<GrapplingHook>();
+        climb = world().find<WallClimbScript>();
+        orbit = world().find<PlayerCamera>();
+    }
+
+    /// The towers from `tall` to twice as high, nearest him first.
+    std::vector<const Building*> towers(float tall) const {
+        std::vector<const Building*> found;
+        for (const Building& building : content::city::cityPlan().buildings)
+            if (building.kind == BuildingKind::Tower && building.height >= tall && building.height < 2 * tall)
+                found.push_back(&building);
+        const Vec2 at{heroAt().x, heroAt().z};
+        std::ranges::sort(found, {}, [&](const Building* b) { return distance(b->footprint.center(), at); });
+        return found;
+    }
+
+    /// Puts him on the pavement `out` metres before the front of `tower`, facing it, with the camera behind him.
+    void standBefore(const Building& tower, float out) {
+        const float heading = float(tower.facing);
+        const Vec3 front{std::sin(toRadians(heading)), 0, std::cos(toRadians(heading))};
+        const Vec2 half = tower.footprint.size() / 2.f;
+        const float reach = std::abs(front.x) * half.x + std::abs(front.z) * half.y;
+        const Vec3 face = Vec3{tower.footprint.center().x, 0, tower.footprint.center().y} + front * reach;
+        hero->setPose({face + front * out + Vec3{0, 0.3f, 0}, fromEuler(0, heading + 180, 0)});
+        hero->get<Body>()->setVelocity({});
+        wait(1);
+        turnCameraTo(heading + 180);
+    }
+
+    /// Swings the camera with the look pad until it looks along `yaw`.
+    void turnCameraTo(float yaw) {
+        for (int tries = 0; tries < 3; ++tries) {
+            const float off = wrap(yaw - camera().euler().y + 180, 360) - 180;
+            if (std::abs(off) < 2) return;
+            // The pad turns the view by xSpeed × 0.02 degrees for each tenth of a canvas unit dragged.
+            drag("Look pad", {off / (orbit->xSpeed * 0.02f * 0.1f), 0}, 0.4f);
+            wait(0.8f);
+        }
+    }
+
+    /// The marker of a spider mission's level.
+    Vec3 markerOf(int level) const {
+        // Among the spider missions' own: the races and archery name their markers by level too.
+        const Ref<Object> missions = world().findByName("Spider missions");
+        const Ref<Object> marker = missions ? missions->find(std::to_string(level)) : Ref<Object>{};
+        if (!marker || !marker->get<missions::stuntmode_trigger>()) throw PlayFailure("no marker for that level");
+        return marker->position();
+    }
+
+    /// Walks him into the marker of `level` from a few metres short of it, and starts the mission that it offers.
+    void startMission(int level) {
+        const Vec3 marker = markerOf(level);
+        hero->setPose({marker - Vec3{0, 0, 6} + Vec3{0, 0.3f, 0}, {}});
+        wait(1);
+        walkTowards(marker, "the offer", [&] { return canTap("Start"); });
+        tap("Start");
+    }
+
+    /// Looks up or down with the look pad, a little at a time, until the hook can pull what is ahead.
+    void aimToPull() {
+        for (int tries = 0; tries < 16 && !canTap(GrapplingHook::pullLabel); ++tries) {
+            drag("Look pad", {0, 25}, 0.2f);
+            wait(0.4f);
+        }
+    }
+
+    /// Climbs on with the stick held up, over the top of the wall, until he stands on the roof.
+    void overTheTop(float atMost) {
+        waitUntil(
+            "over the top", [&] { return climb->TopWall; }, atMost);
+        releaseAll();
+        waitUntil(
+            "on the roof", [&] { return !climb->isEnabled(); }, 4);
+        wait(1);
+    }
+
+    Ref<GrapplingHook> hook;
+    Ref<WallClimbScript> climb;
+    Ref<PlayerCamera> orbit;
+};
+
+TEST_F(SpiderPlaythrough, HooksToATowerClimbsItGoesOverTheTopAndGetsOffAnotherWall) {
+    const std::vector<const Building*> tall = towers(42);
+    ASSERT_GE(tall.size(), 2u);
+    const Building& tower = *tall[0];
+    standBefore(tower, 11);
+
+    waitUntil(
+        "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
+    const Vec3 point = hook->grapplePoint;
+    tap(GrapplingHook::hookLabel);
+    EXPECT_TRUE(hook->firedHook);
+    EXPECT_FALSE(hook->hudbuttons->isActive()) << "the on-foot buttons make way for the flight";
+    waitUntil(
+        "the flight", [&] { return hook->isSecured; }, 3);
+    wait(2);
+    EXPECT_GT(heroAt().y, 2) << "the rope pulls him up";
+    EXPECT_TRUE(hero->find("Flight lines")->isActive());
+    EXPECT_EQ(orbit->cameraDistance, GrapplingHook::flightCameraDistance);
+    shot("hook");
+    waitUntil(
+        "him on the wall", [&] { return !hook->isSecured && climb->TouchingWall; }, 10);
+    EXPECT_TRUE(climb->isEnabled());
+    // Ten metres over the hook, and snapped by his chest onto the wall.
+    EXPECT_NEAR(heroAt().y, point.y + GrapplingHook::riseAboveHook, 1.3f);
+    EXPECT_TRUE(hero->get<Body>()->kinematic) << "he hangs on the wall";
+
+    // Up the wall with the stick, at 3.3 m/s, seen from the side.
+    const float front = camera().euler().y;
+    turnCameraTo(front - 55);
+    const float from = heroAt().y;
+    moveStick({0, 1});
+    wait(1);
+    EXPECT_NEAR(heroAt().y - from, climb->UpwardSpeed, 0.4f);
+    EXPECT_EQ(hero->get<Animator>()->currentState(ThirdPersonCharacter::fallingLayer), "Climb");
+    shot("climb");
+    overTheTop(25);
+    EXPECT_NEAR(heroAt().y, tower.height, 1.2f) << "he stands on the roof";
+    EXPECT_TRUE(hero->get<ThirdPersonCharacter>()->isEnabled());
+    EXPECT_FALSE(hero->get<Body>()->kinematic);
+
+    // Another tower's wall, and off it with the get-off button, down to the street.
+    standBefore(*tall[1], 11);
+    waitUntil(
+        "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
+    tap(GrapplingHook::hookLabel);
+    waitUntil(
+        "him on the other wall", [&] { return climb->isEnabled() && climb->TouchingWall; }, 12);
+    wait(0.5f);
+    tap("Get off");
+    wait(1.2f);
+    EXPECT_FALSE(climb->isEnabled());
+    EXPECT_FALSE(hero->get<Body>()->kinematic);
+    waitUntil(
+        "the street", [&] { return heroAt().y < 0.3f; }, 8);
+    wait(1.5f);
+    EXPECT_TRUE(hero->get<ThirdPersonCharacter>()->isEnabled());
+    EXPECT_EQ(orbit->cameraDistance, WallClimbScript::walkingCameraDistance);
+
+    // The pause holds while he stands on the street.
+    tap("Pause");
+    wait(1);
+    EXPECT_EQ(world().time().scale(), openworld::openWorldManager::pausedTimeScale);
+    tap("Resume");
+    wait(0.5f);
+    EXPECT_EQ(world().time().scale(), 1);
+    EXPECT_TRUE(canTap("Jump"));
+}
+
+TEST_F(SpiderPlaythrough, PullsTheCrashedBusClearWithTheHook) {
+    const int money = prefs().getInt(common::keys::money);
+    startMission(3);
+    waitUntil(
+        "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+    wait(0.5f);
+    shot("spider-cutscene");
+    waitUntil(
+        "play", [&] { return !world().findByName("Spider cut-scene"); }, 4);
+    EXPECT_TRUE(canTap("Jump")) << "the on-foot controls are back";
+    const Ref<Object> arrow = world().findByName("Objective arrow");
+    ASSERT_TRUE(arrow);
+    const Vec3 toBus = normalize(world().findByName("Stranded bus")->position() - arrow->position());
+    EXPECT_GT(dot(arrow->forward(), toBus), 0.99f) << "the arrow points at the bus";
+    turnCameraTo(0);
+    shot("spider-objective");
+    aimToPull();
+    tap(GrapplingHook::pullLabel);
+    waitUntil(
+        "the bus pulled clear", [&] { return canTap("Walk on"); }, 12);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
+    EXPECT_FALSE(canTap("Jump")) << "the mission's end keeps the on-foot buttons away";
+    tap("Walk on");
+    waitUntil(
+        "free roam", [&] { return !world().findByName("Stranded bus"); }, 3);
+    EXPECT_EQ(prefs().getInt(missions::keys::spiderLevel), 0);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+}
+
+TEST_F(SpiderPlaythrough, ClimbsToTheRoofsAndRescuesTheDogAndTheGirl) {
+    for (const auto& [level, who] : {std::pair{1, "the dog"}, {6, "the girl"}}) {
+        SCOPED_TRACE(who);
+        const int money = prefs().getInt(common::keys::money);
+        startMission(level);
+        waitUntil(
+            "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+        const Ref<Object> rescued = world().findByName("Rescued");
+        ASSERT_TRUE(rescued && rescued->isActive()) << "waiting on the roof";
+        waitUntil(
+            "play", [&] { return !world().findByName("Spider cut-scene"); }, 10);
+        EXPECT_TRUE(canTap("Jump"));
+
+        // Up the tower by the hook and the wall, and over the top onto the roof.
+        turnCameraTo(hero->euler().y);
+        waitUntil(
+            "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
+        tap(GrapplingHook::hookLabel);
+        waitUntil(
+            "him on the wall", [&] { return climb->isEnabled() && climb->TouchingWall; }, 12);
+        moveStick({0, 1});
+        overTheTop(60);
+
+        walkTowards(rescued->position(), who, [&] { return canTap("Pick up"); });
+        if (level == 1) {
+            turnCameraTo(hero->euler().y + 80);
+            shot("spider-rescue");
+        }
+        tap("Pick up");
+        waitUntil(
+            "the reward", [&] { return canTap("Walk on"); }, 4);
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
+        tap("Walk on");
+        wait(1);
+        EXPECT_FALSE(rescued->isActive()) << "the rescue waits for the next start";
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+    }
+}
+
+} // namespace
+} // namespace korvanta::hero
