@@ -280,6 +280,9 @@ TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACar
                 car->object().getInChildren<MeshRenderer>()->isVisible())
                 ++inView;
         if (!pictured && second > 30 && inView >= 3) {
+            // Looking a little down over his shoulder, as a player drags the view, to take in the whole crossing.
+            camera().get<hero::PlayerCamera>()->y = 14;
+            wait(0.5f);
             shot("traffic");
             pictured = true;
         }

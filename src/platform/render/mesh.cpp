@@ -3,9 +3,18 @@
 namespace korvanta::inline render {
 
 Bounds Mesh::computeBounds() const {
+    if (positions.empty()) return releasedBounds;
     Bounds bounds;
     for (const Vec3& position : positions) bounds.include(position);
     return bounds;
+}
+
+void Mesh::releaseVertices() {
+    releasedBounds = computeBounds();
+    positions = {};
+    normals = {};
+    uvs = {};
+    colors = {};
 }
 
 void Mesh::computeNormals() {

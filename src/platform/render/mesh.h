@@ -47,12 +47,18 @@ struct Mesh {
 
     /// Raise this after editing a mesh that is in use, so that what was made from it is made again.
     unsigned revision = 0;
+    /// Set on a mesh that nothing reads once the graphics card has it, such as merged scenery: its vertices are let go
+    /// then, and its indices, sections and bounds stay.
+    bool drawOnly = false;
+    Bounds releasedBounds; ///< What computeBounds gives once the vertices are gone.
 
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
     int sectionCount() const { return static_cast<int>(sectionStarts.size()) + 1; }
     Bounds computeBounds() const;
     /// Averages the faces round each vertex, by area.
     void computeNormals();
+    /// Lets go of the vertices, keeping the bounds.
+    void releaseVertices();
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

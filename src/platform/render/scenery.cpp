@@ -73,13 +73,13 @@ private:
         MeshRenderer*& block = blocks[kind];
         if (block) return *block;
         Object& holder = root.addChild("Merged scenery").setLayer(kind.layer);
-        block = &holder.add<MeshRenderer>(std::make_shared<Mesh>(), material);
+        block = &holder.add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.drawOnly = true}), material);
         block->sortingOrder = kind.sortingOrder;
         block->castsShadow = kind.castsShadow;
         block->drawFrom = kind.drawFrom;
         block->drawDistance = kind.drawDistance;
         for (const float distance : kind.detailDistances)
-            block->farMeshes.push_back({distance, std::make_shared<Mesh>()});
+            block->farMeshes.push_back({distance, std::make_shared<Mesh>(Mesh{.drawOnly = true})});
         block->setStatic();
         return *block;
     }

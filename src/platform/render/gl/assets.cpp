@@ -43,6 +43,7 @@ std::size_t Meshes::bind(const MeshPtr& mesh) {
         fill(GL_ELEMENT_ARRAY_BUFFER, *copy.indices, mesh->indices);
         describeVertices(0);
         copy.indexCount = mesh->indices.size();
+        if (mesh->drawOnly) mesh->releaseVertices();
     });
     glBindVertexArray(*found.layout);
     return found.indexCount;
