@@ -181,6 +181,7 @@ TEST(SchoolPlaythrough, EveryParkingAndOneTapLevelLoads) {
             play.world().scenes().load(scene);
             play.waitForScene(scene);
             play.step(3);
+            ASSERT_TRUE(play.world().findByName(fmt::format("Level {}", level + 1))) << scene << " " << level + 1;
             const Ref<Object> bay = play.world().findByName(lotNames::bay);
             ASSERT_TRUE(bay) << scene << " level " << level + 1;
             EXPECT_GT(distance(play.car().object().position(), bay->position()), 5) << scene << " " << level + 1;

@@ -20,12 +20,14 @@
 #include "parking/level_start.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/lighting.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scenery.h"
 #include "platform/storage/preferences.h"
 #include "shell/menu/level_selection.h"
+#include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
 
@@ -198,7 +200,7 @@ LevelScreen addLevelScreen(Scene& scene, const Series& series, int number, bool 
                            .hidden()
                            .object();
     // Not a dialog: the pedals stay in reach, so that the car can be stopped in the bay.
-    const auto done = ui::panel(canvas, "Parked panel", 560).at(ui::at::center, {0, -70}).hidden();
+    const auto done = ui::panel(canvas, "Parked panel", 560).at(ui::at::center, {0, 110}).hidden();
     ui::title(done, lotNames::finish);
     ui::note(done, "Right between the lines.");
     const auto answers = ui::row(done, "Parked answers").spacing(style::gap);
@@ -241,6 +243,21 @@ void addBay(Object& level, const LevelLayout& layout, const ParkingLevel& row, c
     enabler.disableobj = {screen.reverseHint};
 }
 
+/// A small arrow at the edge of the view that points the way to the bay while the bay is out of sight. It rides on
+/// the camera's lens, just beyond its near plane, and lies inside the edge that it points at.
+void addBayPointer(const DrivingRig& rig, Object& bay) {
+    const Ref<Camera> lens = rig.camera.object().getInChildren<Camera>(Search::IncludeInactive);
+    MeshBuilder b;
+    std::vector<Vec3> outline{{0, -0.004f, 0},       {0.011f, -0.02f, 0},  {0.004f, -0.02f, 0}, {0.004f, -0.034f, 0},
+                              {-0.004f, -0.034f, 0}, {-0.004f, -0.02f, 0}, {-0.011f, -0.02f, 0}};
+    b.section(Lamp).color(palette::roadYellow).polygon(outline);
+    std::ranges::reverse(outline);
+    b.polygon(outline);
+    Object& pointer = lens->object().addChild("Bay pointer");
+    pointer.add<MeshRenderer>(b.build(), cityMaterials()).castsShadow = false;
+    pointer.add<rules::ArrowTest>().goTarget = bay;
+}
+
 /// The car chosen in the garage, with its obstacle alarm, at the start of the lane.
 void addCar(Scene& scene, const LevelLayout& layout) {
     World& world = scene.world();
@@ -260,12 +277,13 @@ void buildLevel(Scene& scene, const Series& series) {
     const LevelLayout layout = layOut(row);
     addSky(scene);
     addLot(scene);
-    buildDrivingRig(scene);
+    const DrivingRig rig = buildDrivingRig(scene);
     Object& level = scene.create(fmt::format("Level {}", number + 1));
     addLane(level, layout);
     addGuideArrows(level, layout, row.lane);
     const LevelScreen screen = addLevelScreen(scene, series, number, row.into == Into::Reversing);
     addBay(level, layout, row, screen);
+    addBayPointer(rig, *level.find(lotNames::bay));
     addCar(scene, layout);
 }
 
