@@ -12,7 +12,7 @@
 namespace korvanta::parking {
 
 bool isPlayer(const Collider& other) {
-    if (other.Component::hasTag(tags::player)) return true;
+    if (other.hasTag(tags::player)) return true;
     const Ref<Body> body = other.body();
     return body && body->object().hasTag(tags::player);
 }

@@ -89,7 +89,7 @@ void sizein::showAlone(int size) {
 
 void sizein::onTriggerEnter(Collider& other) {
     int& eaten = i;
-    if (other.Component::hasTag(burgerTag)) {
+    if (other.hasTag(burgerTag)) {
         if (eaten >= 4) {
             death = true;
             log::debug("levelfail");
@@ -100,7 +100,7 @@ void sizein::onTriggerEnter(Collider& other) {
         if (eaten == 2) showAlone(1);
         if (eaten == 4) showAlone(2);
         log::debug("player");
-    } else if (other.Component::hasTag(vegTag)) {
+    } else if (other.hasTag(vegTag)) {
         if (eaten >= 1) {
             --eaten;
             if (eaten == 2) showAlone(0);
