@@ -1,4 +1,7 @@
+#include "common/keys.h"
 #include "common/tags.h"
+#include "missions/mission_end.h"
+#include "openworld/open_world_manager.h"
 #include "parking/guidance.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -149,6 +152,19 @@ TEST_F(Guidance, TheParkingAreaAccessorFindsOneOrMakesIt) {
     const Ref<activeparkingareas> made = activeparkingareas::Instance(world);
     EXPECT_EQ(made->object().name(), "_ZeltSceneManager");
     EXPECT_EQ(activeparkingareas::Instance(world), made);
+}
+
+TEST_F(Guidance, AnEndPointDrivenThroughTwiceCompletesTheLevelOnce) {
+    auto& manager = world.create("Open world").add<openworld::openWorldManager>();
+    manager.level_complete_panel = hidden("Level complete");
+    trigger("End point").add<missions::endpoint>();
+    runFrames(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        driveTo(10);
+        driveTo(-20);
+    }
+    EXPECT_TRUE(manager.level_complete_panel->isActiveSelf());
+    EXPECT_EQ(prefs.getInt(common::keys::money), 5000);
 }
 
 } // namespace
