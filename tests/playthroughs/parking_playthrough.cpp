@@ -2,6 +2,7 @@
 #include "content/parking/parking_levels.h"
 #include "content/parking/parking_lot.h"
 #include "missions/checkpoints.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
 #include "shell/menu/level_selection.h"
 #include "support/city_visit.h"
@@ -125,6 +126,7 @@ TEST(SchoolPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
     EXPECT_EQ(play.world().scenes().active().number(), sceneNumbers::parking);
     play.driveIn(play.layout(levels));
     EXPECT_EQ(play.hits(), 0) << "a clean drive between the cones";
+    EXPECT_TRUE(play.world().findByName("Parked panel")->get<AudioSource>()->isPlaying()) << "a chime";
     play.shot("parking-parked");
     play.tap("Next level");
     play.waitForScene("parking");

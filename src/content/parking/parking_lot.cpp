@@ -3,6 +3,7 @@
 #include "common/scene_numbers.h"
 #include "common/tags.h"
 #include "content/missions/car_stunt_parts.h"
+#include "content/missions/mission_sounds.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/city/city_materials.h"
 #include "content/models/city/prop_meshes.h"
@@ -12,12 +13,14 @@
 #include "content/scenes/city.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/icons.h"
+#include "content/screens/notices.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
 #include "missions/checkpoints.h"
 #include "openworld/keys.h"
 #include "parking/guidance.h"
 #include "parking/level_start.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -210,7 +213,11 @@ LevelScreen addLevelScreen(Scene& scene, const Series& series, int number, bool 
     ui::button(answers, icons::replay, "Again", ui::Tone::Plain).grow().onClick([reload, number] { reload(number); });
     if (number + 1 < int(series.levels.size()))
         ui::button(answers, icons::next, "Next level").grow().onClick([reload, number] { reload(number + 1); });
+    auto& chime = done.add<AudioSource>();
+    chime.clip = sounds::checkpointChime();
+    chime.playOnEnable = true;
     made.finish = done.object();
+    addClickSound(scene.create("Clicks"));
     return made;
 }
 
