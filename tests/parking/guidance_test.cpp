@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "shell/menu/level_selection.h"
 #include "support/world_test.h"
 
 namespace korvanta::parking {
@@ -165,6 +166,24 @@ TEST_F(Guidance, AnEndPointDrivenThroughTwiceCompletesTheLevelOnce) {
     }
     EXPECT_TRUE(manager.level_complete_panel->isActiveSelf());
     EXPECT_EQ(prefs.getInt(common::keys::money), 5000);
+}
+
+TEST_F(Guidance, TheReverseBayKnowsTheCarByItsRootAndTellsOneThatComesInNoseFirstToTurnRound) {
+    for (const auto& [yaw, rightWayRound] : {std::pair{270.f, true}, std::pair{0.f, false}, std::pair{200.f, false}}) {
+        car.setPose({{0, 0, -20}, fromEuler(0, yaw, 0)});
+        Object& mouth = trigger("Bay mouth");
+        auto& check = mouth.add<shell::missionComp>();
+        check.reverseParking = true;
+        check.reverseIns = hidden("Reverse in");
+        runFrames(1);
+        car.setPosition({0, 0, 10});
+        runFrames(2);
+        EXPECT_EQ(check.started, rightWayRound) << yaw;
+        EXPECT_EQ(check.reverseIns->isActiveSelf(), !rightWayRound) << yaw;
+        run(3.1f);
+        EXPECT_FALSE(check.started) << "the start lasts three seconds";
+        mouth.destroy();
+    }
 }
 
 } // namespace

@@ -136,6 +136,7 @@ TEST(SchoolPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
     ASSERT_EQ(levels[19].into, Into::Reversing);
     play.openLevel("Parking", 20, "parking");
     play.driveIn(play.layout(levels), true);
+    EXPECT_GT(play.world().find<shell::missionComp>()->timer, 0) << "it came in the right way round";
     EXPECT_EQ(play.hits(), 0);
     play.tap("Parked panel/Home");
 
