@@ -131,7 +131,8 @@ TEST(SchoolPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
     play.tap("Next level");
     play.waitForScene("parking");
     EXPECT_EQ(*shell::Levelselection::levelnum, 1);
-    play.tap("Home");
+    play.press(Key::Escape);
+    play.waitForScene("menu");
 
     ASSERT_EQ(levels[19].into, Into::Reversing);
     play.openLevel("Parking", 20, "parking");

@@ -183,9 +183,11 @@ LevelScreen addLevelScreen(Scene& scene, const Series& series, int number, bool 
     ui::roundButton(canvas, icons::replay, "Restart", 64)
         .at(ui::at::topLeft, {style::margin + 76, 96})
         .onClick([reload, number] { reload(number); });
-    ui::roundButton(canvas, icons::home, "Home", 64).at(ui::at::topLeft, {style::margin, 96}).onClick([&world] {
-        world.scenes().load(sceneNumbers::menu);
-    });
+    // The back key leaves the lot as this button does.
+    ui::roundButton(canvas, icons::home, "Home", 64)
+        .at(ui::at::topLeft, {style::margin, 96})
+        .key(Key::Escape)
+        .onClick([&world] { world.scenes().load(sceneNumbers::menu); });
 
     const std::string_view briefing = series.scene == sceneNumbers::oneTap
                                           ? "Hold the pedal to roll and let go to stop. Park in the green bay."
