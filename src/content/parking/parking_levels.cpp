@@ -10,7 +10,7 @@ namespace {
 constexpr Into F = Into::Forward, R = Into::Reversing;
 
 // lane, bend radius, bay width, way in, barriers, legs. The lanes narrow and the bends tighten level by level; every
-// fourth parking level is backed down into its bay.
+// fourth parking level up to the thirty-sixth is backed down into its bay, and the last is the narrowest forward run.
 const std::vector<ParkingLevel> parkingRows{
     {7.0f, 10, 3.4f, F, false, {{30}}},
     {6.8f, 10, 3.4f, F, false, {{18, 45}, {14}}},
