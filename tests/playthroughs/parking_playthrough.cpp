@@ -25,7 +25,9 @@ public:
     using Playthrough::launch;
 
     /// From the menu's level list to the level, with the control scheme chosen in the settings first.
-    void openLevel(std::string_view series, int level, std::string_view scene, std::string_view controls = {}) {
+    /// `introShot` is saved as the opening sweep begins.
+    void openLevel(std::string_view series, int level, std::string_view scene, std::string_view controls = {},
+                   std::string_view introShot = {}) {
         if (!launched) launch();
         launched = true;
         waitForScene("menu");
@@ -43,7 +45,12 @@ public:
         waitForScene(scene);
         step(2);
         if (canTap("Close")) tap("Close"); // an interstitial on the way in
-        step(10);
+        EXPECT_FALSE(canTap("Gas")) << "the opening sweep holds the controls back";
+        if (!introShot.empty()) {
+            wait(0.3f);
+            shot(introShot);
+        }
+        waitForControl("Gas");
     }
 
     /// The way of the level that is open, from the scene itself: the way from the start to the bay's middle.
@@ -135,7 +142,7 @@ TEST(SchoolPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
     play.waitForScene("menu");
 
     ASSERT_EQ(levels[19].into, Into::Reversing);
-    play.openLevel("Parking", 20, "parking");
+    play.openLevel("Parking", 20, "parking", {}, "parking-intro");
     play.driveIn(play.layout(levels), true);
     EXPECT_GT(play.world().find<shell::missionComp>()->timer, 0) << "it came in the right way round";
     EXPECT_EQ(play.hits(), 0);

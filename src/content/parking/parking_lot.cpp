@@ -20,6 +20,7 @@
 #include "openworld/keys.h"
 #include "parking/guidance.h"
 #include "parking/level_start.h"
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -29,10 +30,12 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scenery.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "shell/menu/level_selection.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/dashboard/dashboard.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -52,6 +55,8 @@ constexpr float glowSpacing = 14;
 /// The bay is won when the car reaches this far into it, from its mouth: by then all of it is in.
 constexpr float finishDepth = 5.2f;
 constexpr float coneMass = 8; ///< kg
+/// The length of a level's opening sweep.
+constexpr float introSeconds = 3.2f;
 
 /// A scene of levels: its number, its title and its rows.
 struct Series {
@@ -61,6 +66,7 @@ struct Series {
 };
 
 float headingOf(Vec2 along) { return toDegrees(std::atan2(along.x, along.y)); }
+Vec2 ahead(float yaw) { return {std::sin(toRadians(yaw)), std::cos(toRadians(yaw))}; }
 Vec3 ground(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
 
 void addSky(Scene& scene) {
@@ -267,6 +273,41 @@ void addBayPointer(const DrivingRig& rig, Object& bay) {
     pointer.add<rules::ArrowTest>().goTarget = bay;
 }
 
+/// The Euler angles that look from one point at another.
+Vec3 lookingAt(Vec3 from, Vec3 to) {
+    const Vec3 d = to - from;
+    return {toDegrees(std::atan2(-d.y, std::hypot(d.x, d.z))), toDegrees(std::atan2(d.x, d.z)), 0};
+}
+
+/// The opening of a level: a sweep from over the bay along the lane to the car, while the car's camera
+/// and the driving controls wait; at its end the intro hands over to them.
+void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout) {
+    Object& controls = rig.dashboard.object();
+    controls.setTag(rules::drivingCanvasTag);
+    controls.getOrAdd<ui::CanvasGroup>();
+    const Vec3 car = layout.start, facing = ground(ahead(layout.startYaw));
+    // First from above the bay's back, the bay below and the lane running away to the car; then over to the car.
+    const Vec3 bay = ground(layout.bayMiddle), middle = (bay + car) / 2.f;
+    const Vec3 behindBay = bay + normalize(bay - middle) * 9.f + Vec3{0, 10, 0};
+    const Vec3 from = behindBay, to = car - facing * 7.f + Vec3{0, 3.5f, 0};
+    const Vec3 first = lookingAt(from, middle), last = lookingAt(to, car + facing * 8.f);
+    // The shorter way round.
+    const float yaw = first.y + std::remainder(last.y - first.y, 360.f);
+
+    Object& intro = scene.create("Intro");
+    auto& lens = intro.addChild("Lens", from, fromEuler(first)).add<Camera>();
+    lens.fieldOfView = 60;
+    lens.farClip = 900;
+    Clip sweep{"Sweep", introSeconds};
+    sweep.move("Lens", {{0, from}, {introSeconds, to}})
+        .turn("Lens", {{0, first}, {introSeconds, {last.x, yaw, 0}}})
+        .on(introSeconds, "end_anim", &rules::starcam_script::end_anim);
+    auto& player = intro.add<ClipPlayer>();
+    player.clips = {share(std::move(sweep))};
+    player.playsWhenEnabled = true;
+    intro.add<rules::starcam_script>().stat_cam = intro;
+}
+
 /// The car chosen in the garage, with its obstacle alarm, at the start of the lane.
 void addCar(Scene& scene, const LevelLayout& layout) {
     World& world = scene.world();
@@ -294,6 +335,7 @@ void buildLevel(Scene& scene, const Series& series) {
     addBay(level, layout, row, screen);
     addBayPointer(rig, *level.find(lotNames::bay));
     addCar(scene, layout);
+    addIntro(scene, rig, layout);
 }
 
 } // namespace
