@@ -59,12 +59,13 @@ StateMachine diverMachine() {
     }));
     const ClipPtr swim = share(poseClip("Swim", 0.8f, Playing::Looped, [](float phase) {
         const float s = std::sin(phase * 2 * pi);
-        return HumanPose{.head = {-50, 0, 0},
-                         .leftArm = {.swing = 10, .spread = 6, .bend = 20},
-                         .rightArm = {.swing = 10, .spread = 6, .bend = 20},
-                         .leftFoot = {.at = {0, 0.1f + 0.12f * s, -0.05f}, .pitch = -30},
-                         .rightFoot = {.at = {0, 0.1f - 0.12f * s, -0.05f}, .pitch = -30},
-                         .tumble = {75, 0, 0}};
+        // The arms reach ahead of the head, so that even from behind he reads as swimming.
+        return HumanPose{.head = {-60, 0, 0},
+                         .leftArm = {.swing = 155 + 6 * s, .spread = 18, .bend = 15},
+                         .rightArm = {.swing = 155 - 6 * s, .spread = 18, .bend = 15},
+                         .leftFoot = {.at = {0, 0.12f + 0.16f * s, -0.05f}, .pitch = -40},
+                         .rightFoot = {.at = {0, 0.12f - 0.16f * s, -0.05f}, .pitch = -40},
+                         .tumble = {84, 0, 0}};
     }));
     const ClipPtr dive = share(poseClip(
         "Dive",
@@ -124,8 +125,8 @@ Object& buildDiver(Scene& scene, Ref<Object>& cameraOut) {
     addDressedBody(figure, suit);
     figure.add<Animator>(share(diverMachine()), humanSkeleton(Sex::Male)).posesOutOfSight = true;
     addGear(figure, figure);
-    // The camera follows behind and a little above, and turns with him.
-    Object& eye = diver.addChild("Camera", {0, 3.9f, -4.2f}, fromEuler(37, 0, 0));
+    // The camera follows behind and a little above, and turns with him: low enough to see him lie along his way.
+    Object& eye = diver.addChild("Camera", {0, 2.7f, -4.4f}, fromEuler(25, 0, 0));
     eye.setTag(Camera::mainTag);
     eye.add<Camera>().fieldOfView = 60;
     eye.add<AudioListener>();

@@ -101,7 +101,7 @@ private:
 
     void moveRoot();
     void bindRig();
-    bool isSeen() const;
+    bool isSeen();
     bool hasGoals() const;
     void pose();
     void meetGoals();
@@ -114,6 +114,8 @@ private:
     std::array<LimbGoal, limbCount> goals;
     List<Ref<Object>> readBones;
     List<Ref<SkinnedMeshRenderer>> skins;
+    std::vector<Bounds> skinBounds; ///< Of the last full pose, in the figure's own space.
+    bool posedSinceBounds = true;
     Uncopied<Rig> rig;
     mutable std::vector<WeightedClip> weighed; ///< What clipsOf last returned.
 };

@@ -4,6 +4,13 @@
 
 namespace korvanta::inline animation {
 
+namespace {
+
+/// Metres by which the bounds of a figure's last pose are widened while it is not posed in full.
+constexpr float unposedReach = 0.3f;
+
+} // namespace
+
 void Animator::setSkeleton(SkeletonPtr skeleton) {
     bones = std::move(skeleton);
     *rig = {};
@@ -26,10 +33,29 @@ void Animator::bindRig() {
     for (const Ref<Object>& read : readBones)
         if (read) rig->pin(*read);
     skins = object().getAllInChildren<SkinnedMeshRenderer>(Search::IncludeInactive);
+    posedSinceBounds = true;
 }
 
-bool Animator::isSeen() const {
-    return skins.empty() || std::ranges::any_of(skins, [](const auto& skin) { return skin && skin->isVisible(); });
+bool Animator::isSeen() {
+    if (skins.empty()) return true;
+    // Unposed, the bones keep their places about the figure, so the bounds of its last pose serve while it walks on
+    // out of sight. Working them out from every bone each frame cost more than the posing that they save.
+    const Mat4 figure = object().matrix();
+    if (std::exchange(posedSinceBounds, false)) {
+        const Mat4 toFigure = glm::inverse(figure);
+        skinBounds.clear();
+        for (const auto& skin : skins) {
+            Bounds box = skin ? skin->bounds().transformed(toFigure) : Bounds{};
+            // Bones that rules read are posed even out of sight.
+            if (!box.empty()) box = {box.min - Vec3{unposedReach}, box.max + Vec3{unposedReach}};
+            skinBounds.push_back(box);
+        }
+    }
+    for (int i = 0; i < skins.count(); ++i) {
+        const Bounds& box = skinBounds[static_cast<std::size_t>(i)];
+        if (skins[i] && !box.empty() && skins[i]->isVisible(box.transformed(figure))) return true;
+    }
+    return false;
 }
 
 bool Animator::hasGoals() const {
@@ -41,7 +67,9 @@ void Animator::pose() {
     // A figure is posed in full at least once, so that it never comes into sight standing stiff.
     const bool first = !rig->isBound();
     if (first) bindRig();
-    rig->begin(first || posesOutOfSight || hasGoals() || isSeen());
+    const bool full = first || posesOutOfSight || hasGoals() || isSeen();
+    posedSinceBounds |= full;
+    rig->begin(full);
     for (int layer = 0; layer < layers.count(); ++layer) {
         if (weightOf(layer) == 0) continue;
         const List<Playback>& playing = layers[layer].playing;

@@ -1,6 +1,9 @@
 #include "platform/device/device.h"
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <fstream>
 
@@ -20,8 +23,21 @@ DeviceProfile DeviceProfile::ofHost() {
     return profile;
 }
 
+namespace {
+
+/// Bytes from which a block is mapped on its own, and so handed back to the system as soon as it is freed.
+constexpr int ownMappingFrom = 256 << 10;
+
+} // namespace
+
 Device::Device(DeviceProfile description, DeviceHooks ways)
-    : profile(std::move(description)), hooks(std::move(ways)), screen(profile.screen, profile.insets) {}
+    : profile(std::move(description)), hooks(std::move(ways)), screen(profile.screen, profile.insets) {
+#if defined(__GLIBC__)
+    // Sounds and pictures are made in large working copies. By default the allocator starts keeping blocks of the
+    // size of the last one freed, so their memory stayed with the game for good.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+#endif
+}
 
 bool Device::openPage(std::string_view address) const {
     const bool web = address.starts_with("https://") || address.starts_with("http://");

@@ -5,9 +5,8 @@
 
 namespace korvanta::inline render {
 
-bool Drawable::isVisible() const {
+bool Drawable::isVisible(const Bounds& box) const {
     if (!isRunning()) return false;
-    const Bounds box = bounds();
     return std::ranges::any_of(world().system<Stage>().cameras,
                                [&](const Camera* camera) { return View(*camera).distanceIfSeen(*this, box) >= 0; });
 }

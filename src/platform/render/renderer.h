@@ -21,7 +21,9 @@ public:
     /// In the world's space.
     virtual Bounds bounds() const = 0;
     /// Whether any running camera has it in view. This needs no drawing.
-    bool isVisible() const;
+    bool isVisible() const { return isVisible(bounds()); }
+    /// As if it filled `box`, in the world's space.
+    bool isVisible(const Bounds& box) const;
 
     /// Promises that this seldom moves and that its mesh stays as it is. Cameras then pass over it with its whole
     /// neighbourhood, and it casts a sun shadow at quality level 1.

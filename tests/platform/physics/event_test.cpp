@@ -73,6 +73,23 @@ TEST_F(PhysicsEventTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAgain) {
     EXPECT_THAT(atGate.seen, ElementsAre("enter nose", "stay nose", "enter nose"));
 }
 
+TEST_F(PhysicsEventTest, AMovingBodyMeetsAStillTriggerMovedOntoItAndLeavesItWhenItGoes) {
+    // A body remembers what stands still round it; moving or removing any of that is still felt.
+    body.setVelocity({0.2f, 0, 0});
+    gate.setPosition({20, 0, 20});
+    run(0.5f);
+    EXPECT_THAT(atBody.seen, IsEmpty());
+    gate.setPosition(body.object().position());
+    run(0.1f);
+    gate.setPosition({20, 0, 20});
+    run(0.1f);
+    gate.setPosition(body.object().position());
+    run(0.1f);
+    gate.destroy();
+    run(0.1f);
+    EXPECT_THAT(atBody.seen, ElementsAre("enter gate", "stay gate", "exit gate", "enter gate"));
+}
+
 TEST_F(PhysicsEventTest, ACallbackMayRemoveWhatItIsToldOf) {
     body.object().addChild("tail").add<SphereCollider>(0.3f);
     atGate.onEnter = [&](Collider& other) {

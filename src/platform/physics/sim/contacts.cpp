@@ -112,11 +112,7 @@ void Simulation::findOverlaps(Fixture& fixture, Meetings& found) {
         };
         if (overlaps(here, other) || passedThrough()) meet(fixture, other, found);
     };
-    const btDbvtVolume box = swept(fixture.box, -travel);
-    if (fixture.trigger)
-        index.inBox(box, {layersMet(fixture.layer)}, test);
-    else
-        index.triggersInBox(box, layersMet(fixture.layer), test);
+    index.aroundMover(fixture, swept(fixture.box, -travel), layersMet(fixture.layer), fixture.trigger, test);
 }
 
 void Simulation::announce(Meetings found) {

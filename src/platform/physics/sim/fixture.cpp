@@ -8,23 +8,36 @@ namespace {
 
 /// A fixture that has moved is filed with this much room, in metres, so that it is not filed anew in every frame.
 constexpr btScalar room = 0.3;
+/// Metres beyond its box within which a fixture of a body remembers what stands still.
+constexpr btScalar remembered = 1.5;
 
 } // namespace
+
+btDbvt& FixtureIndex::treeOf(const Fixture& fixture) {
+    if (fixture.rigid) return fixture.trigger ? movingTriggers : movingSolids;
+    return fixture.trigger ? stillTriggers : stillSolids;
+}
 
 void FixtureIndex::place(Fixture& fixture) {
     btDbvtVolume box = fixture.box;
     btDbvt& tree = treeOf(fixture);
+    if (fixture.leaf && fixture.filed != &tree) remove(fixture);
+    if (!fixture.rigid) ++stillVersion;
     if (fixture.leaf) {
         tree.update(fixture.leaf, box, room);
     } else {
         fixture.leaf = tree.insert(box, &fixture);
+        fixture.filed = &tree;
         // A scene is built street by street, which would leave the tree lopsided.
         tree.optimizeIncremental(2);
     }
 }
 
 void FixtureIndex::remove(Fixture& fixture) {
-    if (fixture.leaf) treeOf(fixture).remove(std::exchange(fixture.leaf, nullptr));
+    if (!fixture.leaf) return;
+    if (fixture.filed == &stillSolids || fixture.filed == &stillTriggers) ++stillVersion;
+    fixture.filed->remove(std::exchange(fixture.leaf, nullptr));
+    fixture.filed = nullptr;
 }
 
 template <class Test>
@@ -45,14 +58,16 @@ void FixtureIndex::search(const btDbvt& tree, LayerMask layers, const Test& test
 }
 
 void FixtureIndex::inBox(const btDbvtVolume& box, CastFilter filter, const Visit& visit) {
-    search(
-        solids, filter.layers, [&](const btDbvtVolume& other) { return Intersect(box, other); }, visit);
+    const auto test = [&](const btDbvtVolume& other) { return Intersect(box, other); };
+    search(stillSolids, filter.layers, test, visit);
+    search(movingSolids, filter.layers, test, visit);
     if (filter.triggers == Triggers::Hit) triggersInBox(box, filter.layers, visit);
 }
 
 void FixtureIndex::triggersInBox(const btDbvtVolume& box, LayerMask layers, const Visit& visit) {
-    search(
-        triggers, layers, [&](const btDbvtVolume& other) { return Intersect(box, other); }, visit);
+    const auto test = [&](const btDbvtVolume& other) { return Intersect(box, other); };
+    search(stillTriggers, layers, test, visit);
+    search(movingTriggers, layers, test, visit);
 }
 
 void FixtureIndex::along(const btVector3& from, const btVector3& travel, btScalar radius, CastFilter filter,
@@ -63,8 +78,30 @@ void FixtureIndex::along(const btVector3& from, const btVector3& travel, btScala
     const auto test = [&](const btDbvtVolume& box) {
         return Intersect(around, box) && crossBox(from - box.Center(), travel, box.Extents() + reach).has_value();
     };
-    search(solids, filter.layers, test, visit);
-    if (filter.triggers == Triggers::Hit) search(triggers, filter.layers, test, visit);
+    search(stillSolids, filter.layers, test, visit);
+    search(movingSolids, filter.layers, test, visit);
+    if (filter.triggers == Triggers::Ignore) return;
+    search(stillTriggers, filter.layers, test, visit);
+    search(movingTriggers, filter.layers, test, visit);
+}
+
+void FixtureIndex::aroundMover(Fixture& mover, const btDbvtVolume& box, LayerMask layers, bool solids,
+                               const Visit& visit) {
+    const auto test = [&](const btDbvtVolume& other) { return Intersect(box, other); };
+    Nearby& near = mover.nearby;
+    if (near.version != stillVersion || near.layers != layers || near.solids != solids || !near.reach.Contain(box)) {
+        near = {box, stillVersion, layers, solids, std::move(near.still)};
+        near.reach.Expand(btVector3(remembered, remembered, remembered));
+        near.still.clear();
+        const auto keep = [&](Fixture& still) { near.still.push_back(&still); };
+        const auto inReach = [&](const btDbvtVolume& other) { return Intersect(near.reach, other); };
+        if (solids) search(stillSolids, layers, inReach, keep);
+        search(stillTriggers, layers, inReach, keep);
+    }
+    for (Fixture* still : near.still)
+        if (test(still->box)) visit(*still);
+    if (solids) search(movingSolids, layers, test, visit);
+    search(movingTriggers, layers, test, visit);
 }
 
 } // namespace korvanta::inline physics::sim
