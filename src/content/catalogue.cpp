@@ -3,6 +3,7 @@
 #include "common/scene_numbers.h"
 #include "content/archery/archery.h"
 #include "content/models/cars/car_effects.h"
+#include "content/parking/parking_lot.h"
 #include "content/people/people_scene.h"
 #include "content/races/race_scenes.h"
 #include "content/scenes/city.h"
@@ -28,6 +29,8 @@ const std::vector<SceneRecipe>& allScenes() {
             {"creator", sceneNumbers::creator, buildCreator},
             {"archery", sceneNumbers::archery, buildArchery},
             {"scuba", sceneNumbers::scuba, buildScuba},
+            {"parking", sceneNumbers::parking, parking::buildParking},
+            {"onetap", sceneNumbers::oneTap, parking::buildOneTap},
             // Reached only by name: nothing in the game leads there.
             {"rooftop", SceneRecipe::unnumbered, buildRooftop},
             {"runner", SceneRecipe::unnumbered, buildRunner},

@@ -166,7 +166,8 @@ void addLightBeams(Object& car) {
     holder.add<vehicles::movelightobjects>();
 }
 
-/// The warning that flashes up on the screen as the car strikes an obstacle, with its knock.
+} // namespace
+
 const Template& carAlarmTemplate() {
     static const Template recipe{
         "caralram", [](Object& alarm) {
@@ -176,8 +177,6 @@ const Template& carAlarmTemplate() {
         }};
     return recipe;
 }
-
-} // namespace
 
 void fitCarStunts(Object& car, vehicles::CarComponents& parts) {
     if (const Ref<Object> shape = car.find("Colliders")) shape->setTag(tags::vehicleChild);

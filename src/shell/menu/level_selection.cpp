@@ -1,6 +1,6 @@
 #include "shell/menu/level_selection.h"
 
-#include "common/tags.h"
+#include "parking/guidance.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -48,7 +48,8 @@ void level_data::onEnable() { scenes().load(scenename, LoadMode::Additive); }
 void loadscene::start() { scenes().load(scenename, LoadMode::Additive); }
 
 void missionComp::onTriggerEnter(Collider& other) {
-    if (!reverseParking || !other.hasTag(tags::player)) return;
+    // A car's colliders sit below its root, which carries the player's tag.
+    if (!reverseParking || !parking::isPlayer(other)) return;
     if (other.object().euler().y > 230 && other.object().root().euler().y < 300)
         started = true;
     else

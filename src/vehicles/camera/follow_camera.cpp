@@ -18,7 +18,7 @@ namespace korvanta::vehicles {
 namespace {
 
 /// Scenes in which an orbited camera stays where the player left it.
-bool keepsOrbit(int scene) { return scene == sceneNumbers::lastLesson || scene == sceneNumbers::parking; }
+bool keepsOrbit(int scene) { return scene == sceneNumbers::parking || scene == sceneNumbers::oneTap; }
 
 } // namespace
 

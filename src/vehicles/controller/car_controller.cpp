@@ -26,7 +26,8 @@ Zelt_CarControllerV3& Zelt_CarControllerV3::Instance(World& world) {
 
 float Zelt_CarControllerV3::_gasInput() const {
     if (_fuelInput() <= 0 || changingGear || cutGas) return 0;
-    return clamp01(isAutomatic() && direction != 1 ? brakeInput : gasInput);
+    if (isAutomatic() && direction != 1) return holdingBrake ? 0 : clamp01(brakeInput);
+    return clamp01(gasInput);
 }
 
 float Zelt_CarControllerV3::_brakeInput() const {
@@ -124,7 +125,7 @@ void Zelt_CarControllerV3::onEnable() {
     currentGear = 0;
     changingGear = false;
     const int scene = scenes().active().number();
-    if (scene == sceneNumbers::lastLesson || scene == sceneNumbers::parking) {
+    if (scene == sceneNumbers::parking || scene == sceneNumbers::oneTap) {
         maxspeed = 90;
         engineTorque = 2000;
     }

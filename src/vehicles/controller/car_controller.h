@@ -66,6 +66,9 @@ public:
     bool engineRunning = false;
     bool semiAutomaticGear = false;
     bool canGoReverseNow = false;
+    /// The one-tap levels hold the car with the brake while the pedal is let go. That brake only stops the car: it
+    /// neither selects reverse nor drives it backwards, however many steps pass before the controls are read again.
+    bool holdingBrake = false;
 
     // Engine
     List<Curve> engineTorqueCurve;                 ///< A torque factor by wheel speed in km/h, one for each gear.

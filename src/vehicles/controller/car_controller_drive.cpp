@@ -128,7 +128,7 @@ void Zelt_CarControllerV3::engineSounds() {
 void Zelt_CarControllerV3::gearbox() {
     const float forward = localForwardSpeed();
     if (!externalController && isAutomatic() && !changingGear) {
-        if (brakeInput > 0.9f && forward < 1 && canGoReverseNow && direction != -1)
+        if (brakeInput > 0.9f && !holdingBrake && forward < 1 && canGoReverseNow && direction != -1)
             ChangeGear(-1);
         else if (brakeInput < 0.1f && forward > -1 && direction == -1)
             ChangeGear(0);
@@ -301,8 +301,9 @@ void Zelt_CarControllerV3::stabilityCheck() {
 
 void Zelt_CarControllerV3::sceneHooks() {
     const int scene = scenes().active().number();
-    if (scene == sceneNumbers::parking) {
-        if (gasInput > 0) {
+    if (scene == sceneNumbers::oneTap) {
+        holdingBrake = gasInput <= 0;
+        if (!holdingBrake) {
             rigid->drag = 0.05f;
             brakeInput = 0;
         } else {

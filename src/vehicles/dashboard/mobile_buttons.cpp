@@ -30,7 +30,7 @@ void Zelt_UIController::onDisable() {
 
 void Zelt_UIController::update() {
     const Zelt_Settings& settings = Zelt_Settings::Instance(resources());
-    if (scenes().active().number() == sceneNumbers::parking && object().name() == "Steering Wheel" && !pressing &&
+    if (scenes().active().number() == sceneNumbers::oneTap && object().name() == "Steering Wheel" && !pressing &&
         prefs().getInt(keys::HTD) == 0)
         time().setScale(1);
     if (button && !button->isInteractable()) {

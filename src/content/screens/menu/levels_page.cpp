@@ -1,5 +1,7 @@
+#include "common/scene_numbers.h"
 #include "content/screens/menu/menu_screen.h"
 #include "content/screens/notices.h"
+#include "platform/scene/scenes.h"
 #include "shell/menu/level_selection.h"
 
 namespace korvanta::content {
@@ -12,7 +14,9 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     const auto page = menu.page("Levels", opener);
     const auto card = ui::panel(page, "Level lists", 1100).at(ui::at::center, {0, -42});
     const auto bar = ui::tabBar(card, "Series");
-    const auto addSeries = [&](ui::Icon icon, std::string_view name, const shell::LevelSeries& series) {
+    // A series with a scene opens it at once; the others bring up the loading screen.
+    const auto addSeries = [&](ui::Icon icon, std::string_view name, const shell::LevelSeries& series,
+                               std::optional<int> scene = {}) {
         const auto grid = ui::gridList(card, std::string(name) + " levels", {88, 88}).height(410);
         translated(ui::tab(bar, icon, name, grid).grow());
         List<Ref<ui::Button>> buttons;
@@ -20,8 +24,10 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
             const auto button = ui::button(grid, icons::none, std::to_string(level + 1), ui::Tone::Plain);
             // Entering a level is a break in play, where an interstitial may come.
             button.onClick(selection, &Levelselection::levelselected, level)
-                .onClick(menu.manager, &shell::MenuManager::loadad)
-                ->interactable = level == 0;
+                .onClick(menu.manager, &shell::MenuManager::loadad);
+            if (scene)
+                button.onClick([&world = menu.manager.world(), number = *scene] { world.scenes().load(number); });
+            button->interactable = level == 0;
             const auto lock = ui::icon(button, icons::lock, 22).at(ui::at::topRight, {6, 6});
             lock.object().setSiblingIndex(0);
             lock->setEnabled(level > 0);
@@ -30,8 +36,9 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
         return buttons;
     };
     selection.array = addSeries(icons::school, "Driving", shell::drivingSeries);
-    selection.parkinglevels = addSeries(icons::parking, "Parking", shell::parkingSeries);
-    selection.parkinglevels_steering = addSeries(icons::touch, "One-tap parking", shell::oneTapSeries);
+    selection.parkinglevels = addSeries(icons::parking, "Parking", shell::parkingSeries, sceneNumbers::parking);
+    selection.parkinglevels_steering =
+        addSeries(icons::touch, "One-tap parking", shell::oneTapSeries, sceneNumbers::oneTap);
     selection.loadingscreen =
         messageDialog(menu.canvas, icons::school, "Closed for now", "The driving school has not opened yet.");
 
