@@ -72,7 +72,7 @@ void Giveway::update() {
 }
 
 void Giveway::onTriggerEnter(Collider& other) {
-    const auto car = playerCar(other);
+    const auto car = inside.entered(other);
     if (!car || newgiveway) return;
     if (car->speed > givewaySpeed) {
         show(giveway);
@@ -86,7 +86,7 @@ void Giveway::onTriggerEnter(Collider& other) {
 }
 
 void givewayline::onTriggerEnter(Collider& other) {
-    if (playerCar(other)) Giveway::checkbool = true;
+    if (inside.entered(other)) Giveway::checkbool = true;
 }
 
 // Stop lines ----------------------------------------------------------------------------------------------------------
@@ -132,7 +132,7 @@ void Stopsgin::onTriggerStay(Collider& other) {
 }
 
 void CHECKSTOPLINE::onTriggerEnter(Collider& other) {
-    if (playerCar(other)) Stopsgin::checkbool = true;
+    if (inside.entered(other)) Stopsgin::checkbool = true;
 }
 
 // Signals -------------------------------------------------------------------------------------------------------------
@@ -177,16 +177,16 @@ void signalpoints::onTriggerStay(Collider& other) {
 }
 
 void CHECKSTOPLINE1::onTriggerEnter(Collider& other) {
-    if (playerCar(other)) signalpoints::checkbool = true;
+    if (inside.entered(other)) signalpoints::checkbool = true;
 }
 
 void enableTrafficTriggers::onTriggerEnter(Collider& other) {
-    if (playerCar(other)) signalpoints::once = true;
+    if (inside.entered(other)) signalpoints::once = true;
     if (other.body() && other.body()->object().hasTag(tags::car)) once = true;
 }
 
 void enableTrafficTriggers::onTriggerExit(Collider& other) {
-    if (playerCar(other))
+    if (inside.left(other))
         callAfter("delay", 1, [this] {
             signalpoints::once = false;
             cancelCalls();
@@ -199,11 +199,11 @@ void enableTrafficTriggers::onTriggerExit(Collider& other) {
 }
 
 void leftlanetrigger::onTriggerEnter(Collider& other) {
-    if (playerCar(other)) leftlane = true;
+    if (inside.entered(other)) leftlane = true;
 }
 
 void leftlanetrigger::onTriggerExit(Collider& other) {
-    if (playerCar(other)) leftlane = false;
+    if (inside.left(other)) leftlane = false;
 }
 
 // Lines that must not be crossed --------------------------------------------------------------------------------------
@@ -226,7 +226,7 @@ void dont_cross::onTriggerStay(Collider& other) {
 }
 
 void dont_cross::onTriggerExit(Collider& other) {
-    if (!playerCar(other)) return;
+    if (!inside.left(other)) return;
     // Each line judges the same rule at every pass: it re-arms only what it was set up with.
     dontpass = dontpass || armsDontpass;
     pass = pass || armsPass;
@@ -316,7 +316,7 @@ void ped_points::update() {
 }
 
 void ped_points::onTriggerEnter(Collider& other) {
-    if (!playerCar(other)) return;
+    if (!inside.entered(other)) return;
     if (cross) {
         addScore(prefs(), 50);
         show(pedpointsplus);
@@ -330,7 +330,7 @@ void ped_points::onTriggerEnter(Collider& other) {
 void pedestiran_point::delay() { show(pedpointsplus); }
 
 void pedestiran_point::onTriggerEnter(Collider& other) {
-    if (!playerCar(other)) return;
+    if (!inside.entered(other)) return;
     if (std::exchange(cross, false)) {
         addScore(prefs(), 50);
         show(pedpointsplus);

@@ -2,6 +2,7 @@
 
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
+#include "school/player_car.h"
 
 // The traffic-rule triggers of the driving levels. Each judges one rule when the player's car drives in, shows a
 // plus or a minus panel, and adds to or takes from the driving-school score. A check line further down the road
@@ -42,11 +43,17 @@ private:
     void start() override { checkbool = false; }
     void update() override;
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override { inside.left(other); }
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// The check line of a give-way line.
 class givewayline final : public Behaviour {
+    void onTriggerExit(Collider& other) override { inside.left(other); }
     void onTriggerEnter(Collider& other) override;
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// A stop line: braking earns points; rolling over it arms the check line behind it.
@@ -68,7 +75,10 @@ private:
 
 /// The check line of a stop line.
 class CHECKSTOPLINE final : public Behaviour {
+    void onTriggerExit(Collider& other) override { inside.left(other); }
     void onTriggerEnter(Collider& other) override;
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// The stop line at a traffic signal. It stays for every pass.
@@ -89,7 +99,10 @@ private:
 
 /// The check line of a traffic signal.
 class CHECKSTOPLINE1 final : public Behaviour {
+    void onTriggerExit(Collider& other) override { inside.left(other); }
     void onTriggerEnter(Collider& other) override;
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// Holds the signal's judgements while the car is in it, and for a second after.
@@ -100,6 +113,8 @@ public:
 private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// The left lane at a signal, where turning left on red is allowed.
@@ -111,6 +126,8 @@ private:
     void start() override { leftlane = false; }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// A solid line that must not be crossed (`dontpass`) or a broken one that may (`pass`).
@@ -121,10 +138,13 @@ public:
 
 private:
     void awake() override;
+    void onTriggerEnter(Collider& other) override { inside.entered(other); }
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
     bool armsDontpass = false, armsPass = false; ///< What the line was set up with.
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// Walks with the people over a crossing: marks the crossing busy while they are on it and clear once they are off.
@@ -163,6 +183,9 @@ public:
 private:
     void update() override;
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override { inside.left(other); }
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// A crossing point set up for one kind of pass.
@@ -178,6 +201,9 @@ public:
 private:
     void start() override { once_point = true; }
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override { inside.left(other); }
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// Watches a crossing scene from its own camera, then gives the view back to the car and pays for waiting.

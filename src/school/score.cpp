@@ -226,7 +226,7 @@ Ref<indicatorController> indicatorController::Instance(World& world) {
 }
 
 void indicatorController::onTriggerEnter(Collider& other) {
-    const auto car = playerCar(other);
+    const auto car = inside.entered(other);
     if (!car) return;
     const Ref<addpoints> scorer = addpoints::Instance(world());
     if (!scorer) return;

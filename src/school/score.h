@@ -3,6 +3,7 @@
 #include "platform/core/list.h"
 #include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
+#include "school/player_car.h"
 
 namespace korvanta {
 inline namespace animation {
@@ -79,6 +80,9 @@ public:
 
 private:
     void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override { inside.left(other); }
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// Shows a turn arrow, child 0 for a left turn and child 1 for a right, on whatever tagged "blink" drives in.

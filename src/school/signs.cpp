@@ -104,9 +104,8 @@ void wrongwaychecker::onTriggerStay(Collider& other) {
 }
 
 void wrongwaychecker::onTriggerExit(Collider& other) {
-    const Ref<Body> body = other.body();
-    const bool car = body && body->object().hasTag(tags::player);
-    if (!car && !other.object().hasTag(tags::playerbot)) return;
+    const bool car = bool(inside.left(other));
+    if (!car && (playerCar(other) || !other.object().hasTag(tags::playerbot))) return;
     timer = 0;
     setShown(wrongimage, false);
     lightingOf(world()).sky = material;

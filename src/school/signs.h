@@ -4,6 +4,7 @@
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
+#include "school/player_car.h"
 
 namespace korvanta {
 namespace ui {
@@ -48,9 +49,12 @@ public:
 
 private:
     void start() override { instance = this; }
+    void onTriggerEnter(Collider& other) override { inside.entered(other); }
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     Routine hideWarning();
+
+    CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
 /// A barrier that opens while a car that it knows of stands at it.

@@ -1,5 +1,7 @@
+#include "common/scene_numbers.h"
 #include "content/screens/menu/menu_screen.h"
 #include "content/screens/notices.h"
+#include "platform/scene/scenes.h"
 #include "shell/menu/level_selection.h"
 
 namespace korvanta::content {
@@ -10,18 +12,27 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     Levelselection& selection = *menu.manager.get<Levelselection>();
 
     const auto page = menu.page("Levels", opener);
+    World& world = menu.manager.world();
+    const Ref<Object> closed =
+        messageDialog(menu.canvas, icons::school, "Closed for now", "These levels have not opened yet.");
     const auto card = ui::panel(page, "Level lists", 1100).at(ui::at::center, {0, -42});
     const auto bar = ui::tabBar(card, "Series");
-    const auto addSeries = [&](ui::Icon icon, std::string_view name, const shell::LevelSeries& series) {
+    // A series without a scene of its own yet says so instead of choosing a level.
+    const auto addSeries = [&](ui::Icon icon, std::string_view name, const shell::LevelSeries& series,
+                               std::optional<int> scene) {
         const auto grid = ui::gridList(card, std::string(name) + " levels", {88, 88}).height(410);
         translated(ui::tab(bar, icon, name, grid).grow());
         List<Ref<ui::Button>> buttons;
         for (int level = 0; level < series.levelCount; ++level) {
             const auto button = ui::button(grid, icons::none, std::to_string(level + 1), ui::Tone::Plain);
-            // Entering a level is a break in play, where an interstitial may come.
-            button.onClick(selection, &Levelselection::levelselected, level)
-                .onClick(menu.manager, &shell::MenuManager::loadad)
-                ->interactable = level == 0;
+            if (scene)
+                // Entering a level is a break in play, where an interstitial may come.
+                button.onClick(selection, &Levelselection::levelselected, level)
+                    .onClick(menu.manager, &shell::MenuManager::loadad)
+                    .onClick([&world, number = *scene] { world.scenes().loadInBackground(number); });
+            else
+                button.shows(closed);
+            button->interactable = level == 0;
             const auto lock = ui::icon(button, icons::lock, 22).at(ui::at::topRight, {6, 6});
             lock.object().setSiblingIndex(0);
             lock->setEnabled(level > 0);
@@ -29,11 +40,10 @@ void buildLevelsPage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
         }
         return buttons;
     };
-    selection.array = addSeries(icons::school, "Driving", shell::drivingSeries);
-    selection.parkinglevels = addSeries(icons::parking, "Parking", shell::parkingSeries);
-    selection.parkinglevels_steering = addSeries(icons::touch, "One-tap parking", shell::oneTapSeries);
-    selection.loadingscreen =
-        messageDialog(menu.canvas, icons::school, "Closed for now", "The driving school has not opened yet.");
+    selection.array = addSeries(icons::school, "Driving", shell::drivingSeries, sceneNumbers::school);
+    selection.parkinglevels = addSeries(icons::parking, "Parking", shell::parkingSeries, std::nullopt);
+    selection.parkinglevels_steering = addSeries(icons::touch, "One-tap parking", shell::oneTapSeries, std::nullopt);
+    selection.loadingscreen = loadingPage(menu.canvas, "Loading the level");
 
     const auto freemode = ui::button(page, icons::map, "Free mode").at(ui::at::topRight, {24, 24});
     freemode.onClick(menu.manager, &shell::MenuManager::loadfreemode).onClick([manager = Ref(menu.manager)] {
