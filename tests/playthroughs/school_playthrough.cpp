@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "school/keys.h"
 #include "school/rule_triggers.h"
 #include "shell/keys.h"
 #include "support/city_visit.h"
@@ -38,9 +39,9 @@ protected:
         tap(fmt::format("Driving levels/{}", number));
         if (canTap("Close")) tap("Close"); // An interstitial may come first.
         waitForScene("school");
-        waitUntil("the level", [&] { return bool(world().findByName(fmt::format("Level {}", number))); });
+        waitUntil("the level", [&] { return bool(world().findByName(fmt::format("School level {}", number))); });
         level = &content::school::schoolLevels()[std::size_t(number - 1)];
-        levelRoot = world().findByName(fmt::format("Level {}", number));
+        levelRoot = world().findByName(fmt::format("School level {}", number));
         waitUntil(
             "the car's camera", [&] { return !world().findByName("Intro camera"); }, 20);
     }
@@ -58,6 +59,7 @@ protected:
         for (const char* answer : {"Start", "Next", "Next", "Next", "Drive"}) {
             waitForControl(answer, 3);
             tap(answer);
+            wait(1); // Each card plays out before the next comes.
         }
     }
 
@@ -162,7 +164,7 @@ protected:
         for (const auto& [junction, right] : turnsAhead) {
             const Vec3 at{junction.x, 0, junction.y};
             const float before = dot(at - here, ahead);
-            if (before > 8 && before < 50) setBlinker(right ? Blinker::Right : Blinker::Left);
+            if (before > 8 && distance(at, withY(here, 0)) < 50) setBlinker(right ? Blinker::Right : Blinker::Left);
         }
         const auto zoneAhead = [&](std::string_view name, float within) -> Ref<Object> {
             for (Object* part : levelRoot->children()) {
@@ -202,6 +204,7 @@ protected:
 };
 
 TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMenuCreditsIt) {
+    prefs().setInt(shell::keys::drivingLevel, 12);
     launch();
     shotLevelList();
     // Level 3: the limit of 40 on a long road, then a right turn.
@@ -224,6 +227,45 @@ TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMen
     driveToFinish({.lawful = false});
     // The wrong blinker -30; the band +30 on the way up, then over the limit -30.
     EXPECT_EQ(score(), -30);
+}
+
+TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish) {
+    launch();
+    reachLevel(1);
+    passTutorial();
+    wait(0.5f);
+    EXPECT_TRUE(sees("Fasten your seat belt")) << "the belt comes first";
+    shot("school-tutorial");
+    driveToFinish({.lawful = true});
+    EXPECT_GT(score(), 50);
+    EXPECT_EQ(prefs().getInt(school::keys::tutorial), 1) << "the pull-away tutorial is over";
+}
+
+TEST_F(SchoolPlaythrough, AMiddleLevelIsDrivenByTiltWaitingAtTheCrossing) {
+    prefs().setInt(shell::keys::touchScreen, 0);
+    prefs().setInt(shell::keys::gyro, 1);
+    prefs().setInt(shell::keys::defaultsWritten, 1);
+    launch();
+    reachLevel(15);
+    EXPECT_FALSE(canTap("Steer left")) << "tilt steers alone";
+    bool crossingShot = false;
+    driveToFinish({.lawful = true, .steering = Manner::Steering::Tilt}, {}, [&] {
+        const Ref<Object> crossing = levelRoot->find("Crossing");
+        if (crossingShot || !crossing || !crossing->find("Do not cross")->isActiveSelf()) return;
+        if (distance(crossing->position(), car().object().position()) > 30 || car().speed > 1) return;
+        crossingShot = true;
+        shot("school-crossing");
+    });
+    EXPECT_TRUE(crossingShot) << "people were crossing as the car came";
+}
+
+TEST_F(SchoolPlaythrough, TheLastLevelIsDrivenByTheSteeringWheel) {
+    prefs().setInt(shell::keys::touchScreen, 0);
+    prefs().setInt(shell::keys::steeringWheel, 1);
+    prefs().setInt(shell::keys::defaultsWritten, 1);
+    launch();
+    reachLevel(30);
+    driveToFinish({.lawful = true, .steering = Manner::Steering::Wheel}, "school-test");
 }
 
 } // namespace

@@ -58,7 +58,7 @@ public:
     LevelBuilder(Scene& scene, const SchoolLevel& level, int number, const SchoolHud& hud,
                  vehicles::Zelt_CarControllerV3& car, bool keepLeft)
         : scene(scene), level(level), number(number), hud(hud), car(car), side(keepLeft ? -3.f : 3.f),
-          root(scene.create(fmt::format("Level {}", number + 1))) {
+          root(scene.create(fmt::format("School level {}", number + 1))) {
         for (std::size_t k = 0; k + 1 < level.route.size(); ++k) {
             const Vec2 a = junctionAt(level.route[k]), b = junctionAt(level.route[k + 1]);
             const Vec2 heading = unit(b - a);
@@ -181,12 +181,13 @@ private:
         arrows.setTag("blink");
         arrows.add<BoxCollider>(Vec3{1.6f, 1.2f, 3.6f}, Vec3{0, 0.8f, 0}).setTrigger();
         for (const float way : {-1.f, 1.f}) {
-            Object& arrow = arrows.addChild(way < 0 ? "Left arrow" : "Right arrow", {0, 3.1f, 0.4f});
+            Object& arrow = arrows.addChild(way < 0 ? "Left arrow" : "Right arrow", {0, 2.15f, 0.6f});
             MeshBuilder b;
             b.section(city::Lamp).color(palette::paint::yellow);
-            const std::vector<Vec3> outline{{way * 1.1f, 0, 0},      {way * 0.2f, 0.7f, 0},    {way * 0.2f, 0.28f, 0},
-                                            {-way * 0.9f, 0.28f, 0}, {-way * 0.9f, -0.28f, 0}, {way * 0.2f, -0.28f, 0},
-                                            {way * 0.2f, -0.7f, 0}};
+            std::vector<Vec3> outline{{way * 1.1f, 0, 0},      {way * 0.2f, 0.7f, 0},    {way * 0.2f, 0.28f, 0},
+                                      {-way * 0.9f, 0.28f, 0}, {-way * 0.9f, -0.28f, 0}, {way * 0.2f, -0.28f, 0},
+                                      {way * 0.2f, -0.7f, 0}};
+            for (Vec3& corner : outline) corner *= 0.6f;
             b.extrude(way < 0 ? outline : std::vector<Vec3>(outline.rbegin(), outline.rend()), {0, 0, 0.18f});
             arrow.add<MeshRenderer>(b.build(), city::cityMaterials());
             arrow.add<shell::hideafter>().time = 4;
@@ -298,9 +299,11 @@ private:
         a.add<openworld::MyNode>().nextNode = b;
         b.add<openworld::MyNode>().previousNode = a;
         const List<Template>& walkers = pathPedestrians();
-        Object& walker = scene.world().instantiate(walkers[std::size_t(number) % walkers.size()],
-                                                   {.position = near, .rotation = fromEuler(0, yawOf(leg.right), 0)});
-        walker.setParent(root);
+        // She waits out of sight until the car comes near, then steps out as it arrives.
+        Object& walker = scene.world().instantiate(
+            walkers[std::size_t(number) % walkers.size()],
+            {.position = near, .rotation = fromEuler(0, yawOf(leg.right), 0), .parent = root, .inactive = true});
+        zone("Crossing approach", leg, along - 48, 4, true).add<missions::waypoint>().waypointobject = walker;
         walker.addWith<check_crossing>([&](check_crossing& watch) {
             watch.obj = walkSign;
             watch.green = art::walkSign(true);

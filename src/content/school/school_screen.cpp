@@ -103,6 +103,8 @@ LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer) {
     made.beltHint = hint("Belt hint", "Fasten your seat belt");
     made.engineHint = hint("Engine hint", "Start the engine");
     made.gasHint = hint("Gas hint", "Now press the gas");
+    // On a first run the belt is asked for from the start.
+    made.beltHint->setActive(!controls.world().host().prefs.getFlag(::korvanta::school::keys::tutorial));
     return made;
 }
 
@@ -164,7 +166,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
         s.positive = message(canvas, "Green message", style::good, {0, 120}, &s.pointtext);
         s.negative = message(canvas, "Red message", style::danger, {0, 190}, &s.pointtextred);
         s.seatbeltpoint = message(canvas, "Belt message", style::good, {0, 260}, &s.seatbeltpointtext);
-        s.blinker = message(canvas, "Blinker message", style::good, {0, 260}, &s.blinkertext);
+        s.blinker = message(canvas, "Blinker message", style::good, {0, 330}, &s.blinkertext);
         s.texture = art::engine(true);
         s.offengine = art::engine(false);
         s.belton = art::belt(true);
@@ -196,8 +198,8 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     });
     hud.scorer = scorer;
 
-    hud.plus = message(canvas, "Rule reward", style::good, {0, 330});
-    hud.minus = message(canvas, "Rule penalty", style::danger, {0, 330});
+    hud.plus = message(canvas, "Rule reward", style::good, {0, 400});
+    hud.minus = message(canvas, "Rule penalty", style::danger, {0, 400});
 
     // The sign that the car is coming up to, in the style of each road.
     for (Ref<Object>* icon : {&hud.signIcon, &hud.signIcon2}) {
