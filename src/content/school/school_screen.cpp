@@ -83,7 +83,7 @@ struct LayoutButtons {
 
 LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer) {
     LayoutButtons made;
-    const auto row = ui::row(controls, "School buttons").spacing(style::gap).at(side, {40, 330});
+    const auto row = ui::row(controls, "School buttons").spacing(style::gap).at(side, {40, 350});
     const auto belt = ui::roundButton(row, icons::none, "Seat belt", 84).caption("Belt").key(Key::B);
     ui::picture(belt, "Belt picture", art::belt(false), {60, 60}).at(ui::at::center);
     belt.onClick(scorer, &addpoints::seatbeltbool);
@@ -96,7 +96,7 @@ LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer) {
     engine.onClick(scorer, &addpoints::startengine);
     made.engine = engine;
     const auto hint = [&](std::string_view name, std::string_view words) {
-        const auto chip = ui::chip(controls, icons::hint, words).named(name).at(side, {40, 440});
+        const auto chip = ui::chip(controls, icons::hint, words).named(name).at(side, {40, 460});
         chip.hidden();
         return Ref<Object>(chip);
     };
