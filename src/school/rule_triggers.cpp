@@ -85,10 +85,6 @@ void Giveway::onTriggerEnter(Collider& other) {
     object().destroyAfter(givewayRemoval);
 }
 
-void givewayline::onTriggerEnter(Collider& other) {
-    if (inside.entered(other)) Giveway::checkbool = true;
-}
-
 // Stop lines ----------------------------------------------------------------------------------------------------------
 
 void Stopsgin::removeSoon() {
@@ -131,10 +127,6 @@ void Stopsgin::onTriggerStay(Collider& other) {
     }
 }
 
-void CHECKSTOPLINE::onTriggerEnter(Collider& other) {
-    if (inside.entered(other)) Stopsgin::checkbool = true;
-}
-
 // Signals -------------------------------------------------------------------------------------------------------------
 
 void signalpoints::start() {
@@ -174,10 +166,6 @@ void signalpoints::onTriggerStay(Collider& other) {
         addScore(prefs(), 50);
         stoponce = true;
     }
-}
-
-void CHECKSTOPLINE1::onTriggerEnter(Collider& other) {
-    if (inside.entered(other)) signalpoints::checkbool = true;
 }
 
 void enableTrafficTriggers::onTriggerEnter(Collider& other) {

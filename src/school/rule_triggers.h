@@ -48,12 +48,26 @@ private:
     CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
-/// The check line of a give-way line.
-class givewayline final : public Behaviour {
-    void onTriggerExit(Collider& other) override { inside.left(other); }
-    void onTriggerEnter(Collider& other) override;
+/// A check line across the road behind a rule: the car crossing it raises the rule's flag, which the rule's next
+/// frame turns into a penalty.
+class CheckLine : public Behaviour {
+protected:
+    explicit CheckLine(bool& raised) : raised(&raised) {}
 
+private:
+    void onTriggerEnter(Collider& other) override {
+        if (inside.entered(other)) *raised = true;
+    }
+    void onTriggerExit(Collider& other) override { inside.left(other); }
+
+    bool* raised;
     CarInside inside; ///< The car counts once, however many of its shapes are in.
+};
+
+/// The check line of a give-way line.
+class givewayline final : public CheckLine {
+public:
+    givewayline() : CheckLine(Giveway::checkbool) {}
 };
 
 /// A stop line: braking earns points; rolling over it arms the check line behind it.
@@ -74,11 +88,9 @@ private:
 };
 
 /// The check line of a stop line.
-class CHECKSTOPLINE final : public Behaviour {
-    void onTriggerExit(Collider& other) override { inside.left(other); }
-    void onTriggerEnter(Collider& other) override;
-
-    CarInside inside; ///< The car counts once, however many of its shapes are in.
+class CHECKSTOPLINE final : public CheckLine {
+public:
+    CHECKSTOPLINE() : CheckLine(Stopsgin::checkbool) {}
 };
 
 /// The stop line at a traffic signal. It stays for every pass.
@@ -98,11 +110,9 @@ private:
 };
 
 /// The check line of a traffic signal.
-class CHECKSTOPLINE1 final : public Behaviour {
-    void onTriggerExit(Collider& other) override { inside.left(other); }
-    void onTriggerEnter(Collider& other) override;
-
-    CarInside inside; ///< The car counts once, however many of its shapes are in.
+class CHECKSTOPLINE1 final : public CheckLine {
+public:
+    CHECKSTOPLINE1() : CheckLine(signalpoints::checkbool) {}
 };
 
 /// Holds the signal's judgements while the car is in it, and for a second after.

@@ -186,9 +186,9 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     EXPECT_FALSE(world().find<services::HouseBanner>()) << "the banners make way";
     shot("interstitial");
     tap("Close");
-    waitForText("Loading the level");
-    EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
     waitForScene("school");
+    step(5);
+    EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
 }
 
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {

@@ -200,42 +200,27 @@ private:
         const float line = leg.stopLine();
         switch (rule.control) {
         case Control::GiveWay: {
-            Object& judged = zone("Giveway", leg, line - 4, 6);
-            auto& giveWay = judged.add<Giveway>();
+            // Close behind, as the line goes 0.3 s after judging.
+            auto& giveWay = lineRule<Giveway, givewayline>("Giveway", leg, line, 6, 0.5f, 1.5f);
             giveWay.gaveway = hud.plus;
             giveWay.giveway = hud.minus;
-            // Close behind, as the line goes 0.3 s after judging.
-            Object& check = zone("Give-way check", leg, line + 0.5f, 1.5f);
-            check.add<givewayline>();
-            check.setActive(false);
-            giveWay.checkline = check;
             sign("Give way sign", leg, line - 4, signMesh(palette::paint::white, palette::paint::red, 3, 180));
             paintLine(leg, line, true);
             break;
         }
         case Control::Stop: {
-            Object& judged = zone("Stop", leg, line - 4, 8);
-            auto& stop = judged.add<Stopsgin>();
+            auto& stop = lineRule<Stopsgin, CHECKSTOPLINE>("Stop", leg, line, 8, 2, 2);
             stop.Stoppointsplus = hud.plus;
             stop.stoppointMins = hud.minus;
-            Object& check = zone("Stop check", leg, line + 2, 2);
-            check.add<CHECKSTOPLINE>();
-            check.setActive(false);
-            stop.checkline = check;
             sign("Stop sign", leg, line - 2, signMesh(palette::paint::red, palette::paint::white, 8, 22.5f));
             paintLine(leg, line, false);
             break;
         }
         case Control::Signal: {
-            Object& judged = zone("Signal", leg, line - 4, 8);
-            judged.setTag("Red");
-            auto& signal = judged.add<signalpoints>();
+            auto& signal = lineRule<signalpoints, CHECKSTOPLINE1>("Signal", leg, line, 8, 2, 2);
+            signal.object().setTag("Red");
             signal.Stoppointsplus = hud.plus;
             signal.stoppointMins = hud.minus;
-            Object& check = zone("Signal check", leg, line + 2, 2);
-            check.add<CHECKSTOPLINE1>();
-            check.setActive(false);
-            signal.checkline = check;
             zone("Signal traffic", leg, line + 4, 4, true).add<enableTrafficTriggers>();
             const Vec2 post = leg.middle(line + 1) + leg.right * (side > 0 ? 1.f : -1.f) * (roadWidth / 2 + 0.8f);
             prop("Traffic light", post, yawOf(-leg.heading) + (side > 0 ? 0.f : 180.f), props::trafficLight());
@@ -244,6 +229,17 @@ private:
         }
         case Control::Crossing: addCrossing(leg, line - 10); break;
         }
+    }
+
+    /// A rule judged just before the junction, with its check line `checkAt` past the line, switched off.
+    template <class Rule, class Check>
+    Rule& lineRule(std::string_view name, const Leg& leg, float line, float depth, float checkAt, float checkDepth) {
+        auto& rule = zone(name, leg, line - 4, depth).add<Rule>();
+        Object& check = zone(fmt::format("{} check", name), leg, line + checkAt, checkDepth);
+        check.add<Check>();
+        check.setActive(false);
+        rule.checkline = check;
+        return rule;
     }
 
     void paintLine(const Leg& leg, float along, bool dashed) {
