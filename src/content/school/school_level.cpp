@@ -374,8 +374,8 @@ private:
     void addGate(const Leg& leg) {
         const float along = leg.length / 2;
         static const StateMachinePtr machine = [] {
-            const ClipPtr up = share(Clip{"Open", 1.2f}.turn("Arm", {{0, {0, 0, 0}}, {1.2f, {0, 0, -80}}}));
-            const ClipPtr down = share(Clip{"Close", 1.2f}.turn("Arm", {{0, {0, 0, -80}}, {1.2f, {0, 0, 0}}}));
+            const ClipPtr up = share(Clip{"Open", 1.2f}.turn("Arm", {{0, {0, 0, 0}}, {1.2f, {0, 0, 80}}}));
+            const ClipPtr down = share(Clip{"Close", 1.2f}.turn("Arm", {{0, {0, 0, 80}}, {1.2f, {0, 0, 0}}}));
             StateMachine graph;
             graph.parameters = {{"gateclose", StateMachine::Kind::Int, 1}};
             graph.layers = {
@@ -385,7 +385,7 @@ private:
             return share(std::move(graph));
         }();
         const Vec2 foot = leg.middle(along) - leg.right * (roadWidth / 2 + 0.8f);
-        Object& gate = root.addChild("Gate", at(foot), fromEuler(0, yawOf(leg.heading) + 90, 0));
+        Object& gate = root.addChild("Gate", at(foot), fromEuler(0, yawOf(leg.heading), 0));
         MeshBuilder post;
         post.section(city::Gloss).color(palette::paint::yellow).box({0, 0.6f, 0}, {0.6f, 1.2f, 0.6f});
         gate.add<MeshRenderer>(post.build(), city::cityMaterials());

@@ -192,6 +192,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
             const auto chip = ui::chip(canvas, icons::turnLeft, "Signal left before you pull away")
                                   .named("Blinker hint")
                                   .at(ui::at::topRight, {24, 112});
+            chip.add<shell::hideafter>().time = 4;
             chip.hidden();
             *hint = chip;
         }
