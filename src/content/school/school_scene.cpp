@@ -88,7 +88,7 @@ void buildSchool(Scene& scene) {
     school::buildTown(scene);
     const DrivingRig rig = buildDrivingRig(scene);
     const int chosen = prefs.getInt(garage::keys::currentCar);
-    auto& car = vehicles::Zelt::SpawnZelt(world, fleetTemplate(isCar(chosen) ? chosen : 0), {}, {}, true, true, true);
+    auto& car = vehicles::Zelt::SpawnZelt(world, fleetTemplate(isCar(chosen) ? chosen : 0), {}, {}, false, true, true);
     const school::SchoolHud hud = school::buildSchoolHud(scene, level, number, rig.dashboard);
     school::layOutLevel(scene, level, number, hud, car, keepLeft);
     school::addIntroCamera(scene, level, rig.camera);
