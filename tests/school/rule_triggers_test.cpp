@@ -1,3 +1,6 @@
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "school/rule_triggers.h"
 #include "school/school_stand.h"
 #include "vehicles/controller/car_controller.h"
@@ -118,6 +121,20 @@ int twiceOverCrossing(SchoolStand& stand, bool people) {
     return stand.score();
 }
 
+/// Two passes over a crossing point set up for one kind of pass: it judges once.
+int twiceOverPoint(SchoolStand& stand, bool cross) {
+    auto& point = stand.zone("Point", inside).addWith<pedestiran_point>([&](pedestiran_point& rule) {
+        rule.cross = cross;
+        rule.stopcross = !cross;
+    });
+    (void)point;
+    for (int pass = 0; pass < 2; ++pass) {
+        stand.driveTo(inside);
+        stand.driveTo(away);
+    }
+    return stand.score();
+}
+
 struct RuleCase {
     std::string_view what;
     std::function<int(SchoolStand&)> drive;
@@ -152,6 +169,8 @@ TEST(RuleTriggers, ScoreOnTheirBoundaries) {
         {"a broken line twice", [](auto& s) { return twiceOverLine(s, false); }, 60},
         {"a clear crossing twice", [](auto& s) { return twiceOverCrossing(s, false); }, 100},
         {"a busy crossing twice", [](auto& s) { return twiceOverCrossing(s, true); }, -100},
+        {"a point set for a pass, twice", [](auto& s) { return twiceOverPoint(s, true); }, 50},
+        {"a point set for a stop, twice", [](auto& s) { return twiceOverPoint(s, false); }, -50},
     };
     for (const RuleCase& rule : cases) {
         SchoolStand stand;
@@ -214,6 +233,87 @@ TEST(RuleTriggers, ShowTheirPanelsAndGoOnceTheyHaveJudged) {
         stand.run(1);
         EXPECT_FALSE(kept);
     }
+}
+
+TEST(Crossings, MarkPeopleOnTheCrossingAndPayOnceTheyAreOver) {
+    SchoolStand stand;
+    Object& crossing = stand.zone("Crossing", {20, 0, 0});
+    crossing.setTag("check_cross");
+    Object& area = crossing.addChild("People on the crossing");
+    area.add<BoxCollider>(Vec3{4, 2, 4}, Vec3{0, 1, 0}).setTrigger();
+    area.addChild("Walkway");
+    crossing.addChild("Stripes");
+    Object& wait = crossing.addChild("Do not cross");
+    wait.setActive(false);
+    const MaterialPtr sign = litMaterial();
+    const TexturePtr go = std::make_shared<Texture>(), stop = std::make_shared<Texture>();
+    Object& walker = stand.world.create("Walker", {20, 0, -10});
+    walker.add<Body>().kinematic = true;
+    walker.add<SphereCollider>(0.4f, Vec3{0, 1, 0});
+    auto& watch = walker.addWith<check_crossing>([&](check_crossing& w) {
+        w.obj = sign;
+        w.green = go;
+        w.red = stop;
+        w.pedpointsplus = stand.world.create("Plus");
+    });
+    stand.runFrames(2);
+
+    walker.setPosition({20, 0, 0});
+    stand.runFrames(2);
+    EXPECT_TRUE(check_crossing::inped);
+    EXPECT_TRUE(wait.isActiveSelf());
+    EXPECT_TRUE(area.hasTag("cross_people"));
+    EXPECT_EQ(sign->texture(), go);
+
+    walker.setPosition({20, 0, 10});
+    stand.runFrames(2);
+    EXPECT_FALSE(check_crossing::inped);
+    EXPECT_FALSE(area.isActiveSelf()) << "put away for a moment";
+    EXPECT_TRUE(area.hasTag("crossed"));
+    EXPECT_EQ(sign->texture(), stop);
+    EXPECT_EQ(stand.score(), 50) << "once they are over";
+    stand.run(0.6f);
+    EXPECT_TRUE(area.isActiveSelf());
+    EXPECT_FALSE(wait.isActiveSelf());
+
+    // Back again: the crossing is marked once more, and the watcher has paid already.
+    walker.setPosition({20, 0, 0});
+    stand.runFrames(2);
+    walker.setPosition({20, 0, -10});
+    stand.runFrames(2);
+    EXPECT_EQ(stand.score(), 50);
+    EXPECT_EQ(describeStops(stand.world), "");
+    (void)watch;
+}
+
+TEST(Crossings, TheCrossingCameraHandsBackToTheCarAndPays) {
+    SchoolStand stand;
+    Object& watcher = stand.zone("Crossing watch", {0, 0, 50});
+    Object& carView = stand.world.create("Car camera");
+    auto& carLens = carView.add<Camera>();
+    carLens.setEnabled(false);
+    auto& check = watcher.addWith<ped_check>([&](ped_check& c) {
+        c.cameraplayer = carView;
+        c.camera_ped = stand.world.create("Crossing camera");
+        c.canvas = stand.world.create("Canvas");
+        c.pedpointsplus = stand.world.create("Plus");
+    });
+    check.canvas->setActive(false);
+    Object& people = stand.world.create("People", {0, 0, 50});
+    people.setTag("PeopleSemaphore");
+    people.add<Body>().kinematic = true;
+    people.add<BoxCollider>(Vec3{1});
+    stand.runFrames(2);
+    people.setPosition({0, 0, 80});
+    stand.runFrames(2);
+    EXPECT_TRUE(carLens.isEnabled());
+    EXPECT_FALSE(check.camera_ped->isActiveSelf());
+    EXPECT_TRUE(check.canvas->isActiveSelf());
+    EXPECT_EQ(stand.score(), 50);
+    stand.run(7.2f);
+    EXPECT_FALSE(watcher.isActiveSelf());
+    EXPECT_EQ(stand.score(), 50);
+    EXPECT_EQ(describeStops(stand.world), "");
 }
 
 } // namespace

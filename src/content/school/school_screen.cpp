@@ -205,7 +205,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     // The sign that the car is coming up to, in the style of each road.
     for (Ref<Object>* icon : {&hud.signIcon, &hud.signIcon2}) {
         const auto picture = ui::picture(canvas, icon == &hud.signIcon ? "Sign" : "Sign 2", art::signs()[0], {96, 96});
-        picture.at(ui::at::left, {style::margin, 60}).hidden();
+        picture.at(ui::at::topLeft, {120, style::margin}).hidden();
         *icon = picture;
     }
 
@@ -224,7 +224,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     home.onClick([&world] { world.scenes().load(sceneNumbers::menu); });
 
     // The briefing. It stays a few seconds and goes.
-    const auto briefing = ui::glassPanel(canvas, "Briefing", 520).at(ui::at::topLeft, {style::margin, 112});
+    const auto briefing = ui::glassPanel(canvas, "Briefing", 520).at(ui::at::topLeft, {style::margin, 136});
     briefing.padding(ui::Margins::sides(24, 14)).spacing(style::smallGap);
     ui::heading(briefing, fmt::format("Level {}", number + 1))->color = style::gold;
     ui::label(briefing, level.briefing)->color = colors::white;
