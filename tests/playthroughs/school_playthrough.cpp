@@ -189,7 +189,7 @@ protected:
                 if (car().speed < 3 && dot(zone->position() - here, ahead) < 3.5f) stopsMade.push_back(zone);
             }
         // Wait while people are on a crossing.
-        if (const Ref<Object> crossing = zoneAhead("Crossing", 26))
+        if (const Ref<Object> crossing = zoneAhead("Crossing", 20))
             if (const Ref<Object> wait = crossing->find("Do not cross"); wait && wait->isActiveSelf()) {
                 pedals.gas = false;
                 pedals.brake = car().speed > 0.5f;
