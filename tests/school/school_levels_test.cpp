@@ -4,6 +4,8 @@
 #include "openworld/environment/scene_switches.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "shell/keys.h"
 #include "shell/menu/level_selection.h"
 #include "support/world_test.h"
 #include "vehicles/controller/car_controller.h"
@@ -44,11 +46,14 @@ TEST(SchoolLevels, AreRoutesOfTheGridThatGrowHarderAndCrossTheRiverInTheBridgeLe
     EXPECT_EQ(levels.back().rules.size(), mostRules) << "the last has every kind of junction";
 }
 
-/// Each level in the real scene: it loads without a stop, and nothing solid stands on the way from its start to
-/// its finish but the barriers that lift for the car.
+/// Each level in the real scene, in one road style or the other: it loads without a stop, and nothing solid stands
+/// on the way from its start to its finish but the barriers that lift for the car.
 TEST(SchoolLevels, EveryLevelLoadsWithAClearWayFromStartToFinish) {
     for (int n = 0; n < schoolLevelCount; ++n) {
         TestWorld stand;
+        const bool american = n % 2 == 1;
+        stand.prefs.setInt(shell::keys::americanStyle, american ? 1 : 0);
+        stand.prefs.setInt(shell::keys::pakistaniStyle, american ? 0 : 1);
         defineCatalogue(stand.world);
         shell::Levelselection::levelnum = n;
         stand.world.scenes().load(sceneNumbers::school);
@@ -60,8 +65,9 @@ TEST(SchoolLevels, EveryLevelLoadsWithAClearWayFromStartToFinish) {
         const Ref<Object> finish = stand.world.findByName("Finish");
         ASSERT_TRUE(finish) << what;
 
-        std::vector<Vec2> way = laneRoute(schoolLevels()[std::size_t(n)], true);
+        std::vector<Vec2> way = laneRoute(schoolLevels()[std::size_t(n)], !american);
         const Vec3 start = car->object().position();
+        EXPECT_NEAR(distance(Vec2{start.x, start.z}, way.front()), 16, 0.5f) << what << ": in the lane of its style";
         way.front() = {start.x, start.z};
         way.back() = {finish->position().x, finish->position().z};
         Physics& physics = Physics::of(stand.world);

@@ -223,7 +223,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
         ui::roundButton(canvas, icons::home, "Home", 72).at(ui::at::topLeft, {style::margin, style::margin});
     home.onClick([&world] { world.scenes().load(sceneNumbers::menu); });
 
-    // The briefing. It stays a few seconds and goes.
+    // The briefing. It stays a few seconds and goes; this is where the level props' typer types it out.
     const auto briefing = ui::glassPanel(canvas, "Briefing", 520).at(ui::at::topLeft, {style::margin, 136});
     briefing.padding(ui::Margins::sides(24, 14)).spacing(style::smallGap);
     ui::heading(briefing, fmt::format("Level {}", number + 1))->color = style::gold;
