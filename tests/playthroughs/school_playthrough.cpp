@@ -268,5 +268,25 @@ TEST_F(SchoolPlaythrough, TheLastLevelIsDrivenByTheSteeringWheel) {
     driveToFinish({.lawful = true, .steering = Manner::Steering::Wheel}, "school-test");
 }
 
+TEST_F(SchoolPlaythrough, ABridgeLevelInTheAmericanStyleKeepsRightOverTheSteelBridge) {
+    prefs().setInt(shell::keys::americanStyle, 1);
+    prefs().setInt(shell::keys::pakistaniStyle, 0);
+    prefs().setInt(shell::keys::americanToggle, 1);
+    prefs().setInt(shell::keys::pakistaniToggle, 0);
+    launch();
+    reachLevel(14);
+    EXPECT_TRUE(world().findByName("American bridge"));
+    EXPECT_FALSE(world().findByName("Pakistani bridge"));
+    bool onTheBridge = false;
+    driveToFinish({.lawful = true}, {}, [&] {
+        const Vec3 at = car().object().position();
+        if (onTheBridge || at.z < 240) return;
+        onTheBridge = true;
+        EXPECT_GT(at.x, 1) << "on the right of the road";
+        shot("school-bridge");
+    });
+    EXPECT_TRUE(onTheBridge);
+}
+
 } // namespace
 } // namespace korvanta

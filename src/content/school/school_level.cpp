@@ -202,16 +202,16 @@ private:
         case Control::GiveWay: {
             // Close behind, as the line goes 0.3 s after judging.
             auto& giveWay = lineRule<Giveway, givewayline>("Giveway", leg, line, 6, 0.5f, 1.5f);
-            giveWay.gaveway = hud.plus;
-            giveWay.giveway = hud.minus;
+            giveWay.gaveway = hud.xpPanel("Gave way +30XP", true);
+            giveWay.giveway = hud.xpPanel("Too fast to give way!", false);
             sign("Give way sign", leg, line - 4, signMesh(palette::paint::white, palette::paint::red, 3, 180));
             paintLine(leg, line, true);
             break;
         }
         case Control::Stop: {
             auto& stop = lineRule<Stopsgin, CHECKSTOPLINE>("Stop", leg, line, 8, 2, 2);
-            stop.Stoppointsplus = hud.plus;
-            stop.stoppointMins = hud.minus;
+            stop.Stoppointsplus = hud.xpPanel("Stopped at the line +30XP", true);
+            stop.stoppointMins = hud.xpPanel("You ran the stop line -30XP", false);
             sign("Stop sign", leg, line - 2, signMesh(palette::paint::red, palette::paint::white, 8, 22.5f));
             paintLine(leg, line, false);
             break;
@@ -219,8 +219,8 @@ private:
         case Control::Signal: {
             auto& signal = lineRule<signalpoints, CHECKSTOPLINE1>("Signal", leg, line, 8, 2, 2);
             signal.object().setTag("Red");
-            signal.Stoppointsplus = hud.plus;
-            signal.stoppointMins = hud.minus;
+            signal.Stoppointsplus = hud.xpPanel("Stopped at the signal +50XP", true);
+            signal.stoppointMins = hud.xpPanel("You ran the signal -50XP", false);
             zone("Signal traffic", leg, line + 4, 4, true).add<enableTrafficTriggers>();
             const Vec2 post = leg.middle(line + 1) + leg.right * (side > 0 ? 1.f : -1.f) * (roadWidth / 2 + 0.8f);
             prop("Traffic light", post, yawOf(-leg.heading) + (side > 0 ? 0.f : 180.f), props::trafficLight());
@@ -301,6 +301,7 @@ private:
             {.position = near, .rotation = fromEuler(0, yawOf(leg.right), 0), .parent = root, .inactive = true});
         zone("Crossing approach", leg, along - 48, 4, true).add<missions::waypoint>().waypointobject = walker;
         walker.addWith<check_crossing>([&](check_crossing& watch) {
+            watch.pedpointsplus = hud.xpPanel("You let them cross +50XP", true);
             watch.obj = walkSign;
             watch.green = art::walkSign(true);
             watch.red = art::walkSign(false);
@@ -309,8 +310,8 @@ private:
         // Where the car is judged: clear earns, busy costs.
         auto& point = zone("Crossing point", leg, along - 5, 2);
         auto& judged = point.add<ped_points>();
-        judged.pedpointsplus = hud.plus;
-        judged.pedpointMins = hud.minus;
+        judged.pedpointsplus = hud.xpPanel("Clear crossing +50XP", true);
+        judged.pedpointMins = hud.xpPanel("People on the crossing! -50XP", false);
     }
 
     /// The speed limit on the route's longest straight.
@@ -320,8 +321,8 @@ private:
         const float from = 24, to = leg.stopLine() - 12;
         Object& limit = zone(fmt::format("Speedlimit{}", level.speedLimit), leg, (from + to) / 2, to - from);
         auto& rule = limit.add<speed_limit_check>();
-        rule.inlimit_speed = hud.plus;
-        rule.overspeed = hud.minus;
+        rule.inlimit_speed = hud.xpPanel(fmt::format("Within the limit of {} +30XP", level.speedLimit), true);
+        rule.overspeed = hud.xpPanel(fmt::format("Over the limit of {} -30XP", level.speedLimit), false);
         const Vec2 post = leg.middle(from) + leg.right * (side > 0 ? 1.f : -1.f) * (roadWidth / 2 + 1.2f);
         prop("Speed sign", post, yawOf(-leg.heading), props::speedSign(level.speedLimit));
     }
@@ -341,7 +342,7 @@ private:
         line.add<BoxCollider>(Vec3{0.4f, 3, to - from}, Vec3{0, 1.5f, 0}).setTrigger();
         line.addWith<dont_cross>([&](dont_cross& rule) {
             rule.dontpass = true;
-            rule.dontpass_negative = hud.minus;
+            rule.dontpass_negative = hud.xpPanel("Over the solid line -30XP", false);
         });
     }
 

@@ -3,6 +3,8 @@
 #include "content/school/school_levels.h"
 #include "platform/scene/scenes.h"
 
+#include <functional>
+
 namespace korvanta::vehicles {
 class Zelt_CarControllerV3;
 class Zelt_Camera;
@@ -18,8 +20,8 @@ namespace korvanta::content::school {
 /// The scene's objects that the level builder wires its rules to.
 struct SchoolHud {
     Ref<Object> canvas;
-    /// The plus and minus panel of each kind of rule, shown by the rule and hidden again after a moment.
-    Ref<Object> plus, minus;
+    /// Makes a rule's plus (good) or minus panel with its words, which the rule shows and which hides again.
+    std::function<Ref<Object>(std::string_view words, bool good)> xpPanel;
     Ref<Object> finishPanel;
     Ref<Object> wrongWayIcon, wrongWayCanvas;
     Ref<Object> signIcon, signIcon2;

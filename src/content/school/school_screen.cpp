@@ -199,8 +199,10 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     });
     hud.scorer = scorer;
 
-    hud.plus = message(canvas, "Rule reward", style::good, {0, 400});
-    hud.minus = message(canvas, "Rule penalty", style::danger, {0, 400});
+    hud.xpPanel = [canvas = Ref<Object>(canvas)](std::string_view words, bool good) {
+        return message(*canvas, good ? "Rule reward" : "Rule penalty", good ? style::good : style::danger, {0, 400},
+                       nullptr, words);
+    };
 
     // The sign that the car is coming up to, in the style of each road.
     for (Ref<Object>* icon : {&hud.signIcon, &hud.signIcon2}) {
