@@ -29,8 +29,6 @@ struct Manner {
 /// Driving-school playthroughs: from the menu's level list into a level of the school's town and along its route.
 class SchoolPlaythrough : public CityVisit {
 protected:
-    SchoolPlaythrough() { prefs().setInt(shell::keys::drivingLevel, 29); }
-
     /// From the menu to the level of that number, counted from 1, past the fly-over.
     void reachLevel(int number) {
         waitForScene("menu");
@@ -204,7 +202,6 @@ protected:
 };
 
 TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMenuCreditsIt) {
-    prefs().setInt(shell::keys::drivingLevel, 12);
     launch();
     shotLevelList();
     // Level 3: the limit of 40 on a long road, then a right turn.
