@@ -13,6 +13,7 @@
 #include "content/scenes/open_world.h"
 #include "content/scenes/side_modes.h"
 #include "content/scenes/splash.h"
+#include "content/school/school.h"
 #include "content/screens/service_screens.h"
 #include "content/scuba/scuba.h"
 #include "content/spider/spider_missions.h"
@@ -26,6 +27,7 @@ const std::vector<SceneRecipe>& allScenes() {
             {"splash", sceneNumbers::splash, buildSplash},
             {"menu", sceneNumbers::menu, buildMenu},
             {"openworld", sceneNumbers::openWorld, buildOpenWorld},
+            {"school", sceneNumbers::school, buildSchool},
             {"creator", sceneNumbers::creator, buildCreator},
             {"archery", sceneNumbers::archery, buildArchery},
             {"scuba", sceneNumbers::scuba, buildScuba},

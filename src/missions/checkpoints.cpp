@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
+#include "school/signs.h"
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/stunts/ramp_flight.h"
 #include "vehicles/stunts/roll_stunt.h"
@@ -153,6 +154,11 @@ void resetmanager::putBack() {
 void checkrespawn::onTriggerEnter(Collider& other) {
     if (!playerVehicleOf(other)) return;
     if (const auto manager = openWorldManager::instance) manager->spawnpoint = object();
+}
+
+void checkpoints::onTriggerEnter(Collider& other) {
+    if (!playerVehicleOf(other) && !other.hasTag(tags::playerbot)) return;
+    if (const auto zone = school::wrongwaychecker::instance) zone->spawnpoint = object();
 }
 
 // The obstacle alarm ------------------------------------------------------------------------------------------------

@@ -162,4 +162,10 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// A respawn point of the wrong-way zone: a vehicle or the hero that passes it is sent back here.
+class checkpoints final : public Behaviour {
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
 } // namespace korvanta::missions

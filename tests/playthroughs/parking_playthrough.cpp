@@ -126,7 +126,7 @@ public:
 
 /// The first, a middle and the last parking level, driven from the level list: the middle one is backed into its
 /// bay, the last has the narrowest lane and the most bends.
-TEST(SchoolPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
+TEST(ParkingPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
     LotVisit play;
     const auto levels = content::parking::parkingLevels();
     play.openLevel("Parking", 1, "parking");
@@ -155,7 +155,7 @@ TEST(SchoolPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) {
 
 /// The first, a middle and the last one-tap level: the car rolls only while the pedal is held, and the last is
 /// steered with the on-screen wheel.
-TEST(SchoolPlaythrough, OneTapSeriesFirstMiddleAndLastAreDrivenIntoTheirBaysTheLastByWheel) {
+TEST(ParkingPlaythrough, OneTapSeriesFirstMiddleAndLastAreDrivenIntoTheirBaysTheLastByWheel) {
     LotVisit play;
     const auto levels = content::parking::oneTapLevels();
     play.openLevel("One-tap parking", 1, "onetap");
@@ -182,7 +182,7 @@ TEST(SchoolPlaythrough, OneTapSeriesFirstMiddleAndLastAreDrivenIntoTheirBaysTheL
 }
 
 /// Every level of both series opens without a stop, its car on the start and its bay and finish in place.
-TEST(SchoolPlaythrough, EveryParkingAndOneTapLevelLoads) {
+TEST(ParkingPlaythrough, EveryParkingAndOneTapLevelLoads) {
     LotVisit play;
     play.launch();
     play.waitForScene("menu");

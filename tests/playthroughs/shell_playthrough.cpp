@@ -186,13 +186,9 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     EXPECT_FALSE(world().find<services::HouseBanner>()) << "the banners make way";
     shot("interstitial");
     tap("Close");
-    waitForText("Closed for now");
+    waitForScene("school");
+    step(5);
     EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
-    tap("OK");
-
-    tap("Back");
-    tap("Open world");
-    waitForScene("openworld");
 }
 
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {

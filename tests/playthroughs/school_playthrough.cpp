@@ -1,0 +1,289 @@
+#include "common/keys.h"
+#include "content/school/school_levels.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "school/keys.h"
+#include "school/rule_triggers.h"
+#include "shell/keys.h"
+#include "support/city_visit.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/dashboard/mobile_buttons.h"
+#include "vehicles/settings/vehicle_settings.h"
+
+#include <fmt/format.h>
+
+namespace korvanta {
+namespace {
+
+using content::school::SchoolLevel;
+using Blinker = vehicles::Zelt_CarControllerV3::IndicatorsOn;
+
+/// How the player drives a level.
+struct Manner {
+    bool lawful = true;
+    enum class Steering { Buttons, Tilt, Wheel } steering = Steering::Buttons;
+};
+
+/// Driving-school playthroughs: from the menu's level list into a level of the school's town and along its route.
+class SchoolPlaythrough : public CityVisit {
+protected:
+    /// From the menu to the level of that number, counted from 1, past the fly-over.
+    void reachLevel(int number) {
+        waitForScene("menu");
+        tap("Levels");
+        scrollTo(fmt::format("Driving levels/{}", number));
+        tap(fmt::format("Driving levels/{}", number));
+        if (canTap("Close")) tap("Close"); // An interstitial may come first.
+        waitForScene("school");
+        waitUntil("the level", [&] { return bool(world().findByName(fmt::format("School level {}", number))); });
+        level = &content::school::schoolLevels()[std::size_t(number - 1)];
+        levelRoot = world().findByName(fmt::format("School level {}", number));
+        waitUntil(
+            "the car's camera", [&] { return !world().findByName("Intro camera"); }, 20);
+    }
+
+    void shotLevelList() {
+        waitForScene("menu");
+        tap("Levels");
+        wait(0.5f);
+        shot("level-list");
+        tap("Back");
+    }
+
+    /// Through the first run's tutorial cards.
+    void passTutorial() {
+        for (const char* answer : {"Start", "Next", "Next", "Next", "Drive"}) {
+            waitForControl(answer, 3);
+            tap(answer);
+            wait(1); // Each card plays out before the next comes.
+        }
+    }
+
+    void setBlinker(Blinker wanted) {
+        if (car().indicatorsOn == wanted) return;
+        tap(wanted == Blinker::Left ? "Left blinker" : "Right blinker");
+    }
+
+    /// The turns of the route: the junction and whether it turns right.
+    std::vector<std::pair<Vec2, bool>> turns() const {
+        std::vector<std::pair<Vec2, bool>> found;
+        for (std::size_t k = 1; k + 1 < level->route.size(); ++k) {
+            const Vec2 a = content::school::town::junctionAt(level->route[k - 1]);
+            const Vec2 b = content::school::town::junctionAt(level->route[k]);
+            const Vec2 c = content::school::town::junctionAt(level->route[k + 1]);
+            const Vec2 in = b - a, out = c - b;
+            const float cross = in.x * out.y - in.y * out.x;
+            if (std::abs(cross) > 1) found.emplace_back(b, cross < 0);
+        }
+        return found;
+    }
+
+    /// Steers as the route driver says, through the chosen control.
+    void steer(const Pedals& pedals, Manner::Steering steering) {
+        const float wanted = pedals.right ? 0.7f : pedals.left ? -0.7f : 0;
+        switch (steering) {
+        case Manner::Steering::Buttons:
+            setHeld("Steer left", pedals.left);
+            setHeld("Steer right", pedals.right);
+            break;
+        case Manner::Steering::Tilt: {
+            const float sensitivity = vehicles::Zelt_Settings::Instance(world().resources()).gyroSensitivity;
+            world().host().input.post(events::Tilt{{wanted / sensitivity, -1, 0}});
+            break;
+        }
+        case Manner::Steering::Wheel: {
+            // The finger goes round the wheel until the wheel turns as far as wanted: clockwise turns right.
+            const float now = vehicles::Zelt_MobileButtons::instance->steeringWheel->input;
+            wheelAngle += (now - wanted) * 30;
+            moveStick(0.8f * Vec2{std::cos(toRadians(wheelAngle)), std::sin(toRadians(wheelAngle))}, "Steering wheel");
+            break;
+        }
+        }
+    }
+
+    /// Drives the level's route to the finish. A lawful driver belts up, signals, keeps to the limit, gives way,
+    /// stops at the stop lines and waits for people on a crossing; a careless one does none of it.
+    void driveToFinish(Manner manner, std::string_view shotName = {}, const std::function<void()>& onTheWay = {}) {
+        const bool keepLeft =
+            !prefs().getFlag(shell::keys::americanStyle) || prefs().getFlag(shell::keys::pakistaniStyle);
+        RouteStyle style{.fastest = manner.lawful ? cruising() : 75, .slowest = 16};
+        RouteDriver driver(content::school::laneRoute(*level, keepLeft), style);
+        if (manner.lawful) {
+            tap("Seat belt");
+            tap("Left blinker");
+        }
+        if (manner.steering == Manner::Steering::Wheel) {
+            hold("Steering wheel");
+            wheelAngle = 90;
+        }
+        std::vector<Ref<Object>> stopsMade;
+        const auto turnsAhead = turns();
+        bool shotTaken = shotName.empty();
+        waitUntil(
+            "the finish",
+            [&] {
+                if (sees("Level complete!")) return true;
+                if (onTheWay) onTheWay();
+                Object& body = car().object();
+                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+                Pedals pedals =
+                    driver.drive(body.position(), body.forward(), car().speed, car().direction, world().time().now());
+                if (manner.lawful) keepTheRules(pedals, turnsAhead, stopsMade);
+                if (!shotTaken && car().speed > 25) {
+                    shotTaken = true;
+                    shot(shotName);
+                }
+                setHeld("Gas", pedals.gas);
+                setHeld("Brake", pedals.brake);
+                steer(pedals, manner.steering);
+                return false;
+            },
+            150);
+        releaseAll();
+    }
+
+    /// The speed, km/h, that keeps the dashboard inside the level's limit band.
+    float cruising() const {
+        switch (level->speedLimit) {
+        case 60: return 56;
+        case 70: return 68;
+        case 80: return 75;
+        default: return 44;
+        }
+    }
+
+    void keepTheRules(Pedals& pedals, const std::vector<std::pair<Vec2, bool>>& turnsAhead,
+                      std::vector<Ref<Object>>& stopsMade) {
+        const Vec3 here = car().object().position();
+        const Vec3 ahead = car().object().forward();
+        // Signal before each turn.
+        for (const auto& [junction, right] : turnsAhead) {
+            const Vec3 at{junction.x, 0, junction.y};
+            const float before = dot(at - here, ahead);
+            if (before > 8 && distance(at, withY(here, 0)) < 50) setBlinker(right ? Blinker::Right : Blinker::Left);
+        }
+        const auto zoneAhead = [&](std::string_view name, float within) -> Ref<Object> {
+            for (Object* part : levelRoot->children()) {
+                if (part->name() != name) continue;
+                const Ref<Object> zone = *part;
+                const float along = dot(zone->position() - here, ahead);
+                if (along > -4 && along < within && distance(zone->position(), here) < within + 3) return zone;
+            }
+            return {};
+        };
+        // Slow for a give-way line.
+        if (zoneAhead("Giveway", 30) && car().speed > 30) {
+            pedals.gas = false;
+            pedals.brake = true;
+        }
+        // Stop on the stop and signal lines.
+        for (const char* name : {"Stop", "Signal"})
+            if (const Ref<Object> zone = zoneAhead(name, 14);
+                zone && std::ranges::find(stopsMade, zone) == stopsMade.end()) {
+                pedals.gas = false;
+                pedals.brake = true;
+                if (car().speed < 3 && dot(zone->position() - here, ahead) < 3.5f) stopsMade.push_back(zone);
+            }
+        // Wait while people are on a crossing.
+        if (const Ref<Object> crossing = zoneAhead("Crossing", 20))
+            if (const Ref<Object> wait = crossing->find("Do not cross"); wait && wait->isActiveSelf()) {
+                pedals.gas = false;
+                pedals.brake = car().speed > 0.5f;
+            }
+    }
+
+    int score() { return prefs().getInt(common::keys::totalScore); }
+
+    const SchoolLevel* level = nullptr;
+    Ref<Object> levelRoot;
+    float wheelAngle = 90;
+};
+
+TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMenuCreditsIt) {
+    launch();
+    shotLevelList();
+    // Level 3: the limit of 40 on a long road, then a right turn.
+    reachLevel(3);
+    EXPECT_EQ(score(), 0);
+    driveToFinish({.lawful = true});
+    // The belt 50, the right blinker at the turn 30, inside the limit 30.
+    EXPECT_EQ(score(), 110);
+    const int money = prefs().getInt(common::keys::money);
+    tap("Menu");
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 110) << "the menu credits the XP";
+    EXPECT_EQ(score(), 110) << "and keeps it";
+
+    prefs().setInt(common::keys::totalScore, 0);
+    reachLevel(3);
+    // No belt, the left blinker left on for the right turn, and too fast through the limit.
+    tap("Left blinker");
+    driveToFinish({.lawful = false});
+    // The wrong blinker -30; the band +30 on the way up, then over the limit -30.
+    EXPECT_EQ(score(), -30);
+}
+
+TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish) {
+    launch();
+    reachLevel(1);
+    passTutorial();
+    wait(0.5f);
+    EXPECT_TRUE(sees("Fasten your seat belt")) << "the belt comes first";
+    shot("school-tutorial");
+    driveToFinish({.lawful = true});
+    EXPECT_GT(score(), 50);
+    EXPECT_EQ(prefs().getInt(school::keys::tutorial), 1) << "the pull-away tutorial is over";
+}
+
+TEST_F(SchoolPlaythrough, AMiddleLevelIsDrivenByTiltWaitingAtTheCrossing) {
+    prefs().setInt(shell::keys::touchScreen, 0);
+    prefs().setInt(shell::keys::gyro, 1);
+    prefs().setInt(shell::keys::defaultsWritten, 1);
+    launch();
+    reachLevel(15);
+    EXPECT_FALSE(canTap("Steer left")) << "tilt steers alone";
+    bool crossingShot = false;
+    driveToFinish({.lawful = true, .steering = Manner::Steering::Tilt}, {}, [&] {
+        const Ref<Object> crossing = levelRoot->find("Crossing");
+        if (crossingShot || !crossing || !crossing->find("Do not cross")->isActiveSelf()) return;
+        if (distance(crossing->position(), car().object().position()) > 30 || car().speed > 1) return;
+        crossingShot = true;
+        shot("school-crossing");
+    });
+    EXPECT_TRUE(crossingShot) << "people were crossing as the car came";
+}
+
+TEST_F(SchoolPlaythrough, TheLastLevelIsDrivenByTheSteeringWheel) {
+    prefs().setInt(shell::keys::touchScreen, 0);
+    prefs().setInt(shell::keys::steeringWheel, 1);
+    prefs().setInt(shell::keys::defaultsWritten, 1);
+    launch();
+    reachLevel(30);
+    driveToFinish({.lawful = true, .steering = Manner::Steering::Wheel}, "school-test");
+}
+
+TEST_F(SchoolPlaythrough, ABridgeLevelInTheAmericanStyleKeepsRightOverTheSteelBridge) {
+    prefs().setInt(shell::keys::americanStyle, 1);
+    prefs().setInt(shell::keys::pakistaniStyle, 0);
+    prefs().setInt(shell::keys::americanToggle, 1);
+    prefs().setInt(shell::keys::pakistaniToggle, 0);
+    launch();
+    reachLevel(14);
+    EXPECT_TRUE(world().findByName("American bridge"));
+    EXPECT_FALSE(world().findByName("Pakistani bridge"));
+    bool onTheBridge = false;
+    driveToFinish({.lawful = true}, {}, [&] {
+        const Vec3 at = car().object().position();
+        if (onTheBridge || at.z < 240) return;
+        onTheBridge = true;
+        EXPECT_GT(at.x, 1) << "on the right of the road";
+        shot("school-bridge");
+    });
+    EXPECT_TRUE(onTheBridge);
+}
+
+} // namespace
+} // namespace korvanta
