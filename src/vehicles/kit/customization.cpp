@@ -39,9 +39,18 @@ List<Wheel> rearWheels(const Car& car) {
     return rear;
 }
 
-template <class Change> void eachWheel(const List<Wheel>& wheels, Change&& change) {
-    for (const Wheel& wheel : wheels)
+enum class Axle { Front, Rear };
+
+/// Tunes the wheels of one axle of the car, if there is a car.
+template <class Change> void tuneWheels(Car* vehicle, Axle axle, Change&& change) {
+    if (!tuned(vehicle)) return;
+    for (const Wheel& wheel : axle == Axle::Front ? frontWheels(*vehicle) : rearWheels(*vehicle))
         if (wheel) change(*wheel);
+}
+
+/// The same for a setting of the wheel's collider.
+template <class Change> void tuneColliders(Car* vehicle, Axle axle, Change&& change) {
+    tuneWheels(vehicle, axle, [&](Zelt_WheelCollider& wheel) { change(wheel.wheelCollider()); });
 }
 
 /// What is kept, under the car's name followed by these.
@@ -166,13 +175,11 @@ void Zelt_Customization::SetHeadlightsColor(Car* vehicle, Color color) {
 }
 
 void Zelt_Customization::SetFrontCambers(Car* vehicle, float camberAngle) {
-    if (!tuned(vehicle)) return;
-    eachWheel(frontWheels(*vehicle), [&](Zelt_WheelCollider& wheel) { wheel.camber = camberAngle; });
+    tuneWheels(vehicle, Axle::Front, [&](Zelt_WheelCollider& wheel) { wheel.camber = camberAngle; });
 }
 
 void Zelt_Customization::SetRearCambers(Car* vehicle, float camberAngle) {
-    if (!tuned(vehicle)) return;
-    eachWheel(rearWheels(*vehicle), [&](Zelt_WheelCollider& wheel) { wheel.camber = camberAngle; });
+    tuneWheels(vehicle, Axle::Rear, [&](Zelt_WheelCollider& wheel) { wheel.camber = camberAngle; });
 }
 
 void Zelt_Customization::ChangeWheels(Car* vehicle, int wheelIndex) {
@@ -194,17 +201,13 @@ void Zelt_Customization::ChangeWheels(Car* vehicle, int wheelIndex) {
 }
 
 void Zelt_Customization::SetFrontSuspensionsTargetPos(Car* vehicle, float targetPosition) {
-    if (!tuned(vehicle)) return;
-    eachWheel(frontWheels(*vehicle), [&](Zelt_WheelCollider& wheel) {
-        wheel.wheelCollider().suspension.targetPosition = clamp01(targetPosition);
-    });
+    tuneColliders(vehicle, Axle::Front,
+                  [&](WheelCollider& wheel) { wheel.suspension.targetPosition = clamp01(targetPosition); });
 }
 
 void Zelt_Customization::SetRearSuspensionsTargetPos(Car* vehicle, float targetPosition) {
-    if (!tuned(vehicle)) return;
-    eachWheel(rearWheels(*vehicle), [&](Zelt_WheelCollider& wheel) {
-        wheel.wheelCollider().suspension.targetPosition = clamp01(targetPosition);
-    });
+    tuneColliders(vehicle, Axle::Rear,
+                  [&](WheelCollider& wheel) { wheel.suspension.targetPosition = clamp01(targetPosition); });
 }
 
 void Zelt_Customization::SetAllSuspensionsTargetPos(Car* vehicle, float targetPosition) {
@@ -213,17 +216,13 @@ void Zelt_Customization::SetAllSuspensionsTargetPos(Car* vehicle, float targetPo
 }
 
 void Zelt_Customization::SetFrontSuspensionsDistances(Car* vehicle, float distance) {
-    if (!tuned(vehicle)) return;
     const float travel = distance <= 0 ? 0.05f : distance;
-    eachWheel(frontWheels(*vehicle),
-              [&](Zelt_WheelCollider& wheel) { wheel.wheelCollider().suspensionDistance = travel; });
+    tuneColliders(vehicle, Axle::Front, [&](WheelCollider& wheel) { wheel.suspensionDistance = travel; });
 }
 
 void Zelt_Customization::SetRearSuspensionsDistances(Car* vehicle, float distance) {
-    if (!tuned(vehicle)) return;
     const float travel = distance <= 0 ? 0.05f : distance;
-    eachWheel(rearWheels(*vehicle),
-              [&](Zelt_WheelCollider& wheel) { wheel.wheelCollider().suspensionDistance = travel; });
+    tuneColliders(vehicle, Axle::Rear, [&](WheelCollider& wheel) { wheel.suspensionDistance = travel; });
 }
 
 void Zelt_Customization::SetDrivetrainMode(Car* vehicle, Drivetrain mode) {
@@ -270,27 +269,19 @@ void Zelt_Customization::SetClutchMargin(Car* vehicle, bool state) {
 }
 
 void Zelt_Customization::SetFrontSuspensionsSpringForce(Car* vehicle, float force) {
-    if (!tuned(vehicle)) return;
-    eachWheel(frontWheels(*vehicle),
-              [&](Zelt_WheelCollider& wheel) { wheel.wheelCollider().suspension.spring = force; });
+    tuneColliders(vehicle, Axle::Front, [&](WheelCollider& wheel) { wheel.suspension.spring = force; });
 }
 
 void Zelt_Customization::SetRearSuspensionsSpringForce(Car* vehicle, float force) {
-    if (!tuned(vehicle)) return;
-    eachWheel(rearWheels(*vehicle),
-              [&](Zelt_WheelCollider& wheel) { wheel.wheelCollider().suspension.spring = force; });
+    tuneColliders(vehicle, Axle::Rear, [&](WheelCollider& wheel) { wheel.suspension.spring = force; });
 }
 
 void Zelt_Customization::SetFrontSuspensionsSpringDamper(Car* vehicle, float force) {
-    if (!tuned(vehicle)) return;
-    eachWheel(frontWheels(*vehicle),
-              [&](Zelt_WheelCollider& wheel) { wheel.wheelCollider().suspension.damper = force; });
+    tuneColliders(vehicle, Axle::Front, [&](WheelCollider& wheel) { wheel.suspension.damper = force; });
 }
 
 void Zelt_Customization::SetRearSuspensionsSpringDamper(Car* vehicle, float force) {
-    if (!tuned(vehicle)) return;
-    eachWheel(rearWheels(*vehicle),
-              [&](Zelt_WheelCollider& wheel) { wheel.wheelCollider().suspension.damper = force; });
+    tuneColliders(vehicle, Axle::Rear, [&](WheelCollider& wheel) { wheel.suspension.damper = force; });
 }
 
 void Zelt_Customization::SetMaximumSpeed(Car* vehicle, float speed) {
