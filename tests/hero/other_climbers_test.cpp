@@ -27,6 +27,11 @@ protected:
     }
 
     void key(Key which, bool down) { input.post(events::KeyChange{which, down}); }
+    /// Runs until `done`, for at most that many seconds.
+    void waitFor(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds && !done(); t += frameSeconds) runFrames(1);
+        ASSERT_TRUE(done());
+    }
 
     Object& climber = world.create("Climber", {0, 0, 0});
 };
@@ -139,6 +144,34 @@ TEST_F(ClimbersTest, PullObjectDrawsWhatTheCameraLooksAtAndFlyingControllerFlies
     climber.setEuler({0, 0, 80});
     runFrames(1);
     EXPECT_NEAR(climber.localEuler().z, fly.maxRotationAngle, 0.5f) << "it rolls no further";
+}
+
+TEST_F(ClimbersTest, TheObjectHookPullsWhatHasAPlaceToStopThereAndLetsGo) {
+    Object& crate = world.create("Crate", {8, 0.5f, 14});
+    crate.setTag("Hookable_obj");
+    crate.add<BoxCollider>(Vec3{1});
+    crate.add<Body>().mass = 20;
+    // Beside the wall, which is 10 m wide.
+    Object& view = world.create("Camera", {8, 0.5f, 0});
+    LineRenderer& rope = climber.add<LineRenderer>();
+    auto& hook = climber.addWith<GrapplingHook1>([&](GrapplingHook1& h) {
+        h.mainCamera = view;
+        h.hookObj = climber.addChild("Hand", {0.3f, 1.2f, 0.3f});
+        h.lr = rope;
+    });
+    runFrames(3);
+    EXPECT_FALSE(hook.isTargeting) << "nowhere for it to stop";
+    hook.stopposition = world.create("Stop", {8, 0.5f, 6});
+    runFrames(3);
+    ASSERT_TRUE(hook.isTargeting);
+    hook.hooks();
+    EXPECT_TRUE(hook.firedHook_obj);
+    waitFor([&] { return hook.isSecured_obj; }, 5);
+    EXPECT_TRUE(crate.get<Body>()->kinematic);
+    waitFor([&] { return !hook.isSecured_obj; }, 10);
+    EXPECT_LT(distance(crate.position(), hook.stopposition->position()), 0.01f);
+    EXPECT_FALSE(crate.get<Body>()->kinematic);
+    EXPECT_FALSE(hook.hookTmp) << "the hook is gone";
 }
 
 } // namespace

@@ -17,6 +17,45 @@ class LineRenderer;
 
 namespace korvanta::hero {
 
+class PlayerCamera;
+class ThirdPersonCharacter;
+class ThirdPersonUserControl;
+
+/// A hook for objects alone: thrown at a pullable object that the camera looks at, it pulls it to where it stops.
+class GrapplingHook1 final : public Behaviour {
+public:
+    /// Metres: objects this close are out of reach.
+    static constexpr float nearest = 5;
+    /// How much faster than the pull the hook itself flies.
+    static constexpr float hookSpeedFactor = 20;
+
+    Ref<Object> hookObj, mainCamera;
+    float speed = 3;        ///< Growth of the pull's momentum a second.
+    float maxDistance = 55; ///< Metres of the aim ray.
+    Vec3 grapplePoint;
+    Ref<Object> hookTmp, objectinscene, stopposition, hookbtn;
+    Ref<Body> objectBody; ///< Of the object aimed at.
+    bool isTargeting = false, firedHook_obj = false, isSecured_obj = false;
+    float step = 0, momentum = 0;
+    Ref<LineRenderer> lr;
+    LayerMask whatIsGrappleable = allLayers;
+    Ref<PlayerCamera> aicamera;
+    Ref<ThirdPersonCharacter> charactorcontrol;
+    Ref<ThirdPersonUserControl> usercontrol;
+
+    /// The hook button.
+    void hooks();
+    void resetpos();
+
+private:
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void lateUpdate() override;
+    void unhook();
+    void walking(bool on);
+};
+
 /// Draws what the camera looks at, if it carries the tag, towards itself.
 class PullObject final : public Behaviour {
 public:
