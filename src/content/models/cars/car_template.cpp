@@ -150,6 +150,8 @@ void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
 /// The needles of the two dials behind the wheel: speed and a small fuel gauge on the left, engine speed and a small
 /// heat gauge on the right. Each lies along its own +Y, turning clockwise about +Z from its rest at the bottom left.
 void addNeedles(Object& body, const CarShape& c, float dashZ) {
+    // Seen only from the driver's seat.
+    constexpr float needleReach = 2;
     static const MeshPtr needle = [] {
         MeshBuilder b;
         b.color(rgb(0xff5a36)).box({0, 0.022f, 0}, {0.006f, 0.05f, 0.002f});
@@ -164,7 +166,7 @@ void addNeedles(Object& body, const CarShape& c, float dashZ) {
     // Facing the driver, so turning about +Z sweeps them across the dial's face.
     const auto add = [&](std::string_view name, Vec3 at, const MeshPtr& mesh, float rest) {
         Object& dial = body.addChild(std::string(name), at, fromEuler(0, 180, rest));
-        addMesh(dial, mesh, {unlitMaterial()}, 8);
+        addMesh(dial, mesh, {unlitMaterial()}, needleReach);
         return Ref(dial);
     };
     auto& dials = body.addChild("Dials").add<vehicles::Zelt_DashboardObjects>();
