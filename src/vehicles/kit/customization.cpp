@@ -96,6 +96,21 @@ constexpr std::string_view all[] = {frontCamber,
                                     headlightsColor};
 } // namespace stat
 
+/// The switches that are kept, each with the car's setting.
+constexpr std::pair<std::string_view, bool Car::*> flagStats[] = {
+    {stat::counterSteering, &Car::applyCounterSteering},
+    {stat::abs, &Car::ABS},
+    {stat::esp, &Car::ESP},
+    {stat::tcs, &Car::TCS},
+    {stat::sh, &Car::steeringHelper},
+    {stat::nos, &Car::useNOS},
+    {stat::turbo, &Car::useTurbo},
+    {stat::exhaustFlame, &Car::useExhaustFlame},
+    {stat::steeringSensitivity, &Car::steerAngleSensitivityAdjuster},
+    {stat::revLimiter, &Car::useRevLimiter},
+    {stat::clutchMargin, &Car::useClutchMarginAtFirstGear},
+};
+
 std::string keyOf(const Car& car, std::string_view stat) { return car.object().name() + std::string(stat); }
 
 constexpr std::string_view drivetrainNames[] = {"FWD", "RWD", "AWD"};
@@ -356,17 +371,7 @@ void Zelt_Customization::SaveStats(Car* vehicle) {
     prefs.setString(keyOf(car, stat::drivetrain), drivetrainNames[std::size_t(drivetrainOf(car))]);
     number(stat::shiftThreshold, car.gearShiftingThreshold);
     number(stat::clutchThreshold, car.clutchInertia);
-    flag(stat::counterSteering, car.applyCounterSteering);
-    flag(stat::abs, car.ABS);
-    flag(stat::esp, car.ESP);
-    flag(stat::tcs, car.TCS);
-    flag(stat::sh, car.steeringHelper);
-    flag(stat::nos, car.useNOS);
-    flag(stat::turbo, car.useTurbo);
-    flag(stat::exhaustFlame, car.useExhaustFlame);
-    flag(stat::steeringSensitivity, car.steerAngleSensitivityAdjuster);
-    flag(stat::revLimiter, car.useRevLimiter);
-    flag(stat::clutchMargin, car.useClutchMarginAtFirstGear);
+    for (const auto& [stat, setting] : flagStats) flag(stat, car.*setting);
     Zelt_PreferencesX::SetColor(prefs, keyOf(car, stat::smokeColor), smokeColour(car));
     Zelt_PreferencesX::SetColor(prefs, keyOf(car, stat::headlightsColor),
                                 lampColour(car, Zelt_Light::LightType::HeadLight));
@@ -397,17 +402,7 @@ void Zelt_Customization::LoadStats(Car* vehicle) {
         if (drive == drivetrainNames[mode]) SetDrivetrainMode(vehicle, Drivetrain(mode));
     if (kept(stat::shiftThreshold)) car.gearShiftingThreshold = number(stat::shiftThreshold);
     if (kept(stat::clutchThreshold)) car.clutchInertia = number(stat::clutchThreshold);
-    flag(stat::counterSteering, car.applyCounterSteering);
-    flag(stat::abs, car.ABS);
-    flag(stat::esp, car.ESP);
-    flag(stat::tcs, car.TCS);
-    flag(stat::sh, car.steeringHelper);
-    flag(stat::nos, car.useNOS);
-    flag(stat::turbo, car.useTurbo);
-    flag(stat::exhaustFlame, car.useExhaustFlame);
-    flag(stat::steeringSensitivity, car.steerAngleSensitivityAdjuster);
-    flag(stat::revLimiter, car.useRevLimiter);
-    flag(stat::clutchMargin, car.useClutchMarginAtFirstGear);
+    for (const auto& [stat, setting] : flagStats) flag(stat, car.*setting);
     if (kept(stat::smokeColor))
         SetSmokeColor(vehicle, Zelt_PreferencesX::GetColor(prefs, keyOf(car, stat::smokeColor), smokeColour(car)));
     if (kept(stat::headlightsColor))
