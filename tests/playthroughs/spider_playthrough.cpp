@@ -1,7 +1,9 @@
 #include "common/keys.h"
+#include "common/tags.h"
 #include "content/tables/street_plan.h"
 #include "hero/camera/player_camera.h"
 #include "hero/climbing/wall_climb.h"
+#include "hero/combat/health.h"
 #include "hero/hook/grappling_hook.h"
 #include "hero/locomotion/third_person_character.h"
 #include "missions/keys.h"
@@ -10,8 +12,11 @@
 #include "openworld/open_world_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "support/city_visit.h"
+#include "vehicles/controller/car_controller.h"
+#include "vehicles/kit/ai_car_controller.h"
 
 namespace korvanta::hero {
 namespace {
@@ -99,6 +104,57 @@ protected:
         waitUntil(
             "on the roof", [&] { return !climb->isEnabled(); }, 4);
         wait(1);
+    }
+
+    /// Waits through the cut-scene until play begins.
+    void throughTheCutScene(float atMost) {
+        waitUntil(
+            "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+        waitUntil(
+            "play", [&] { return !world().findByName("Spider cut-scene"); }, atMost);
+    }
+
+    /// Whether the objective arrow points at `what`.
+    bool arrowPointsAt(const Object& what) const {
+        const Ref<Object> arrow = world().findByName("Objective arrow");
+        return arrow && dot(arrow->forward(), normalize(what.position() - arrow->position())) > 0.99f;
+    }
+
+    /// A few steps of the stick, until he faces `foe`.
+    void faceTo(const Ref<Object>& foe) {
+        for (int i = 0; i < 30 && foe; ++i) {
+            if (std::abs(turnOnGround(hero->forward(), foe->position() - heroAt())) < 12) break;
+            const float turn = toRadians(turnOnGround(camera().forward(), foe->position() - heroAt()));
+            moveStick(0.25f * Vec2{std::sin(turn), std::cos(turn)});
+            step(2);
+        }
+        releaseAll();
+    }
+
+    /// Fights `foe` with the four attack buttons in turn until it is down; gives the fewest hit points he had left.
+    int fightDown(const Ref<Object>& foe) {
+        const Ref<Health> life = hero->get<Health>(), foeLife = foe->get<Health>();
+        const ThirdPersonCharacter& body = *hero->get<ThirdPersonCharacter>();
+        const std::array<std::string_view, 4> buttons{"Punch", "Kick", "Flip kick", "Spin kick"};
+        int blow = 0, least = life->currentHp;
+        waitUntil(
+            "the gangster down",
+            [&] {
+                least = std::min(least, life->currentHp);
+                if (foeLife->Dead() || life->Dead()) return true;
+                if (distance(withY(foe->position(), 0), withY(heroAt(), 0)) > 1.6f) {
+                    const float turn = toRadians(turnOnGround(camera().forward(), foe->position() - heroAt()));
+                    moveStick(0.7f * Vec2{std::sin(turn), std::cos(turn)});
+                    return false;
+                }
+                releaseAll();
+                faceTo(foe);
+                if (body.allowAttck) tap(buttons[std::size_t(blow++ % 4)]);
+                return false;
+            },
+            40);
+        releaseAll();
+        return least;
     }
 
     Ref<GrapplingHook> hook;
@@ -239,6 +295,117 @@ TEST_F(SpiderPlaythrough, ClimbsToTheRoofsAndRescuesTheDogAndTheGirl) {
         wait(1);
         EXPECT_FALSE(rescued->isActive()) << "the rescue waits for the next start";
         EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+    }
+}
+
+TEST_F(SpiderPlaythrough, StandsInTheWayOfTheGetawayVanAndOfTheHitAndRunCar) {
+    const content::city::StreetPlan& plan = content::city::cityPlan();
+    for (const auto& [level, what] : {std::pair{2, "the van"}, {4, "the car"}}) {
+        SCOPED_TRACE(what);
+        const int money = prefs().getInt(common::keys::money);
+        startMission(level);
+        waitUntil(
+            "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+        const Ref<Object> getaway = world().findByName("Getaway");
+        ASSERT_TRUE(getaway);
+        const Ref<vehicles::Zelt_AICarController> driver = getaway->get<vehicles::Zelt_AICarController>();
+        ASSERT_TRUE(driver);
+        const Vec3 from = getaway->position();
+        wait(1.5f);
+        if (level == 2) shot("spider-getaway");
+        throughTheCutScene(8);
+        EXPECT_GT(distance(getaway->position(), from), 5) << "it is away";
+        EXPECT_TRUE(arrowPointsAt(*getaway));
+
+        // Out into the road where it comes round, and wait for it there.
+        const std::vector<Ref<Object>> way(driver->waypointsContainer->waypoints.begin(),
+                                           driver->waypointsContainer->waypoints.end());
+        const auto nearest = std::ranges::min_element(
+            way, {}, [&](const Ref<Object>& point) { return distance(point->position(), heroAt()); });
+        const Vec3 inTheWay = (*nearest)->position();
+        walkTowards(inTheWay, "the road", [&] { return distance(withY(heroAt(), 0), withY(inTheWay, 0)) < 1; });
+        int frames = 0, offTheRoad = 0;
+        float fastest = 0;
+        waitUntil(
+            "it caught",
+            [&] {
+                if (!getaway->isActive()) return true;
+                ++frames;
+                const Vec3 at = getaway->position();
+                offTheRoad += plan.surfaceAt({at.x, at.z}) != content::city::Surface::Road;
+                fastest = std::max(fastest, getaway->get<vehicles::Zelt_CarControllerV3>()->speed);
+                faceTo(getaway);
+                return false;
+            },
+            120);
+        EXPECT_LT(float(offTheRoad), 0.03f * float(frames)) << "it kept to the streets";
+        EXPECT_NEAR(fastest, driver->maximumSpeed, 6);
+        EXPECT_FALSE(driver->isEnabled());
+        EXPECT_TRUE(world().findByName("Caught")->isActive()) << "the card is up";
+        EXPECT_FALSE(orbit->object().get<Camera>()->isEnabled()) << "his view is off";
+        if (level == 2) shot("spider-caught");
+        waitUntil(
+            "the reward", [&] { return canTap("Walk on"); }, 12);
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
+        tap("Walk on");
+        waitUntil(
+            "free roam", [&] { return !world().findByName("Getaway"); }, 3);
+        wait(1);
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+        EXPECT_TRUE(orbit->object().get<Camera>()->isEnabled()) << "his view is back";
+        EXPECT_TRUE(canTap("Jump"));
+    }
+}
+
+TEST_F(SpiderPlaythrough, FightsTheGangDownOneAfterAnother) {
+    for (const auto& [level, where] : {std::pair{5, "the harbour"}, {7, "the park"}}) {
+        SCOPED_TRACE(where);
+        const int money = prefs().getInt(common::keys::money);
+        Health::deadbody = 2; // whatever went before
+        startMission(level);
+        if (level == 5) {
+            waitUntil(
+                "the cut-scene", [&] { return bool(world().findByName("Spider cut-scene")); }, 3);
+            wait(8);
+            EXPECT_TRUE(world().findByName("Spider cut-scene")) << "it waits for the skip button";
+            tap("Skip");
+            wait(0.5f);
+        } else {
+            throughTheCutScene(6);
+        }
+        EXPECT_FALSE(world().findByName("Spider cut-scene"));
+        EXPECT_EQ(Health::deadbody, 0);
+        EXPECT_TRUE(canTap("Punch"));
+        if (level == 5) {
+            const Ref<Object> mark = world().findByName("Target mark");
+            ASSERT_TRUE(mark);
+            EXPECT_TRUE(arrowPointsAt(*mark)) << "the arrow points at the one to eliminate";
+        }
+        const Ref<Health> life = hero->get<Health>();
+        int least = life->currentHp;
+        for (int down = 1; down <= 3; ++down) {
+            SCOPED_TRACE(down);
+            // The nearest of those still standing, who comes at him.
+            Ref<Object> foe;
+            for (const Ref<Object>& one : world().findAllByTag(tags::walkingAi2))
+                if (!one->get<Health>()->Dead() &&
+                    (!foe || distance(one->position(), heroAt()) < distance(foe->position(), heroAt())))
+                    foe = one;
+            ASSERT_TRUE(foe);
+            least = std::min(least, fightDown(foe));
+            ASSERT_FALSE(life->Dead()) << "he won";
+            if (level == 7 && down == 1) shot("spider-gang");
+            waitUntil(
+                "the count", [&] { return Health::deadbody == down; }, 3);
+        }
+        EXPECT_LT(least, life->maxHp) << "their blows landed";
+        waitUntil(
+            "the reward", [&] { return canTap("Walk on"); }, 12);
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000);
+        tap("Walk on");
+        wait(2);
+        EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
+        EXPECT_TRUE(world().findAllByTag(tags::walkingAi2).empty()) << "the gang went with the mission";
     }
 }
 

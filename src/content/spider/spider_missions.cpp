@@ -10,19 +10,25 @@
 #include "content/models/people/human_skeleton.h"
 #include "content/models/people/person.h"
 #include "content/palette.h"
+#include "content/people/pedestrians.h"
 #include "content/scenes/city.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
+#include "content/traffic/traffic_cars.h"
 #include "hero/hook/grappling_hook.h"
 #include "missions/mission_marker.h"
 #include "missions/spider/spider_missions.h"
 #include "openworld/open_world_manager.h"
+#include "openworld/people/street_fighters.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/graphics.h"
+#include "vehicles/kit/ai_car_controller.h"
 
 namespace korvanta::content {
 
@@ -34,21 +40,24 @@ namespace style = ui::style;
 namespace {
 
 constexpr Color spiderColor = rgb(0xE5383B);
+/// What the trigger and the arrow know their targets by.
+constexpr std::string_view targetTag = "target";
+constexpr std::string_view rescueReachName = "Rescue reach";
 constexpr int levels = Spidermodemanager::lastLevel;
 /// How far before his marker the hero starts a mission, in metres, facing +Z.
 constexpr float startBack = 12;
 
-/// The levels that the city offers, each at one of the street plan's spider spots, counted in the plan's order:
-/// those in the plazas between towers first, then those on the tallest roofs.
+/// The levels on the city's spider spots, counted in the street plan's order: those in the plazas between towers
+/// first, then those on the tallest roofs.
 struct SpiderLevel {
     int level;
     int spot;
 };
-constexpr SpiderLevel offeredLevels[] = {{1, 4}, {3, 0}, {6, 3}};
+constexpr SpiderLevel levelsOnSpots[] = {{1, 4}, {3, 0}, {6, 3}};
 
 city::Spot spotOf(int level) {
-    const auto offered = std::ranges::find(offeredLevels, level, &SpiderLevel::level);
-    if (offered == std::end(offeredLevels)) fail("spider level " + std::to_string(level) + " is not offered");
+    const auto offered = std::ranges::find(levelsOnSpots, level, &SpiderLevel::level);
+    if (offered == std::end(levelsOnSpots)) fail("spider level " + std::to_string(level) + " has no spot");
     int found = 0;
     for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
         if (marker.kind == city::MissionKind::Spider && found++ == offered->spot) return marker.spot;
@@ -78,16 +87,134 @@ Pose beforeTower(const city::Building& tower) {
     return {face + front * beforeTheTower, fromEuler(0, heading + 180, 0)};
 }
 
-/// Where a level is offered: its spot, or before the tower whose roof it is on.
+/// The block of that use whose middle is nearest to `point`.
+const city::Block& blockNear(city::Use use, Vec2 point) {
+    const city::Block* best = nullptr;
+    for (const city::Block& block : city::cityPlan().blocks)
+        if (block.use == use && (!best || distance(block.lot.center(), point) < distance(best->lot.center(), point)))
+            best = &block;
+    if (!best) fail("the street plan has no block of that use");
+    return *best;
+}
+
+// The chases: a getaway vehicle that goes round and round a block of towers until the hero stands in its way.
+struct Chase {
+    int level;
+    std::string_view vehicle; ///< Its title in the fleet.
+    Vec2 near;                ///< The block of towers nearest to this point.
+    float topSpeed;           ///< km/h.
+    std::string_view caught;  ///< The words once it is caught.
+};
+constexpr Chase chases[] = {
+    {2, "Delivery Van", {-55, -165}, 30, "Van caught!"},
+    {4, "Vento Classic", {165, -55}, 36, "Car caught!"},
+};
+
+/// The getaway vehicle takes the corners at this speed, in km/h, slowing within a square of this side, in metres.
+constexpr float cornerSpeed = 16, cornerZone = 34;
+
+const Chase* chaseOf(int level) {
+    const auto found = std::ranges::find(chases, level, &Chase::level);
+    return found == std::end(chases) ? nullptr : &*found;
+}
+
+/// The middle of a block's pavement on its south side, where the hero waits for the getaway vehicle.
+Vec3 southPavement(const city::Block& block) {
+    return {block.lot.center().x, city::cityPlan().kerbHeight, (block.kerb.min.y + block.lot.min.y) / 2};
+}
+
+/// The way round the block, anticlockwise seen from above, in the lane by the centre line, a point every 8 m, with a
+/// point where the lanes cross at each corner, so that it turns in the middle of the junction and not on its kerb.
+/// Also the corners.
+struct Way {
+    std::vector<Vec2> points;
+    std::vector<Vec2> corners;
+};
+
+Way wayRound(const city::Block& block) {
+    const city::StreetPlan& plan = city::cityPlan();
+    const Rect& kerb = block.kerb;
+    std::vector<int> junctions;
+    for (const Vec2& corner : {kerb.min, Vec2{kerb.max.x, kerb.min.y}, kerb.max, Vec2{kerb.min.x, kerb.max.y}}) {
+        const auto nearest = std::ranges::min_element(
+            plan.junctions, {}, [&](const city::Junction& junction) { return distance(junction.at, corner); });
+        junctions.push_back(int(nearest - plan.junctions.begin()));
+    }
+    std::vector<const city::Lane*> sides;
+    for (std::size_t i = 0; i < junctions.size(); ++i) {
+        const int from = junctions[i], to = junctions[(i + 1) % junctions.size()];
+        const std::optional<int> segment = plan.segmentBetween(from, to);
+        if (!segment) fail("a getaway way leaves the streets");
+        const bool forward = plan.segments[std::size_t(*segment)].from == from;
+        const auto lane = std::ranges::find_if(plan.lanes, [&](const city::Lane& lane) {
+            return lane.segment == *segment && lane.forward == forward && lane.index == 0;
+        });
+        sides.push_back(&*lane);
+    }
+    Way way;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const city::Lane& lane = *sides[i];
+        for (const Vec2& point : plan.lanePoints(int(&lane - plan.lanes.data()), 8)) way.points.push_back(point);
+        // Where this lane's line meets the next one's, which runs across it.
+        const city::Lane& next = *sides[(i + 1) % sides.size()];
+        const Vec2 along = lane.direction(), normal{next.direction().y, -next.direction().x};
+        const float facing = dot(along, normal);
+        const float reach = std::abs(facing) < 1e-3f ? 0 : dot(next.start - lane.end, normal) / facing;
+        way.corners.push_back(lane.end + along * reach);
+        way.points.push_back(way.corners.back());
+    }
+    return way;
+}
+
+// The fights: three of a gang, who come at the hero one after another along an open stretch.
+struct Fight {
+    int level;
+    Vec2 start;   ///< Where the hero starts.
+    Vec2 towards; ///< Unit: where he looks, and where they come from.
+    bool boss;    ///< The last of them is the one to be eliminated, marked as the target.
+};
+
+Fight fightOf(int level) {
+    if (level == 5) {
+        // The harbour's yard, between the sheds and the containers.
+        const city::Block& yard = blockNear(city::Use::Harbour, {});
+        return {5, {yard.lot.min.x + 40, yard.lot.min.y + 49.5f}, {1, 0}, true};
+    }
+    // The park's east path, from the fountain out.
+    const city::Block& park = blockNear(city::Use::Park, {});
+    return {7, park.lot.center() + Vec2{24, 0}, {1, 0}, false};
+}
+
+/// How far ahead of the hero's start the gang stand, in metres: each comes in reach well after the last.
+constexpr float gangAt[] = {18, 40, 62};
+/// Seconds between the blows of one of a gang.
+constexpr float gangBeat = 1.4f;
+/// How far behind the hero's start a fight is offered.
+constexpr float offerBehind = 8;
+
+/// Where a level is offered.
 Pose markerOf(int level) {
+    if (const Chase* chase = chaseOf(level)) return {southPavement(blockNear(city::Use::Towers, chase->near)), {}};
+    if (level == 5 || level == 7) {
+        const Fight fight = fightOf(level);
+        const Vec2 at = fight.start - fight.towards * offerBehind;
+        return {{at.x, city::cityPlan().kerbHeight, at.y},
+                fromEuler(0, toDegrees(std::atan2(fight.towards.x, fight.towards.y)), 0)};
+    }
     const city::Spot spot = spotOf(level);
     if (onARoof(spot)) return beforeTower(towerUnder(spot));
     return {spot.position, {}};
 }
 
-/// Where the hero starts a level: before its marker, on the same ground; at the foot of the tower for a roof.
+/// Where the hero starts a level: before its marker, on the same ground; at the foot of the tower for a roof; along
+/// the pavement from it for a chase, looking onto the road.
 Pose startOf(int level) {
     const Pose marker = markerOf(level);
+    if (chaseOf(level)) return {marker.position + Vec3{6, 0, 0}, fromEuler(0, 180, 0)};
+    if (level == 5 || level == 7) {
+        const Fight fight = fightOf(level);
+        return {{fight.start.x, city::cityPlan().kerbHeight, fight.start.y}, marker.rotation};
+    }
     if (onARoof(spotOf(level))) return marker;
     return {marker.position - Vec3{0, 0, startBack}, {}};
 }
@@ -134,6 +261,11 @@ void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int nu
     lens.fieldOfView = 50;
     level.LEVELS.resize(std::size_t(number + 1));
     level.LEVELS[std::size_t(number)] = {{title.object()}, {view}};
+    // Level 5 waits for the player to have seen enough.
+    if (number == 5)
+        ui::button(canvas, icons::skip, "Skip", ui::Tone::Plain)
+            .at(ui::at::bottomRight, {-40, 40})
+            .onClick(manager.add<missions::skipcut>(), &missions::skipcut::startlevel);
 }
 
 /// An arrow along +Z: a shaft and a head, in the missions' red.
@@ -268,11 +400,149 @@ void buildBusAccident(Scene& scene) {
     if (const Ref<hero::GrapplingHook> hook = scene.world().find<hero::GrapplingHook>()) hook->stopposition = stop;
 }
 
+// The chases ----------------------------------------------------------------------------------------------------------
+
+/// Ends a level a moment after it is made, by its own clip.
+Template levelEndTemplate() {
+    return {"Level end", [](Object& end) {
+                end.add<SpiderTriggermanager>();
+                auto& film = end.add<ClipPlayer>();
+                film.clips = {share(Clip{"Level end", 2.5f}.on(2.4f, "delay", &SpiderTriggermanager::delay))};
+                film.playsWhenEnabled = true;
+            }};
+}
+
+/// The card over the screen once the getaway vehicle is caught: it makes the level's end as it comes up. Below the
+/// spider screens, so that the completion panel comes up over it.
+Ref<Object> addCaughtCard(Scene& scene, int number, std::string_view words) {
+    const auto canvas = ui::screen(scene, "Caught", 4);
+    const auto veil = ui::veil(canvas, "Caught veil", rgb(0x10182B));
+    const auto card = ui::glassPanel(veil, "Caught card", 560).padding(ui::Margins::sides(32, 24)).at(ui::at::center);
+    ui::icon(card, icons::police, 96).color(rgb(0x4D8DFF));
+    ui::title(card, words).textSize(44);
+    ui::label(card, "The police take it from here.");
+    Object& load = canvas.object();
+    SpiderTriggermanager& ender = load.add<SpiderTriggermanager>();
+    ender.levelend.resize(std::size_t(number + 1));
+    ender.levelend[std::size_t(number)] = levelEndTemplate();
+    auto& film = load.add<ClipPlayer>();
+    film.clips = {share(Clip{"Caught", 0.5f}.on(0.2f, "respwanlevelend", &SpiderTriggermanager::respwanlevelend))};
+    film.playsWhenEnabled = true;
+    load.setActive(false);
+    return load;
+}
+
+/// The getaway vehicle at point `from` of its way, driven round and round it, tagged for the hero to catch.
+Object& addGetaway(Object& root, const Chase& chase, const Way& round, std::size_t from) {
+    const std::vector<Vec2>& way = round.points;
+    Object& holder = root.addChild("Getaway way");
+    auto& route = holder.add<vehicles::Zelt_AIWaypointsContainer>();
+    for (std::size_t i = 1; i <= way.size(); ++i) {
+        const Vec2 point = way[(from + i) % way.size()];
+        route.waypoints.push_back(holder.addChild("Waypoint", {point.x, 0, point.y}));
+    }
+    // It slows for each corner from a little before it.
+    for (const Vec2& corner : round.corners) {
+        Object& zone = holder.addChild("Corner", {corner.x, 1, corner.y});
+        zone.setLayer(ignoreCastsLayer);
+        zone.add<BoxCollider>(Vec3{cornerZone, 2, cornerZone}).setTrigger();
+        zone.add<vehicles::Zelt_AIBrakeZone>().targetSpeed = cornerSpeed;
+    }
+    const Vec2 at = way[from], ahead = normalize(way[(from + 1) % way.size()] - at);
+    Object& vehicle = root.world().instantiate(fleetTemplate(fleetNumber(chase.vehicle)),
+                                               {.position = Vec3{at.x, 0.3f, at.y},
+                                                .rotation = fromEuler(0, toDegrees(std::atan2(ahead.x, ahead.y)), 0),
+                                                .parent = root,
+                                                .name = "Getaway"});
+    // Nobody but its driver gets in, and the mission knows it, and what it touches, by its tag.
+    vehicle.setTag(targetTag);
+    if (const Ref<Object> solids = vehicle.find("Colliders")) solids->setTag(targetTag);
+    if (const Ref<Object> handles = vehicle.find("Handles")) handles->destroy();
+    vehicle.addWith<vehicles::Zelt_AICarController>([&](vehicles::Zelt_AICarController& driver) {
+        driver.waypointsContainer = route;
+        driver.limitSpeed = true;
+        driver.maximumSpeed = chase.topSpeed;
+        driver.nextWaypointPassRadius = 6;
+        // It chases nobody, so its detector need not reach far.
+        driver.detectorRadius = 5;
+        // It keeps to its way between the buildings and round the city's posts, and steers round the traffic.
+        driver.obstacleLayers = layerBit(0) | layerBit(traffic::trafficLayers::cars);
+        driver.wideRayLength = 12;
+        driver.tightRayLength = 15;
+        driver.sideRayLength = 2;
+    });
+    return vehicle;
+}
+
+void buildChase(Scene& scene, const Chase& chase) {
+    const int number = chase.level;
+    const city::Block& block = blockNear(city::Use::Towers, chase.near);
+    const Way way = wayRound(block);
+    // It sets off from before the bank, on the block's north side, and comes round to the hero on the south side.
+    const Vec2 north{block.lot.center().x, block.kerb.max.y};
+    const auto from =
+        std::size_t(std::ranges::min_element(way.points, {}, [&](Vec2 point) { return distance(point, north); }) -
+                    way.points.begin());
+    Object& root = scene.create("Chase");
+    const Object& vehicle = addGetaway(root, chase, way, from);
+    const Pose start = startOf(number);
+    addObjectiveArrow(root, start.position + start.rotation * Vec3{0, 2.6f, 2.5f});
+
+    Object& manager = scene.create("Spider level");
+    Spidermodemanager& level = manager.add<Spidermodemanager>();
+    const Vec3 at = vehicle.position(), ahead = vehicle.forward(), left = -vehicle.right();
+    addCutScene(scene, manager, level, number, at + ahead * 4.f + Vec3{0, 1, 0},
+                at + ahead * 16.f + left * 3.f + Vec3{0, 2.2f, 0});
+    const Ref<Object> load = addCaughtCard(scene, number, chase.caught);
+    if (const Ref<Object> reach = scene.world().findByName(rescueReachName))
+        if (const Ref<SpiderTriggermanager> trigger = reach->get<SpiderTriggermanager>()) trigger->load = load;
+}
+
+// The fights ----------------------------------------------------------------------------------------------------------
+
+/// A red point over the head of the one to be eliminated, which the arrow points at.
+void markAsTheTarget(Object& person) {
+    static const MeshPtr point = [] {
+        MeshBuilder mark;
+        mark.smooth().color(spiderColor).cone({0, 0.45f, 0}, {0, 0, 0}, 0.2f, 0, 16);
+        return mark.build();
+    }();
+    Object& mark = person.addChild("Target mark", {0, 2.2f, 0});
+    mark.setTag(targetTag);
+    mark.add<MeshRenderer>(point, glossyMaterial(spiderColor, 0.5f));
+}
+
+void buildFight(Scene& scene, int number) {
+    const Fight fight = fightOf(number);
+    const Pose start = startOf(number);
+    Object& root = scene.create("Gang");
+    const float facing = toDegrees(std::atan2(-fight.towards.x, -fight.towards.y));
+    std::vector<Vec3> gang;
+    for (const float ahead : gangAt) {
+        const Vec2 at = fight.start + fight.towards * ahead;
+        gang.push_back({at.x, city::cityPlan().kerbHeight, at.y});
+        Object& one = root.world().instantiate(
+            missionPedestrian(),
+            {.position = gang.back(), .rotation = fromEuler(0, facing, 0), .parent = root, .name = "Gangster"});
+        // Slower with their fists than the people of the streets, so that one hero can take on a whole gang.
+        if (const Ref<openworld::AiHumanFight1> fists = one.get<openworld::AiHumanFight1>())
+            fists->attackInterval = gangBeat;
+        if (fight.boss && ahead == gangAt[std::size(gangAt) - 1]) markAsTheTarget(one);
+    }
+    // The one to eliminate is pointed out; a whole gang is plain to see.
+    if (fight.boss) addObjectiveArrow(root, start.position + start.rotation * Vec3{0, 2.6f, 2.5f});
+
+    Object& manager = scene.create("Spider level");
+    Spidermodemanager& level = manager.add<Spidermodemanager>();
+    const Vec3 first = gang.front(), side{fight.towards.y, 0, -fight.towards.x};
+    addCutScene(scene, manager, level, number, gang[1] + Vec3{0, 1.2f, 0}, first + side * 6.f + Vec3{0, 2.2f, 0});
+}
+
 } // namespace
 
 /// What the hero reaches: the one he rescues, and the getaway vehicle that he catches.
 void addRescueReach(Object& hero) {
-    Object& reach = hero.addChild("Rescue reach", {0, 1, 0.6f});
+    Object& reach = hero.addChild(rescueReachName, {0, 1, 0.6f});
     // A body of its own, carried along by him, so that what it meets is news to it alone and not to his own body,
     // which feels for car doors.
     Body& carried = reach.add<Body>();
@@ -298,7 +568,7 @@ void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScr
     manager.skorvllevels.resize(levels + 1);
     manager.skorvllevels[1] = addRescue(scene, 1, 0.7f, dressAsDog);
     manager.skorvllevels[6] = addRescue(scene, 6, 1.7f, dressAsGirl);
-    for (const auto [level, unused] : offeredLevels) {
+    for (int level = 1; level <= levels; ++level) {
         const Pose at = markerOf(level);
         Object& marker = manager.skorvel_checkpoints->addChild(std::to_string(level), at.position, at.rotation);
         marker.add<BoxCollider>(Vec3{4, 4, 4}, Vec3{0, 2, 0}).setTrigger();
@@ -315,8 +585,12 @@ void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScr
 
 std::vector<SceneRecipe> spiderScenes() {
     return {{"spider1", SceneRecipe::unnumbered, [](Scene& scene) { buildRescue(scene, 1); }},
+            {"spider2", SceneRecipe::unnumbered, [](Scene& scene) { buildChase(scene, chases[0]); }},
             {"spider3", SceneRecipe::unnumbered, buildBusAccident},
-            {"spider6", SceneRecipe::unnumbered, [](Scene& scene) { buildRescue(scene, 6); }}};
+            {"spider4", SceneRecipe::unnumbered, [](Scene& scene) { buildChase(scene, chases[1]); }},
+            {"spider5", SceneRecipe::unnumbered, [](Scene& scene) { buildFight(scene, 5); }},
+            {"spider6", SceneRecipe::unnumbered, [](Scene& scene) { buildRescue(scene, 6); }},
+            {"spider7", SceneRecipe::unnumbered, [](Scene& scene) { buildFight(scene, 7); }}};
 }
 
 } // namespace korvanta::content

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/hud/game_ui.h"
+#include "vehicles/kit/ai_car_controller.h"
 #include "vehicles/registry/ai_controller.h"
 
 namespace korvanta::missions {
@@ -130,7 +131,12 @@ void SpiderTriggermanager::onTriggerEnter(Collider& other) {
         if (const Ref<CapsuleCollider> capsule = other.object().get<CapsuleCollider>()) capsule->setEnabled(false);
         break;
     case 2:
-    case 4: catchVehicle(other.object()); break;
+    case 4: {
+        // What touched is a solid of the vehicle; the vehicle is the object of its body.
+        const Ref<Body> body = other.body();
+        catchVehicle(body ? body->object() : other.object());
+        break;
+    }
     case 3:
         if (manager) show(manager->msg);
         break;
@@ -140,6 +146,7 @@ void SpiderTriggermanager::onTriggerEnter(Collider& other) {
 
 void SpiderTriggermanager::catchVehicle(Object& vehicle) {
     if (const auto controller = vehicle.get<vehicles::Zelt_CarControllerV3>()) controller->setEnabled(false);
+    if (const auto driver = vehicle.get<vehicles::Zelt_AICarController>()) driver->setEnabled(false);
     if (const Ref<Body> body = vehicle.get<Body>()) body->kinematic = true;
     if (const Ref<CapsuleCollider> capsule = vehicle.get<CapsuleCollider>()) capsule->setEnabled(false);
     vehicle.setActive(false);
@@ -154,7 +161,9 @@ void SpiderTriggermanager::catchVehicle(Object& vehicle) {
 
 void SpiderTriggermanager::respwanlevelend() {
     const int level = runningLevel(prefs());
-    if (level >= 0 && level < int(levelend.size())) world().instantiate(levelend[std::size_t(level)]);
+    // Made beside the trigger, so that it goes with the mission's scene.
+    if (level >= 0 && level < int(levelend.size()))
+        world().instantiate(levelend[std::size_t(level)], {.parent = object()});
 }
 
 void SpiderTriggermanager::delay() {

@@ -78,6 +78,7 @@ public:
     float minEngineRPM = 1000, maxEngineRPM = 7000;
     float engineInertia = 1;
     bool useRevLimiter = true, useExhaustFlame = true, useClutchMarginAtFirstGear = true;
+    bool steerAngleSensitivityAdjuster = false; ///< Kept by the customisation; nothing reads it.
 
     // Steering and body
     float steerAngle = 40, highspeedsteerAngle = 15; ///< Degrees.

@@ -6,6 +6,7 @@
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/dashboard/dashboard.h"
+#include "vehicles/kit/ai_car_controller.h"
 
 namespace korvanta::vehicles {
 
@@ -25,6 +26,8 @@ void Zelt_SceneManager::onEnable() {
     Zelt_CarControllerV3::OnZeltPlayerSpawned.connect(*this, &Zelt_SceneManager::carSpawned);
     Zelt_CarControllerV3::OnZeltPlayerDestroyed.connect(*this, &Zelt_SceneManager::carDestroyed);
     Zelt_Camera::OnQuendrixCameraSpawned.connect(*this, &Zelt_SceneManager::cameraSpawned);
+    Zelt_AICarController::OnZeltAISpawned.connect(*this, &Zelt_SceneManager::aiSpawned);
+    Zelt_AICarController::OnZeltAIDestroyed.connect(*this, &Zelt_SceneManager::aiDestroyed);
     activePlayerCanvas = world().find<Zelt_UIDashboardDisplay>();
 }
 
@@ -32,6 +35,8 @@ void Zelt_SceneManager::onDisable() {
     Zelt_CarControllerV3::OnZeltPlayerSpawned.disconnect(*this);
     Zelt_CarControllerV3::OnZeltPlayerDestroyed.disconnect(*this);
     Zelt_Camera::OnQuendrixCameraSpawned.disconnect(*this);
+    Zelt_AICarController::OnZeltAISpawned.disconnect(*this);
+    Zelt_AICarController::OnZeltAIDestroyed.disconnect(*this);
 }
 
 void Zelt_SceneManager::carSpawned(Zelt_CarControllerV3& car) {
@@ -40,6 +45,15 @@ void Zelt_SceneManager::carSpawned(Zelt_CarControllerV3& car) {
 }
 
 void Zelt_SceneManager::carDestroyed(Zelt_CarControllerV3& car) { std::erase(allVehicles, Ref(car)); }
+
+void Zelt_SceneManager::aiSpawned(Zelt_AICarController& driver) {
+    if (driver.carController && std::ranges::find(allVehicles, driver.carController) == allVehicles.end())
+        allVehicles.push_back(driver.carController);
+}
+
+void Zelt_SceneManager::aiDestroyed(Zelt_AICarController& driver) {
+    if (driver.carController) std::erase(allVehicles, driver.carController);
+}
 
 void Zelt_SceneManager::cameraSpawned(Object& camera) { activePlayerCamera = camera.get<Zelt_Camera>(); }
 

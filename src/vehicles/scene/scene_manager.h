@@ -14,6 +14,7 @@ class Zelt_CarControllerV3;
 class Zelt_Camera;
 class Zelt_UIDashboardDisplay;
 class Zelt_Recorder;
+class Zelt_AICarController;
 
 /// The car scene's one manager: the cars, the player's car, its camera and dashboard, and record and replay.
 class Zelt_SceneManager final : public Behaviour {
@@ -49,6 +50,8 @@ private:
     void update() override;
     void carSpawned(Zelt_CarControllerV3& car);
     void carDestroyed(Zelt_CarControllerV3& car);
+    void aiSpawned(Zelt_AICarController& driver);
+    void aiDestroyed(Zelt_AICarController& driver);
     void cameraSpawned(Object& camera);
 };
 

@@ -4,10 +4,12 @@
 #include "content/models/cars/car_builder.h"
 #include "content/models/cars/car_effects.h"
 #include "content/models/cars/fleet.h"
+#include "content/models/mesh_builder.h"
 #include "content/palette.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/physics/body.h"
 #include "platform/physics/wheel.h"
+#include "platform/render/light.h"
 #include "platform/render/light_effects.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -17,6 +19,7 @@
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
+#include "vehicles/kit/car_parts.h"
 #include "vehicles/wheels/wheel.h"
 
 #include <map>
@@ -144,6 +147,55 @@ void addLamps(Object& body, const CarSpec& spec, const CarMeshes& meshes) {
             glass->get<MeshRenderer>()->materials = {glossyMaterial(rgb(0xeeeeee), 0.9f)};
 }
 
+/// The needles of the two dials behind the wheel: speed and a small fuel gauge on the left, engine speed and a small
+/// heat gauge on the right. Each lies along its own +Y, turning clockwise about +Z from its rest at the bottom left.
+void addNeedles(Object& body, const CarShape& c, float dashZ) {
+    // Seen only from the driver's seat.
+    constexpr float needleReach = 2;
+    static const MeshPtr needle = [] {
+        MeshBuilder b;
+        b.color(rgb(0xff5a36)).box({0, 0.022f, 0}, {0.006f, 0.05f, 0.002f});
+        return b.build();
+    }();
+    static const MeshPtr small = [] {
+        MeshBuilder b;
+        b.color(rgb(0xffffff)).box({0, 0.01f, 0}, {0.004f, 0.022f, 0.002f});
+        return b.build();
+    }();
+    const float y = dashTop(c) - 0.05f, z = dashZ - 0.138f;
+    // Facing the driver, so turning about +Z sweeps them across the dial's face.
+    const auto add = [&](std::string_view name, Vec3 at, const MeshPtr& mesh, float rest) {
+        Object& dial = body.addChild(std::string(name), at, fromEuler(0, 180, rest));
+        addMesh(dial, mesh, {unlitMaterial()}, needleReach);
+        return Ref(dial);
+    };
+    auto& dials = body.addChild("Dials").add<vehicles::Zelt_DashboardObjects>();
+    dials.speedOMeterDial = add("Speed needle", {-0.47f, y, z}, needle, -120);
+    dials.RPMMeterDial = add("Rev needle", {-0.29f, y, z}, needle, -120);
+    dials.fuelDial = add("Fuel needle", {-0.47f, y - 0.035f, z - 0.001f}, small, -45);
+    dials.engineHeatDial = add("Heat needle", {-0.29f, y - 0.035f, z - 0.001f}, small, -45);
+    // A sweep of 240 degrees to 240 km/h and to 8,000 rpm, and of 90 degrees over a full tank and a hot engine.
+    dials.speedOMeterDialMultiplier = -1;
+    dials.RPMMeterDialMultiplier = -0.03f;
+    dials.fuelDialMultiplier = -90.f / 62;
+    dials.engineHeatDialMultiplier = -90.f / 120;
+}
+
+/// The red and blue lamps of a police car's roof bar, which flash while it is on the streets.
+void addSirenLamps(Object& body, const CarShape& c) {
+    const float mid = rearEnd(c) + c.length * (c.roofBack + c.roofFront) / 2;
+    Object& bar = body.addChild("Siren", {0, c.roof + 0.14f, mid});
+    auto& siren = bar.add<vehicles::Zelt_PoliceSiren>();
+    const auto lamp = [&](float x, Color color) {
+        Light& light = bar.addChild("Siren Lamp", {x, 0, 0}).add<Light>(LightKind::Point, color, 0);
+        light.range = 9;
+        return Ref(light);
+    };
+    siren.blueLights = {lamp(-0.3f, rgb(0x2f6bff))};
+    siren.redLights = {lamp(0.3f, rgb(0xff2a2a))};
+    siren.SetSiren(vehicles::Zelt_PoliceSiren::SirenMode::On);
+}
+
 void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_CarControllerV3& controller) {
     const CarShape& c = spec.shape;
     const float seatZ = driverSeatZ(c), dashZ = rearEnd(c) + c.length * c.windshieldBase - 0.25f;
@@ -163,6 +215,7 @@ void addCabin(Object& body, const CarSpec& spec, const CarMeshes& meshes, Zelt_C
     const float eyeZ = std::min(roofFront - 0.55f, dashZ - 0.55f);
     body.addChild("Hood Camera", {-0.32f, eye, eyeZ}, fromEuler(6, 0, 0)).add<vehicles::Zelt_HoodCamera>().driverSeat =
         seat;
+    addNeedles(body, c, dashZ);
 }
 
 void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& meshes, const CarLooks& looks) {
@@ -298,6 +351,7 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
         car.deformableMeshFilters = {plain};
     });
     addWheels(root, spec, meshes, looks, controller);
+    if (spec.livery == CarSpec::Livery::Police) addSirenLamps(plain, c);
     addColliders(root, c);
     addCabin(plain, spec, meshes, controller);
     addDoors(plain, root, spec, meshes, looks);
