@@ -39,7 +39,10 @@ void carselection::awake() {
 }
 
 void carselection::start() {
-    Physics::of(world()).setLayersCollide(0, standLayer, false);
+    // The city's pedestrians sense cars on that layer: the switch holds only while the garage stands.
+    Physics& physics = Physics::of(world());
+    standLayerMet = physics.layersCollide(0, standLayer);
+    physics.setLayersCollide(0, standLayer, false);
     menuobj = world().find<shell::MenuManager>();
     instane = this;
     shop::show(rewadedvideobtn, false);
@@ -61,6 +64,8 @@ void carselection::start() {
     }
     if (prefs().getInt(keys::instructor) == 2) shop::show(gametutorialpanel, false);
 }
+
+void carselection::onDestroy() { Physics::of(world()).setLayersCollide(0, standLayer, standLayerMet); }
 
 void carselection::avatorpaneldialog() {
     prefs().setInt(keys::firstTime, 1);

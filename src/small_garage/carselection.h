@@ -94,6 +94,7 @@ private:
     void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
     void showCar(int shown);
     void showStand();
     void fillStats(const Ref<Object>& panel);
@@ -104,6 +105,8 @@ private:
     std::string modelName() const;
     Ref<vehicles::Zelt_CarControllerV3> controllerOf(int car) const;
     void setCamber(bool front, float camber);
+
+    bool standLayerMet = true; ///< Whether the default layer met the stand's before the garage started.
 };
 
 } // namespace korvanta::small_garage

@@ -69,12 +69,13 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     EXPECT_EQ(prefs().getInt("1CarUnlocked"), 1);
     tap("Drive this car");
     EXPECT_EQ(prefs().getInt("whichcar"), 1);
-    shot("small-garage");
 
     // The dearest car unlocked by an advert, with no coins spent.
     wait(6); // The adverts come in once the menu has been open a while.
     tap("Next car");
-    wait(0.5f);
+    wait(1);
+    EXPECT_TRUE(sees("9000"));
+    shot("small-garage");
     tap("Unlock car");
     watchAdvert();
     waitUntil("the car to be unlocked", [&] { return prefs().getInt("2CarUnlocked") == 1; });

@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 #include "content/models/cars/fleet.h"
 #include "garage/keys.h"
+#include "platform/physics/physics.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -72,10 +73,13 @@ TEST_F(StandTest, AFirstVisitGivesItsStartingCoinsOnceAndOnlyToAPlayerWithNone) 
         EXPECT_FALSE(garage->vehicleSetting[2].Unlocked);
         prefs.setInt("Money", 40);
         garage->object().destroy();
+        runFrames(1);
         open();
         EXPECT_EQ(prefs.getInt("Money"), 40) << "a second visit gives nothing";
+        EXPECT_FALSE(Physics::of(world).layersCollide(0, carselection::standLayer));
         garage->object().destroy();
         runFrames(1);
+        EXPECT_TRUE(Physics::of(world).layersCollide(0, carselection::standLayer)) << "given back to the city";
     }
 }
 
@@ -199,6 +203,25 @@ TEST_F(StandTest, TheFirstPageOpensSixSecondsIntoAFirstRunUntilTheWorkshopIsEnte
     garage->menu_home();
     runFrames(1);
     EXPECT_TRUE(menu.isActive());
+}
+
+TEST_F(StandTest, TheGalleryIsAskedOnceAndTheStickerMeshesFollowTheCarForPlay) {
+    open();
+    Object& dialog = world.create("Permission");
+    garage->permissiondailog = dialog;
+    garage->showpermissionpanel();
+    EXPECT_TRUE(dialog.isActive());
+    garage->show();
+    EXPECT_EQ(prefs.getInt("gallerypermission"), 1);
+    garage->showpermissionpanel();
+    EXPECT_FALSE(dialog.isActive()) << "asked already";
+
+    for (int car = 0; car < 3; ++car) garage->mesh_for_sticker.push_back(world.create("Sticker mesh").setActive(false));
+    prefs.setInt(keys::whichcar, 9); // another garage's car stands here as car 0
+    garage->meshcolliderforstrickerdetection();
+    EXPECT_TRUE(garage->mesh_for_sticker[0]->isActive());
+    garage->meshcolliderforstrickerback();
+    EXPECT_FALSE(garage->mesh_for_sticker[0]->isActive());
 }
 
 TEST_F(StandTest, CamberAndSuspensionReachTheWheelsOfTheCarOnTheStandAndItsKeys) {

@@ -95,6 +95,7 @@ void buildMenu(Scene& scene) {
     addProgress(menu);
 
     const auto corner = ui::row(menu.home, "Corner").at(ui::at::topRight, {24, 24});
+    const auto workshopWay = ui::button(corner, icons::wrench, "Three-car garage", ui::Tone::Plain);
     const auto coins = ui::chip(corner, icons::coin, "0").named("Coins");
     if (menu.hasAddress(shell::settingNames::developerPage))
         ui::iconButton(corner, icons::cart, "More games").offLimits().onClick(manager, &MenuManager::moregames);
@@ -107,8 +108,7 @@ void buildMenu(Scene& scene) {
     };
     const auto play = way(icons::play, "Open world", ui::Tone::Accent).height(96).key(Key::Enter);
     buildGaragePage(menu, way(icons::garage, "Garage"), showroom, backdrop, coins);
-    buildSmallGaragePage(menu, ui::button(ways, icons::wrench, "Three-car garage", ui::Tone::Plain), workshop, backdrop,
-                         coins);
+    buildSmallGaragePage(menu, workshopWay, workshop, backdrop, coins);
     way(icons::face, "Avatar").onClick(manager, &MenuManager::Load_AvatarSelection);
     buildLevelsPage(menu, way(icons::school, "Levels"));
     buildDailyRewardPage(menu, way(icons::gift, "Daily reward"), coins);

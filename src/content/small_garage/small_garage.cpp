@@ -12,6 +12,7 @@
 #include "content/textures/painter.h"
 #include "garage/car_loaders.h"
 #include "garage/showroom.h"
+#include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -78,13 +79,12 @@ const List<TexturePtr>& bodyTextures() {
                 for (int x = 0; x < 16; ++x)
                     p.rect({x * 16.f, y * 16.f}, {8, 8}).fill((x + y) % 2 ? rgb(0x3b3f47) : rgb(0x1d1f24));
         }));
+        // Blots of three shades, strewn by a generator of their own so that the pattern is the same every run.
         const auto blots = [](Painter& p, const std::array<Color, 3>& shades, std::uint64_t seed) {
-            std::uint64_t state = seed;
-            const auto next = [&] {
-                return float((state = state * 6364136223846793005ull + 1442695040888963407ull) >> 40) / float(1 << 24);
-            };
+            Random strew(seed);
             for (int i = 0; i < 46; ++i)
-                p.ellipse({next() * 256, next() * 256}, {14 + next() * 26, 10 + next() * 18})
+                p.ellipse({strew.range(0.f, 256.f), strew.range(0.f, 256.f)},
+                          {strew.range(14.f, 40.f), strew.range(10.f, 28.f)})
                     .fill(shades[std::size_t(i % 3)]);
         };
         all.push_back(patterned(rgb(0x6b7d45), [&](Painter& p) {
@@ -213,6 +213,9 @@ Template workshopCar(int number) {
                 if (const auto car = root.get<vehicles::Zelt_CarControllerV3>()) car->setEnabled(false);
                 if (const auto body = root.get<Body>()) body->kinematic = true;
                 if (const auto exhaust = root.find("Exhaust")) exhaust->setActive(false);
+                // Nothing touches a car on the stand: it keeps out of the physics of the menu altogether.
+                for (const std::string_view boxes : {"Colliders", "Handles"})
+                    if (const auto held = root.find(boxes)) held->setActive(false);
                 if (const auto plates = root.find("Body Kits/Body/Plates"))
                     for (int k = 0; k < plates->childCount(); ++k) {
                         MeshBuilder b;
@@ -282,12 +285,11 @@ void buildWorkshop(Scene& scene) {
     stand.color(rgb(0xa4abb6)).cylinder({0, standTop - 0.04f, 0}, {0, standTop, 0}, standRadius, 48);
     Object& turntable = room.addChild("Stand");
     turntable.add<MeshRenderer>(stand.build(), glossyMaterial(colors::white, 0.7f, 0.3f));
-    turntable.add<BoxCollider>(Vec3{standRadius * 1.6f, standTop, standRadius * 1.6f}, Vec3{0, standTop / 2, 0});
 }
 
 /// The views round the car on the stand, by the rig's numbers; those that it never takes look from the front.
 garage::CameraController1& addCamera(Scene& scene, Ref<Camera>& made) {
-    static constexpr std::pair<int, Vec3> spots[] = {{smallGarageViews::plate, {0, 0.4f, -5.4f}},
+    static constexpr std::pair<int, Vec3> spots[] = {{smallGarageViews::plate, {0, 0.3f, -4.4f}},
                                                      {smallGarageViews::front, {3.0f, 0.4f, 3.6f}},
                                                      {smallGarageViews::main, {-3.6f, 0.7f, 4.2f}},
                                                      {smallGarageViews::rear, {3.2f, 0.5f, -3.8f}},
@@ -332,9 +334,11 @@ SmallGarage buildSmallGarage(Scene& scene) {
         g.vehicle = {"Workshop cars", [](Object& root) {
                          root.setPosition(site + Vec3{0, standTop, 0});
                          root.setRotation(fromEuler(0, standYaw, 0));
+                         // Hidden until the garage shows the car on the stand, which then becomes the current car.
                          for (int number = 0; number < carCount; ++number) {
                              Object& model = root.addChild(std::to_string(number));
                              workshopCar(number).build(model);
+                             model.setActive(false);
                          }
                      }};
         for (int number = 0; number < carCount; ++number)
