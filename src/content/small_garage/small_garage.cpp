@@ -289,7 +289,7 @@ void buildWorkshop(Scene& scene) {
 
 /// The views round the car on the stand, by the rig's numbers; those that it never takes look from the front.
 garage::CameraController1& addCamera(Scene& scene, Ref<Camera>& made) {
-    static constexpr std::pair<int, Vec3> spots[] = {{smallGarageViews::plate, {0, 0.3f, -4.4f}},
+    static constexpr std::pair<int, Vec3> spots[] = {{smallGarageViews::plate, {0, 0.35f, -4.9f}},
                                                      {smallGarageViews::front, {3.0f, 0.4f, 3.6f}},
                                                      {smallGarageViews::main, {-3.6f, 0.7f, 4.2f}},
                                                      {smallGarageViews::rear, {3.2f, 0.5f, -3.8f}},
@@ -303,7 +303,7 @@ garage::CameraController1& addCamera(Scene& scene, Ref<Camera>& made) {
             if (number == i) spot = at;
         Object& view = views.addChild("View " + std::to_string(i), spot);
         // The plate view looks down on the rear plate, which sits high on the screen above the shop's panel.
-        view.lookAt(pivot.pointToWorld(i == smallGarageViews::plate ? Vec3{0, -1.0f, 0} : Vec3{0, -0.45f, 0}));
+        view.lookAt(pivot.pointToWorld(i == smallGarageViews::plate ? Vec3{0, -0.75f, 0} : Vec3{0, -0.45f, 0}));
         list.push_back(view);
     }
     Object& eye = pivot.addChild("Camera", list[smallGarageViews::main]->localPosition());
@@ -329,7 +329,9 @@ SmallGarage buildSmallGarage(Scene& scene) {
     Ref<Camera> camera;
     garage::CameraController1& rig = addCamera(scene, camera);
 
+    // Asleep until the player first opens it: its cars are made, and its first visit counted, only then.
     Object& holder = scene.create("Three-car garage");
+    holder.setActive(false);
     auto& garage = holder.addWith<small_garage::carselection>([&](small_garage::carselection& g) {
         g.vehicle = {"Workshop cars", [](Object& root) {
                          root.setPosition(site + Vec3{0, standTop, 0});
@@ -390,7 +392,7 @@ SmallGarage buildSmallGarage(Scene& scene) {
     garage.carcolormanage = paint;
     // One source for the shops' sounds, which each finds on its object.
     holder.add<AudioSource>();
-    return {garage, paint, textures, plates, upgrades, rig, *camera};
+    return {holder, garage, paint, textures, plates, upgrades, rig, *camera};
 }
 
 } // namespace korvanta::content

@@ -22,6 +22,7 @@ namespace korvanta::content {
 
 /// The three-car garage of the menu: a small workshop beside the main hall, with its own stand, camera and shops.
 struct SmallGarage {
+    Object& holder; ///< Of the garage and its shops; the page wakes it.
     small_garage::carselection& garage;
     small_garage::paintcontroller& paint;
     small_garage::textureController& textures;

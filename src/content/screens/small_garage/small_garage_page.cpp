@@ -419,9 +419,10 @@ void buildSmallGaragePage(const MenuScreen& menu, const ui::Widget<ui::Button>& 
     garage.gametutorialpanel = tutorial;
 
     const Ref<Camera> camera = workshop.camera;
-    const Ref<Object> home = menu.home, shown = page;
+    const Ref<Object> home = menu.home, shown = page, holder = workshop.holder;
     opener
-        .onClick([home, shown, backdrop, camera] {
+        .onClick([home, shown, backdrop, camera, holder] {
+            holder->setActive(true);
             home->setActive(false);
             shown->setActive(true);
             backdrop->setActive(false);
