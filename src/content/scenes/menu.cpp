@@ -5,6 +5,8 @@
 #include "content/screens/garage/garage_screen.h"
 #include "content/screens/menu/menu_screen.h"
 #include "content/screens/notices.h"
+#include "content/screens/small_garage/small_garage_page.h"
+#include "content/small_garage/small_garage.h"
 #include "content/sounds/menu_sounds.h"
 #include "content/textures/artwork.h"
 #include "platform/ui/screen.h"
@@ -83,6 +85,7 @@ void buildMenu(Scene& scene) {
     holder.add<shell::Levelselection>().unlockalllevels = true;
     auto& manager = holder.add<MenuManager>();
     const Showroom showroom = buildShowroom(scene);
+    const SmallGarage workshop = buildSmallGarage(scene);
     const auto canvas = ui::screen(scene, "Menu screen");
     const Ref<Object> backdrop = skylineBackdrop(canvas);
     const MenuScreen menu{manager, canvas, ui::page(canvas, "Home")};
@@ -92,6 +95,7 @@ void buildMenu(Scene& scene) {
     addProgress(menu);
 
     const auto corner = ui::row(menu.home, "Corner").at(ui::at::topRight, {24, 24});
+    const auto workshopWay = ui::button(corner, icons::wrench, "Three-car garage", ui::Tone::Plain);
     const auto coins = ui::chip(corner, icons::coin, "0").named("Coins");
     if (menu.hasAddress(shell::settingNames::developerPage))
         ui::iconButton(corner, icons::cart, "More games").offLimits().onClick(manager, &MenuManager::moregames);
@@ -104,6 +108,7 @@ void buildMenu(Scene& scene) {
     };
     const auto play = way(icons::play, "Open world", ui::Tone::Accent).height(96).key(Key::Enter);
     buildGaragePage(menu, way(icons::garage, "Garage"), showroom, backdrop, coins);
+    buildSmallGaragePage(menu, workshopWay, workshop, backdrop, coins);
     way(icons::face, "Avatar").onClick(manager, &MenuManager::Load_AvatarSelection);
     buildLevelsPage(menu, way(icons::school, "Levels"));
     buildDailyRewardPage(menu, way(icons::gift, "Daily reward"), coins);

@@ -1,0 +1,154 @@
+#include "content/small_garage/small_garage.h"
+#include "platform/device/date_time.h"
+#include "platform/render/material.h"
+#include "platform/render/text_renderer.h"
+#include "small_garage/carselection.h"
+#include "small_garage/paint_controller.h"
+#include "small_garage/texture_controller.h"
+#include "support/playthrough.h"
+
+namespace korvanta {
+namespace {
+
+using small_garage::carselection;
+using small_garage::textureController;
+
+class SmallGaragePlaythrough : public Playthrough {
+protected:
+    SmallGaragePlaythrough() {
+        options.device.reachable = true; // For the adverts.
+        prefs().setInt("FirstTime_Played", 1);
+        prefs().setInt("Money", 12000);
+        // Today's daily coins were paid already.
+        prefs().setInt("FTime", 1);
+        prefs().setString("PlayDate", DateTime::now().toIso());
+    }
+
+    int coins() { return prefs().getInt("Money"); }
+
+    void intoTheWorkshop(bool firstRun) {
+        if (firstRun) {
+            launch();
+            waitForControl("Accept");
+            tap("Accept");
+        } else {
+            restart();
+        }
+        waitForScene("menu");
+        step(2);
+        tap("Three-car garage");
+        wait(1);
+    }
+
+    /// Watches the advert that a tap asked for to its end.
+    void watchAdvert() {
+        waitForText("Reward earned", 15);
+        hold("Close");
+        step(2);
+        release("Close");
+        step(3);
+    }
+
+    MaterialPtr bodyOf(int car) { return textureController::instance->vehicleSetting[car].bodymat; }
+};
+
+TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgainAfterARestart) {
+    intoTheWorkshop(true);
+    EXPECT_EQ(coins(), 12000) << "the workshop's starting coins are for a player who has none";
+    EXPECT_TRUE(sees("12000"));
+    tap("Enter the workshop");
+    wait(0.5f);
+
+    // A car bought with coins, and chosen to drive.
+    tap("Next car");
+    wait(0.5f);
+    EXPECT_TRUE(canTap("Unlock car"));
+    tap("Buy car");
+    step(2);
+    EXPECT_EQ(coins(), 12000 - 3500);
+    EXPECT_EQ(prefs().getInt("1CarUnlocked"), 1);
+    tap("Drive this car");
+    EXPECT_EQ(prefs().getInt("whichcar"), 1);
+
+    // The dearest car unlocked by an advert, with no coins spent.
+    wait(6); // The adverts come in once the menu has been open a while.
+    tap("Next car");
+    wait(1);
+    EXPECT_TRUE(sees("9000"));
+    shot("small-garage");
+    tap("Unlock car");
+    watchAdvert();
+    waitUntil("the car to be unlocked", [&] { return prefs().getInt("2CarUnlocked") == 1; });
+    EXPECT_EQ(coins(), 12000 - 3500);
+    EXPECT_EQ(prefs().getInt("whichcar"), 1) << "unlocking is not choosing";
+
+    // A colour, for the car that the player drives, which comes back onto the stand.
+    tap("Paint");
+    wait(1);
+    EXPECT_EQ(carselection::instane->carnum, 1);
+    tap("Colour 5");
+    tap("Buy colour");
+    step(2);
+    EXPECT_EQ(coins(), 12000 - 3500 - 400);
+    EXPECT_EQ(prefs().getInt("bodycolor1"), 5);
+    tap("Great");
+    tap("Back");
+    wait(1);
+
+    // A texture bought; another only tried on, which leaving the page takes off again.
+    tap("Textures");
+    wait(1);
+    tap("Camo");
+    tap("Buy look");
+    step(2);
+    EXPECT_EQ(coins(), 12000 - 3500 - 400 - 900);
+    EXPECT_EQ(prefs().getInt("bodytexture1"), 2);
+    EXPECT_EQ(prefs().getInt("set"), 2);
+    tap("Great");
+    tap("Flames");
+    EXPECT_EQ(bodyOf(1)->texture(), content::smallGarageStock::bodyTextures()[5]) << "a preview";
+    tap("Back");
+    wait(1);
+    EXPECT_EQ(bodyOf(1)->texture(), content::smallGarageStock::bodyTextures()[2]) << "the finish bought";
+
+    // A plate style, with white letters to suit it.
+    tap("Plates");
+    wait(1);
+    tap("Style 6");
+    tap("Buy style");
+    step(2);
+    EXPECT_EQ(prefs().getInt("platebodycolor"), 5);
+    EXPECT_EQ(prefs().getInt("textureplateselected5"), 1);
+    tap("Great");
+    wait(1);
+    shot("plates");
+    tap("Back");
+    wait(1);
+
+    // An engine, kept as owned.
+    const int beforeEngine = coins();
+    tap("Upgrades");
+    wait(1);
+    tap("Engines");
+    tap("Turbo");
+    tap("Buy upgrade");
+    step(2);
+    EXPECT_EQ(coins(), beforeEngine - 2500);
+    EXPECT_EQ(prefs().getInt("Engineselected3"), 1);
+    tap("Great");
+    tap("Back");
+    wait(1);
+    tap("Back");
+    wait(1);
+    const int kept = coins();
+
+    // After a restart the car wears its texture again, and coming back pays nothing twice.
+    intoTheWorkshop(false);
+    wait(1);
+    EXPECT_EQ(coins(), kept);
+    EXPECT_EQ(bodyOf(1)->texture(), content::smallGarageStock::bodyTextures()[2]);
+    EXPECT_EQ(carselection::instane->carnum, 1);
+}
+
+} // namespace
+} // namespace korvanta
