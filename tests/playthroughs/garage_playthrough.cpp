@@ -17,18 +17,6 @@ protected:
         prefs().setInt("AvatarNumber", 2);
     }
 
-    void reachMenu(bool firstRun) {
-        if (firstRun) {
-            launch();
-            waitForControl("Accept");
-            tap("Accept");
-        } else {
-            restart();
-        }
-        waitForScene("menu");
-        step(2);
-    }
-
     int coins() { return prefs().getInt("Money"); }
     std::string shownCar() { return car_selection::instance->vehicleSetting[car_selection::instance->carnum].title; }
 

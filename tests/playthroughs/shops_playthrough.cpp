@@ -32,22 +32,9 @@ protected:
 
     /// A first run, from its consent to the garage.
     void intoTheGarage() {
-        launch();
-        waitForControl("Accept");
-        tap("Accept");
-        waitForScene("menu");
-        step(2);
+        reachMenu(true);
         tap("Garage");
         wait(1);
-    }
-
-    /// Watches the advert that a tap asked for to its end.
-    void watchAdvert() {
-        waitForText("Reward earned", 15);
-        hold("Close");
-        step(2);
-        release("Close");
-        step(3);
     }
 
     MaterialPtr bodyOf(int car) { return car_selection::instance->vehicleSetting[car].bodymat; }

@@ -27,26 +27,9 @@ protected:
     int coins() { return prefs().getInt("Money"); }
 
     void intoTheWorkshop(bool firstRun) {
-        if (firstRun) {
-            launch();
-            waitForControl("Accept");
-            tap("Accept");
-        } else {
-            restart();
-        }
-        waitForScene("menu");
-        step(2);
+        reachMenu(firstRun);
         tap("Three-car garage");
         wait(1);
-    }
-
-    /// Watches the advert that a tap asked for to its end.
-    void watchAdvert() {
-        waitForText("Reward earned", 15);
-        hold("Close");
-        step(2);
-        release("Close");
-        step(3);
     }
 
     MaterialPtr bodyOf(int car) { return textureController::instance->vehicleSetting[car].bodymat; }

@@ -30,6 +30,26 @@ void Playthrough::restart(std::string_view scene) {
     launch(scene);
 }
 
+void Playthrough::reachMenu(bool firstRun) {
+    if (firstRun) {
+        launch();
+        waitForControl("Accept");
+        tap("Accept");
+    } else {
+        restart();
+    }
+    waitForScene("menu");
+    step(2);
+}
+
+void Playthrough::watchAdvert() {
+    waitForText("Reward earned", 15);
+    hold("Close");
+    step(2);
+    release("Close");
+    step(3);
+}
+
 app::Game& Playthrough::game() {
     if (!running) throw PlayFailure("the game has not been launched");
     return *running;

@@ -25,6 +25,10 @@ protected:
     void quit();
     /// A new run on the same data folder.
     void restart(std::string_view scene = {});
+    /// Into the menu: on a first run past the consent form, else by a new run.
+    void reachMenu(bool firstRun);
+    /// Watches the rewarded advert that a tap asked for to its end.
+    void watchAdvert();
 
     app::Game& game();
     /// Those of the running game; between runs, those that the next will find.
