@@ -459,8 +459,9 @@ void openWorldManager::endSpiderMission() {
     show(msg, false);
     show(pickhandbtn, false);
     if (std::size_t(spider_level) < skorvllevels.size()) show(skorvllevels[std::size_t(spider_level)], false);
-    // The mission's end took the on-foot controls away, and a caught getaway vehicle the hero's view as well; free
-    // roam gives them back.
+    // The mission's end took the on-foot controls away, and a caught getaway vehicle the hero's view and the HUD's
+    // navigation as well; free roam gives them back.
+    showmap();
     if (const auto registry = vehicles::AIContoller::instance; registry && registry->playerCamera)
         if (const auto view = registry->playerCamera->object().get<Camera>()) view->setEnabled(true);
     if (const auto hud = vehicles::GameUI::instance; hud && hud->panels.playerControl)

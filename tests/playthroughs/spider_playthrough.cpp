@@ -343,6 +343,8 @@ TEST_F(SpiderPlaythrough, StandsInTheWayOfTheGetawayVanAndOfTheHitAndRunCar) {
         EXPECT_FALSE(driver->isEnabled());
         EXPECT_TRUE(world().findByName("Caught")->isActive()) << "the card is up";
         EXPECT_FALSE(orbit->object().get<Camera>()->isEnabled()) << "his view is off";
+        const Ref<Object> navigation = openworld::openWorldManager::instance->hudnav;
+        EXPECT_FALSE(navigation->isActive()) << "and the minimap and compass with it";
         if (level == 2) shot("spider-caught");
         waitUntil(
             "the reward", [&] { return canTap("Walk on"); }, 12);
@@ -353,6 +355,7 @@ TEST_F(SpiderPlaythrough, StandsInTheWayOfTheGetawayVanAndOfTheHitAndRunCar) {
         wait(1);
         EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
         EXPECT_TRUE(orbit->object().get<Camera>()->isEnabled()) << "his view is back";
+        EXPECT_TRUE(navigation->isActive());
         EXPECT_TRUE(canTap("Jump"));
     }
 }

@@ -156,6 +156,8 @@ void SpiderTriggermanager::catchVehicle(Object& vehicle) {
         hud->panels.playerControl->setActive(false);
     const Ref<openWorldManager> manager = openWorldManager::instance;
     if (manager && world().host().device.memoryMb() > roomyMemory) show(manager->containerholder, false);
+    // With his view gone, the minimap and compass would stand over the card.
+    if (manager) show(manager->hudnav, false);
     show(load);
 }
 
