@@ -1,6 +1,7 @@
 #include "platform/physics/sim/geometry.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -26,6 +27,16 @@ btPointCollector gapBetween(const Placed& a, const Placed& b) {
     btGjkPairDetector(a.shape, b.shape, &simplex, &depths).getClosestPoints(input, gap, nullptr);
     if (!gap.m_hasResult) gap.m_distance = -BT_LARGE_FLOAT;
     return gap;
+}
+
+/// Whether two shapes share a point. Only the gap between their cores is worked out, which is all that is needed:
+/// how deep an overlap goes takes several times as long to find.
+bool touch(const Placed& a, const Placed& b) {
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(a.shape, a.transform, b.shape, b.transform,
+                                   a.transform.getOrigin() - b.transform.getOrigin(), result))
+        return true; // The cores overlap, or are too close to tell apart.
+    return result.distance < a.shape->getMargin() + b.shape->getMargin();
 }
 
 /// Visits the corners, in the fixture's space, of its triangles near a box of the world.
@@ -156,8 +167,7 @@ std::optional<Touch> sweep(const Placed& mover, const btVector3& travel, const F
 
 bool overlaps(const Placed& volume, const Fixture& target) {
     bool found = false;
-    forPieces(target, boxOf(volume),
-              [&](const Placed& piece) { found = found || gapBetween(volume, piece).m_distance < 0; });
+    forPieces(target, boxOf(volume), [&](const Placed& piece) { found = found || touch(volume, piece); });
     return found;
 }
 
