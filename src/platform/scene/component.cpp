@@ -11,8 +11,8 @@ std::size_t kindCount = 0;
 
 } // namespace
 
-ComponentKind::ComponentKind(const std::type_info& type, Copier copier)
-    : name(typeName(type)), copy(copier), index(kindCount++) {}
+ComponentKind::ComponentKind(const std::type_info& type, Copier copier, bool isBehaviour)
+    : name(typeName(type)), copy(copier), index(kindCount++), behaviour(isBehaviour) {}
 
 Component::Component() = default;
 

@@ -13,6 +13,7 @@
 
 namespace korvanta::inline scene {
 
+class Behaviour;
 class Component;
 class Object;
 class World;
@@ -21,12 +22,13 @@ class World;
 struct ComponentKind {
     using Copier = std::unique_ptr<Component> (*)(const Component&);
 
-    ComponentKind(const std::type_info& type, Copier copier);
+    ComponentKind(const std::type_info& type, Copier copier, bool isBehaviour);
     template <class T> static ComponentKind& of();
 
     std::string name; ///< The class name, without the folder's namespace.
     Copier copy;      ///< Null for a class that cannot be copied.
     std::size_t index;
+    bool behaviour; ///< A rule of the game, which hears of physics events; known without a cast, as events are many.
     unsigned idlePasses = 0; ///< A bit for each kind of update that the class turned out not to override.
 };
 
@@ -122,14 +124,17 @@ private:
 };
 
 template <class T> ComponentKind& ComponentKind::of() {
-    static ComponentKind kind(typeid(T), []() -> Copier {
-        if constexpr (std::is_copy_constructible_v<T>)
-            return [](const Component& original) {
-                return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
-            };
-        else
-            return nullptr;
-    }());
+    static ComponentKind kind(
+        typeid(T),
+        []() -> Copier {
+            if constexpr (std::is_copy_constructible_v<T>)
+                return [](const Component& original) {
+                    return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
+                };
+            else
+                return nullptr;
+        }(),
+        std::is_base_of_v<Behaviour, T>);
     return kind;
 }
 
@@ -137,6 +142,8 @@ template <class T> ComponentKind& ComponentKind::of() {
 template <class T> T* componentAs(Component& component) {
     if constexpr (std::is_final_v<T>)
         return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    else if constexpr (std::is_same_v<T, Behaviour>)
+        return component.kind().behaviour ? static_cast<T*>(&component) : nullptr;
     else
         return dynamic_cast<T*>(&component);
 }
