@@ -14,6 +14,11 @@ std::size_t kindCount = 0;
 ComponentKind::ComponentKind(const std::type_info& type, Copier copier, bool isBehaviour)
     : name(typeName(type)), copy(copier), index(kindCount++), behaviour(isBehaviour) {}
 
+std::size_t ComponentKind::nextCastSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
 Component::Component() = default;
 
 Component::Component(const Component& original) : Referable(original), enabled(original.enabled) {}

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace korvanta::inline scene {
 
@@ -30,6 +31,14 @@ struct ComponentKind {
     std::size_t index;
     bool behaviour; ///< A rule of the game, which hears of physics events; known without a cast, as events are many.
     unsigned idlePasses = 0; ///< A bit for each kind of update that the class turned out not to override.
+
+    /// Whether `sample`, of this kind, is also a T: one cast finds out for the whole kind, as a cast that fails has
+    /// to search the class's bases and searches run for every part of every control on screen each frame.
+    template <class T> bool isAlso(Component& sample) const;
+
+private:
+    static std::size_t nextCastSlot();
+    mutable std::vector<signed char> alsoIs; ///< By the slot of the class cast to: 1 it is, -1 it is not, 0 unknown.
 };
 
 /// A part of an object. The platform's own parts derive from this; the game's rules derive from Behaviour.
@@ -138,6 +147,17 @@ template <class T> ComponentKind& ComponentKind::of() {
     return kind;
 }
 
+template <class T> bool ComponentKind::isAlso(Component& sample) const {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        static const std::size_t slot = nextCastSlot();
+        if (slot >= alsoIs.size()) alsoIs.resize(slot + 1);
+        if (alsoIs[slot] == 0) alsoIs[slot] = dynamic_cast<T*>(&sample) ? 1 : -1;
+        return alsoIs[slot] > 0;
+    }
+}
+
 /// Null unless `component` is a T. T may also be an interface that is no component.
 template <class T> T* componentAs(Component& component) {
     if constexpr (std::is_final_v<T>)
@@ -145,7 +165,7 @@ template <class T> T* componentAs(Component& component) {
     else if constexpr (std::is_same_v<T, Behaviour>)
         return component.kind().behaviour ? static_cast<T*>(&component) : nullptr;
     else
-        return dynamic_cast<T*>(&component);
+        return component.kind().template isAlso<T>(component) ? dynamic_cast<T*>(&component) : nullptr;
 }
 
 } // namespace korvanta::inline scene
