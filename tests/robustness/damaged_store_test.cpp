@@ -211,7 +211,9 @@ TEST_P(DamagedStore, TheGameReachesTheMenuAndTheCityAndKeepsWhatWasNotDamaged) {
     if (isDamaged(settingsFile)) {
         const std::string before = bytesOf(prefsFile);
         EXPECT_THAT([&] { launch(); },
-                    testing::ThrowsMessage<LaunchError>(testing::HasSubstr(at(settingsFile).string())));
+                    testing::ThrowsMessage<LaunchError>(
+                        testing::AllOf(testing::HasSubstr(at(settingsFile).string()), testing::HasSubstr("at line"))))
+            << "it says where the file goes wrong";
         EXPECT_EQ(bytesOf(settingsFile), damaged[std::string(settingsFile)]) << "the game never writes it";
         EXPECT_EQ(bytesOf(prefsFile), before) << "a refused start changes nothing";
         return;
