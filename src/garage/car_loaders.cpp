@@ -49,8 +49,9 @@ void showChild(Object& holder, int shown, bool only) {
 /// The livery that the painter saved for the car, from its copy in the data folder.
 TexturePtr savedLivery(const DataFolder& files, const Preferences& prefs, int car) {
     if (prefs.getInt(keys::customTexture(car)) != 1) return nullptr;
-    const int slot = prefs.getInt(keys::livery(car)) - keys::liverySlotBase;
-    if (slot < 0) return nullptr;
+    const int stored = prefs.getInt(keys::livery(car));
+    if (stored < keys::liverySlotBase) return nullptr;
+    const int slot = stored - keys::liverySlotBase;
     std::optional<Bitmap> picture = loadSavedPicture(files, keys::liveryFile(car, slot));
     if (!picture) return nullptr;
     auto texture = std::make_shared<Texture>();

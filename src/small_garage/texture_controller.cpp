@@ -66,7 +66,7 @@ void textureController::update() {
         runonce = true;
         if (prefs().getInt(keys::finish) == keys::textureFinish && prefs().getInt(keys::textureApplied(W())) > 0) {
             back();
-            prefs().setInt(keys::textureCounter, prefs().getInt(keys::textureCounter) + 1);
+            prefs().addInt(keys::textureCounter, 1);
         }
     }
     if (rewardArrived(flagitem)) {

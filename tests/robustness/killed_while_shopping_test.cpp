@@ -52,9 +52,10 @@ void prepare(const fs::path& folder) {
     ASSERT_TRUE(prefs.flush());
 }
 
-/// The game of a child process: into the workshop, then buys the whole list through its buttons, telling the parent
-/// by a byte on `tell` when the shopping starts ('S') and when all is bought ('D'). Never returns.
-[[noreturn]] void shop(const fs::path& folder, int tell) {
+/// The game of a child process: into the workshop, where it tells the parent by a byte on `tell` that it is ready
+/// ('S') and waits for a byte on `go`; then it buys the whole list through its buttons, and tells when all is bought
+/// and saved ('D'). Never returns.
+[[noreturn]] void shop(const fs::path& folder, int tell, int go) {
     try {
         app::Options options;
         options.dataDir = folder;
@@ -68,7 +69,8 @@ void prepare(const fs::path& folder) {
         player.wait(1);
         if (player.canTap("Enter the workshop")) player.tap("Enter the workshop");
         player.wait(0.5f);
-        if (::write(tell, "S", 1) != 1) _exit(3);
+        char ignored = 0;
+        if (::write(tell, "S", 1) != 1 || ::read(go, &ignored, 1) != 1) _exit(3);
         std::string page;
         for (const Item& item : shoppingList()) {
             if (item.page != page) {
@@ -94,27 +96,23 @@ void prepare(const fs::path& folder) {
 struct Shopper {
     TemporaryFolder folder;
     pid_t pid = -1;
-    int heard = -1;
+    int heard = -1, go = -1;
 
     void start() {
         prepare(folder.path());
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
+        int up[2], down[2];
+        ASSERT_EQ(::pipe(up), 0);
+        ASSERT_EQ(::pipe(down), 0);
         pid = fork();
         if (pid == 0) {
-            ::close(pipe[0]);
-            shop(folder.path(), pipe[1]);
+            ::close(up[0]);
+            ::close(down[1]);
+            shop(folder.path(), up[1], down[0]);
         }
-        ::close(pipe[1]);
-        heard = pipe[0];
-    }
-
-    /// The next byte that the shopper tells, or 0 when it ended or said nothing for a minute.
-    char hear() const {
-        pollfd waiting{.fd = heard, .events = POLLIN};
-        char told = 0;
-        if (::poll(&waiting, 1, 60'000) != 1 || ::read(heard, &told, 1) != 1) return 0;
-        return told;
+        ::close(up[1]);
+        ::close(down[0]);
+        heard = up[0];
+        go = down[1];
     }
 
     /// Kills it and waits for it; false when it had ended on its own.
@@ -123,9 +121,45 @@ struct Shopper {
         int status = 0;
         ::waitpid(pid, &status, 0);
         ::close(heard);
+        ::close(go);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 };
+
+using Shoppers = std::vector<std::unique_ptr<Shopper>>;
+
+/// Waits until every shopper has told `what`, and gives back when each did. Fails after a minute of silence.
+std::vector<Clock::time_point> hearAll(const Shoppers& shoppers, char what) {
+    std::vector<Clock::time_point> told(shoppers.size());
+    std::vector<pollfd> waiting;
+    for (const auto& shopper : shoppers) waiting.push_back({.fd = shopper->heard, .events = POLLIN});
+    for (std::size_t left = shoppers.size(); left > 0;) {
+        if (::poll(waiting.data(), waiting.size(), 60'000) <= 0) throw std::runtime_error("a shopper fell silent");
+        for (std::size_t k = 0; k < waiting.size(); ++k) {
+            if (!(waiting[k].revents & (POLLIN | POLLHUP))) continue;
+            char byte = 0;
+            if (::read(waiting[k].fd, &byte, 1) != 1 || byte != what)
+                throw std::runtime_error(fmt::format("a shopper ended before it told '{}'", what));
+            told[k] = Clock::now();
+            waiting[k].fd = -1;
+            --left;
+        }
+    }
+    return told;
+}
+
+/// Starts shoppers side by side, and once all are in the workshop lets them shop; gives back when each began.
+std::vector<Clock::time_point> startShopping(Shoppers& shoppers, int count) {
+    for (int k = 0; k < count; ++k) shoppers.push_back(std::make_unique<Shopper>());
+    for (const auto& shopper : shoppers) shopper->start();
+    hearAll(shoppers, 'S');
+    std::vector<Clock::time_point> begun;
+    for (const auto& shopper : shoppers) {
+        if (::write(shopper->go, "G", 1) != 1) throw std::runtime_error("a shopper cannot be told to go");
+        begun.push_back(Clock::now());
+    }
+    return begun;
+}
 
 /// What is stored agrees when the items owned are the first of the list, and the coins are what they cost.
 void expectAgreement(const fs::path& folder, const std::vector<Item>& items, std::size_t* owned = nullptr) {
@@ -144,43 +178,44 @@ void expectAgreement(const fs::path& folder, const std::vector<Item>& items, std
 
 TEST(KilledWhileShopping, CoinsAndItemsAlwaysAgree) {
     const std::vector<Item> items = shoppingList();
-    // A whole shopping trip first, to learn how long it lasts on this machine.
-    Shopper whole;
-    whole.start();
-    ASSERT_EQ(whole.hear(), 'S');
-    const Clock::time_point begun = Clock::now();
-    ASSERT_EQ(whole.hear(), 'D');
-    const auto trip = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun);
-    ASSERT_TRUE(whole.kill());
-    std::size_t owned = 0;
-    expectAgreement(whole.folder.path(), items, &owned);
-    ASSERT_EQ(owned, items.size());
-
-    // Then 200 killed at random moments of it, a few side by side.
     constexpr int kills = 200, sideBySide = 4;
+    // Whole shopping trips first, side by side as the killed ones are, to learn how long one lasts.
+    Shoppers whole;
+    const std::vector<Clock::time_point> begun = startShopping(whole, sideBySide);
+    const std::vector<Clock::time_point> done = hearAll(whole, 'D');
+    auto trip = Clock::duration::max();
+    for (int k = 0; k < sideBySide; ++k) {
+        trip = std::min(trip, done[std::size_t(k)] - begun[std::size_t(k)]);
+        ASSERT_TRUE(whole[std::size_t(k)]->kill());
+        std::size_t owned = 0;
+        expectAgreement(whole[std::size_t(k)]->folder.path(), items, &owned);
+        ASSERT_EQ(owned, items.size());
+    }
+
+    // Then the others, each killed at a random moment of its trip.
     Random random(7);
+    const int longest = int(std::chrono::duration_cast<std::chrono::microseconds>(trip).count());
     std::size_t least = items.size(), most = 0;
     for (int round = 0; round < kills / sideBySide; ++round) {
-        std::vector<std::unique_ptr<Shopper>> shoppers;
-        std::vector<Clock::time_point> deadlines;
-        for (int k = 0; k < sideBySide; ++k) shoppers.push_back(std::make_unique<Shopper>());
-        for (const auto& shopper : shoppers) shopper->start();
-        for (const auto& shopper : shoppers) {
-            ASSERT_EQ(shopper->hear(), 'S');
-            deadlines.push_back(Clock::now() + std::chrono::microseconds(random.range(0, int(trip.count()))));
-        }
-        for (int k = 0; k < sideBySide; ++k) {
-            std::this_thread::sleep_until(deadlines[std::size_t(k)]);
-            ASSERT_TRUE(shoppers[std::size_t(k)]->kill()) << "the shopper ended before it was killed";
+        Shoppers shoppers;
+        std::vector<std::pair<Clock::time_point, Shopper*>> deadlines;
+        for (int k = 0; const Clock::time_point begins : startShopping(shoppers, sideBySide))
+            deadlines.emplace_back(begins + std::chrono::microseconds(random.range(0, longest)),
+                                   shoppers[std::size_t(k++)].get());
+        std::ranges::sort(deadlines, {}, &std::pair<Clock::time_point, Shopper*>::first);
+        for (const auto& [deadline, shopper] : deadlines) {
+            std::this_thread::sleep_until(deadline);
+            ASSERT_TRUE(shopper->kill()) << "the shopper ended before it was killed";
         }
         for (const auto& shopper : shoppers) {
+            std::size_t owned = 0;
             expectAgreement(shopper->folder.path(), items, &owned);
             least = std::min(least, owned);
             most = std::max(most, owned);
         }
     }
     EXPECT_LT(least, 3) << "some were killed early in the trip";
-    EXPECT_GT(most, items.size() - 5) << "and some late";
+    EXPECT_GT(most, items.size() - 10) << "and some late";
 }
 
 } // namespace
