@@ -60,7 +60,7 @@ void bowCameraOff() {
 }
 
 void addScore(Preferences& prefs, int points) {
-    prefs.setInt(keys::currentScore, prefs.getInt(keys::currentScore) + points);
+    prefs.addInt(keys::currentScore, points);
     if (Archergamemanager::instance) Archergamemanager::instance->updatepoints();
 }
 

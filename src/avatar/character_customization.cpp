@@ -141,7 +141,9 @@ void BlendshapeManager::parseBlendshapes() {
 void BlendshapeManager::setBlendshape(const std::string& name, float value) {
     const auto found = std::ranges::find(blendshapeNames, name);
     if (found == blendshapeNames.end() || !mesh) return;
-    mesh->setBlendShapeWeight(int(found - blendshapeNames.begin()), value * SkinnedMeshRenderer::fullWeight);
+    // The creator's sliders reach one full weight either way; a stored weight beyond is no look that it makes.
+    mesh->setBlendShapeWeight(int(found - blendshapeNames.begin()),
+                              std::clamp(value, -1.f, 1.f) * SkinnedMeshRenderer::fullWeight);
 }
 
 void ScaleCharacter::SetHeight(float h) {

@@ -14,6 +14,8 @@ constexpr std::string_view transparentTexture = "T_Transparent";
 
 constexpr std::string_view mainTint = "_Tint", redTint = "_Tint_R", greenTint = "_Tint_G", blueTint = "_Tint_B";
 constexpr std::string_view print = "_Print";
+/// The creator's sliders keep height and width within a tenth of the model's.
+constexpr float largestBodyScale = 2;
 
 template <class T> bool inRange(int index, const std::vector<T>& items) {
     return index >= 0 && std::size_t(index) < items.size();
@@ -207,8 +209,8 @@ void CharacterCustomization::setFloatProperty(const Vestara_Property& p, bool sa
     for (const MaterialPtr& material : getRelevantMaterials(p.materialIndex, p.meshTag))
         material->setNumber(p.propertyName, p.floatValue);
     const bool height = p.propertyName == "Height", width = p.propertyName == "Width";
-    // A body of no size, or turned inside out, is not a look.
-    if ((height || width) && p.floatValue > 0)
+    // A body of no size, turned inside out or twice its model's size is not a look.
+    if ((height || width) && p.floatValue > 0 && p.floatValue < largestBodyScale)
         for (const Ref<ScaleCharacter>& scaler : object().getAllInChildren<ScaleCharacter>(Search::IncludeInactive))
             height ? scaler->SetHeight(p.floatValue) : scaler->SetWidth(p.floatValue);
     if (save) saveProperty(StoredCharacterData.FloatProperties, p);

@@ -9,7 +9,7 @@
 #include "platform/render/light.h"
 #include "platform/render/text_renderer.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/png_codec.h"
+#include "platform/storage/gallery.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
 #include "vehicles/controller/car_controller.h"
@@ -49,11 +49,10 @@ void showChild(Object& holder, int shown, bool only) {
 /// The livery that the painter saved for the car, from its copy in the data folder.
 TexturePtr savedLivery(const DataFolder& files, const Preferences& prefs, int car) {
     if (prefs.getInt(keys::customTexture(car)) != 1) return nullptr;
-    const int slot = prefs.getInt(keys::livery(car)) - keys::liverySlotBase;
-    if (slot < 0) return nullptr;
-    const std::optional<std::string> bytes = files.read(keys::liveryFile(car, slot));
-    if (!bytes) return nullptr;
-    std::optional<Bitmap> picture = decodePng(*bytes, 4096);
+    const int stored = prefs.getInt(keys::livery(car));
+    if (stored < keys::liverySlotBase) return nullptr;
+    const int slot = stored - keys::liverySlotBase;
+    std::optional<Bitmap> picture = loadSavedPicture(files, keys::liveryFile(car, slot));
     if (!picture) return nullptr;
     auto texture = std::make_shared<Texture>();
     texture->bitmap = std::move(*picture);

@@ -165,8 +165,7 @@ void TexturePainter::loadimage(int slot) {
         object().setActive(false);
         return;
     }
-    const std::optional<std::string> bytes = files().read(savePath);
-    std::optional<Bitmap> picture = bytes ? decodePng(*bytes, Gallery::largestSide) : std::nullopt;
+    std::optional<Bitmap> picture = loadSavedPicture(files(), savePath);
     if (picture) {
         auto texture = std::make_shared<Texture>();
         texture->bitmap = std::move(*picture);

@@ -30,7 +30,7 @@ void collectcoins::onTriggerEnter(Collider& other) {
     if (source) source->playOneShot(clip);
     if (const auto dashboard = vehicles::Zelt_UIDashboardDisplay::instance; dashboard && dashboard->fx_coins)
         if (const auto sparkle = dashboard->fx_coins->get<ParticleSystem>()) sparkle->play();
-    prefs().setInt(common::keys::totalScore, prefs().getInt(common::keys::totalScore) + 1);
+    prefs().addInt(common::keys::totalScore, 1);
 }
 
 void coingenerate::onTriggerEnter(Collider& other) {

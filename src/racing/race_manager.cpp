@@ -4,6 +4,7 @@
 #include "openworld/open_world_manager.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -78,7 +79,7 @@ void RaceManager::LoadRacePreferences() {
     if (stored.has("PlayerName") && !stored.getString("PlayerName").empty())
         playerName = stored.getString("PlayerName");
     if (stored.has("Laps")) totalLaps = stored.getInt("Laps");
-    if (stored.has("Opponents")) totalRacers = stored.getInt("Opponents") + 1;
+    if (stored.has("Opponents")) totalRacers = saturatingAdd(stored.getInt("Opponents"), 1);
     if (stored.has("RaceType")) parseRaceType(stored.getString("RaceType"), _raceType);
 }
 
@@ -499,7 +500,7 @@ Routine TimeTrialConfig::StartTimeTrial() {
 // The kit's purse ----------------------------------------------------------------------------------------------------
 
 void PlayerData::AddCurrency(Preferences& prefs, int amount) {
-    currency = prefs.getInt(currencyKey, currency) + amount;
+    currency = saturatingAdd(prefs.getInt(currencyKey, currency), amount);
     SaveCurrency(prefs);
 }
 

@@ -181,7 +181,7 @@ void PlayerScuba::onTriggerEnter(Collider& other) {
             if (checkpoints == goal)
                 endWith(met, 1);
             else if (checkpoints < goal)
-                prefs().setInt(keys::cash, prefs().getInt(keys::cash) + cashPerCheckpoint);
+                prefs().addInt(keys::cash, cashPerCheckpoint);
         }
     } else if (met.hasTag(tags::shark)) {
         if (const auto shark = met.getInParents<Animator>()) shark->setTrigger("Attack");
@@ -199,7 +199,7 @@ void PlayerScuba::onTriggerEnter(Collider& other) {
             if (count == goal)
                 endWith(met, 1);
             else if (count < goal)
-                prefs().setInt(keys::cash, prefs().getInt(keys::cash) + cashPerCoin);
+                prefs().addInt(keys::cash, cashPerCoin);
         }
     } else if (met.hasTag(tags::finish)) {
         timerIsRunning = false;

@@ -1,10 +1,7 @@
 #include "small_garage/texture_controller.h"
 
 #include "garage/shop_common.h"
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
 #include "platform/storage/gallery.h"
-#include "platform/storage/png_codec.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
 #include "small_garage/keys.h"
@@ -69,7 +66,7 @@ void textureController::update() {
         runonce = true;
         if (prefs().getInt(keys::finish) == keys::textureFinish && prefs().getInt(keys::textureApplied(W())) > 0) {
             back();
-            prefs().setInt(keys::textureCounter, prefs().getInt(keys::textureCounter) + 1);
+            prefs().addInt(keys::textureCounter, 1);
         }
     }
     if (rewardArrived(flagitem)) {
@@ -129,13 +126,9 @@ void textureController::loadLivery() {
         }
         return;
     }
-    const std::optional<std::string> bytes = files().read(savePath);
-    std::optional<Bitmap> picture = bytes ? decodePng(*bytes, Gallery::largestSide) : std::nullopt;
-    if (!picture) {
-        // A picture that cannot be read leaves the car as it is.
-        log::debug("the livery " + savePath + " could not be read");
-        return;
-    }
+    // A picture that cannot be read leaves the car as it is.
+    std::optional<Bitmap> picture = loadSavedPicture(files(), savePath);
+    if (!picture) return;
     if (!painted) return;
     auto texture = std::make_shared<Texture>();
     texture->bitmap = std::move(*picture);

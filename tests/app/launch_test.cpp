@@ -73,6 +73,18 @@ TEST(Launch, TheProbeDrawsWithoutChangingTheGame) {
     EXPECT_THAT(launch("./korvanta-probe --seconds 0.1 --shot /proc/shot.png").output, HasSubstr("cannot write"));
 }
 
+TEST(Launch, TheSameSeedPlaysTheSameCityDrawnOrNot) {
+    const auto stateAfter = [](std::uint64_t seed, const char* drawing) {
+        const std::string options =
+            fmt::format("--scene openworld --monkey --seconds 5 --size 320x240 --seed {} {}", seed, drawing);
+        return Json::parse(launch("./korvanta-probe " + options).output).value_or(Json{})["state_hash"].asString();
+    };
+    const std::string undrawn = stateAfter(5, "");
+    EXPECT_EQ(undrawn, stateAfter(5, "--draw"));
+    EXPECT_EQ(undrawn, stateAfter(5, ""));
+    EXPECT_NE(undrawn, stateAfter(6, "")) << "another seed plays another game";
+}
+
 TEST(Launch, TheGameEndsCleanlyOnASignal) {
     for (const char* signal : {"TERM", "INT"}) {
         const TemporaryFolder data;

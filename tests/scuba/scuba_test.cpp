@@ -6,6 +6,8 @@
 #include "scuba/diver.h"
 #include "support/world_test.h"
 
+#include <climits>
+
 namespace korvanta::scuba {
 namespace {
 
@@ -93,6 +95,14 @@ TEST_F(ScubaTest, ALevelWithARingGoalEndsAtItsRingAndPaysForThoseBefore) {
     EXPECT_EQ(prefs.getInt(keys::cash), 10 * PlayerScuba::cashPerCheckpoint);
     swimThrough(tags::checkpoint);
     EXPECT_FALSE(rules->timerIsRunning);
+}
+
+TEST_F(ScubaTest, CashStopsAtTheLargestNumber) {
+    prefs.setInt(keys::scubaLevel, 6);
+    prefs.setInt(keys::cash, INT_MAX);
+    rules->timerIsRunning = true;
+    swimThrough(tags::checkpoint);
+    EXPECT_EQ(prefs.getInt(keys::cash), INT_MAX);
 }
 
 TEST_F(ScubaTest, WhileHeEatsTheStickDoesNothing) {

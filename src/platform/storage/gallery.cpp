@@ -1,6 +1,9 @@
 #include "platform/storage/gallery.h"
 
+#include "platform/core/log.h"
 #include "platform/storage/png_codec.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -49,6 +52,15 @@ std::optional<Bitmap> Gallery::loadImage(std::string_view path, int maxSide) con
     if (!bytes) return std::nullopt;
     const int side = maxSide < 0 ? largestSide : std::min(maxSide, largestSide);
     return decodePng(*bytes, side);
+}
+
+std::optional<Bitmap> loadSavedPicture(const DataFolder& files, std::string_view name) {
+    if (!files.exists(name)) return std::nullopt;
+    const std::optional<std::string> bytes = files.read(name, largestFile);
+    if (std::optional<Bitmap> picture = bytes ? decodePng(*bytes, Gallery::largestSide) : std::nullopt) return picture;
+    log::problem(fmt::format("{} is damaged and was set aside as {}", name,
+                             files.setAside(name).value_or("nothing, because it cannot be renamed")));
+    return std::nullopt;
 }
 
 } // namespace korvanta::inline storage

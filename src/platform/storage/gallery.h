@@ -38,4 +38,8 @@ private:
     const DataFolder& files;
 };
 
+/// A picture that the game saved as a file of the data folder, such as a car's livery. Nothing when there is no such
+/// file; one that is no picture, or larger than the gallery's largest, is set aside as damaged.
+std::optional<Bitmap> loadSavedPicture(const DataFolder& files, std::string_view name);
+
 } // namespace korvanta::inline storage

@@ -40,14 +40,26 @@ Json::Json(float number) {
     value = static_cast<float>(widened) == number ? widened : number;
 }
 
-std::optional<Json> Json::parse(std::string_view text) {
+std::optional<Json> Json::parse(std::string_view text, std::string* problem) {
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, Document::parse_event_t, Document&) {
         return !(tooDeep |= depth > deepest);
     };
-    const Document document = Document::parse(text, watchDepth, false);
-    if (tooDeep || document.is_discarded()) return std::nullopt;
-    return fromDocument(document);
+    if (!problem) {
+        const Document document = Document::parse(text, watchDepth, false);
+        if (tooDeep || document.is_discarded()) return std::nullopt;
+        return fromDocument(document);
+    }
+    try {
+        const Document document = Document::parse(text, watchDepth, true);
+        if (!tooDeep && !document.is_discarded()) return fromDocument(document);
+        *problem = fmt::format("it is nested more than {} deep", deepest);
+    } catch (const nlohmann::json::parse_error& error) {
+        // Its text starts with the library's own code in brackets, which says nothing to a reader.
+        const std::string_view what = error.what();
+        *problem = what.substr(std::min(what.find("] ") + 2, what.size()));
+    }
+    return std::nullopt;
 }
 
 std::string Json::toText(Style style) const {

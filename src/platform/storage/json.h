@@ -31,8 +31,8 @@ public:
     /// `Json::Record{{"Name", name}, {"Size", 2}}`
     Json(Record fields) : value(std::move(fields)) {}
 
-    /// Nothing for text that is not JSON or is nested absurdly deep.
-    static std::optional<Json> parse(std::string_view text);
+    /// Nothing for text that is not JSON or is nested absurdly deep; then `problem`, if given, says where it fails.
+    static std::optional<Json> parse(std::string_view text, std::string* problem = nullptr);
     std::string toText(Style style = Style::Compact) const;
 
     bool isNull() const { return value.index() == 0; }

@@ -4,7 +4,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,21 +28,28 @@ std::string toText(const PreferenceValues& values) {
     return Json(std::move(fields)).toText(Json::Style::Pretty) + '\n';
 }
 
-std::optional<PreferenceValues> fromText(std::string_view text) {
+/// What a file holds: its values, and the keys that held something that no preference is (a switch, a list, a
+/// record or nothing), which are left out so that the rest is kept.
+struct Contents {
+    PreferenceValues values;
+    std::vector<std::string> strays;
+};
+
+std::optional<Contents> fromText(std::string_view text) {
     const std::optional<Json> record = Json::parse(text);
     if (!record || !record->isRecord()) return std::nullopt;
-    PreferenceValues values;
+    Contents contents;
     for (const auto& [key, value] : record->fields()) {
         if (value.isInteger())
-            values[key] = value.asInt();
+            contents.values[key] = value.asInt();
         else if (value.isNumber())
-            values[key] = value.asFloat();
+            contents.values[key] = value.asFloat();
         else if (value.isString())
-            values[key] = value.asString();
+            contents.values[key] = value.asString();
         else
-            return std::nullopt;
+            contents.strays.push_back(key);
     }
-    return values;
+    return contents;
 }
 
 } // namespace
@@ -60,18 +67,25 @@ PreferenceFile::~PreferenceFile() {
 
 PreferenceValues PreferenceFile::load() {
     const std::string text = folder.read(name).value_or("");
-    if (std::optional<PreferenceValues> values = fromText(text)) {
-        onDisk = text;
-        return std::move(*values);
+    if (std::optional<Contents> contents = fromText(text)) {
+        if (contents->strays.empty()) {
+            onDisk = text;
+        } else {
+            log::problem(fmt::format("{} was set aside as {}: {} held no preference and start afresh", name,
+                                     folder.setAside(name).value_or("nothing, because it cannot be renamed"),
+                                     fmt::join(contents->strays, ", ")));
+            save(contents->values);
+        }
+        return std::move(contents->values);
     }
-    const std::optional<PreferenceValues> copy = fromText(folder.read(copyName).value_or(""));
+    const std::optional<Contents> copy = fromText(folder.read(copyName).value_or(""));
     if (folder.exists(name))
         log::problem(fmt::format("{} is damaged and was set aside as {}; {}", name,
                                  folder.setAside(name).value_or("nothing, because it cannot be renamed"),
                                  copy ? "using the last good copy" : "starting afresh"));
     if (!copy && folder.exists(copyName)) folder.setAside(copyName);
-    if (copy) save(*copy);
-    return copy.value_or(PreferenceValues{});
+    if (copy) save(copy->values);
+    return copy ? copy->values : PreferenceValues{};
 }
 
 void PreferenceFile::save(PreferenceValues snapshot) {

@@ -63,6 +63,23 @@ TEST_F(Storage, ADamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(files.read("preferences.json.damaged2"), "[]");
 }
 
+TEST_F(Storage, AKeyThatHoldsNoPreferenceIsResetAloneAndTheFileSetAside) {
+    const std::string damaged = R"({"Money": true, "name": "Zoya", "level": [3], "volume": 0.5, "car": null})";
+    ASSERT_TRUE(files.write(PreferenceFile::name, damaged));
+    testing::internal::CaptureStderr();
+    {
+        const Preferences prefs(files);
+        EXPECT_EQ(prefs.getString("name"), "Zoya");
+        EXPECT_EQ(prefs.getFloat("volume"), 0.5f);
+        EXPECT_FALSE(prefs.has("Money") || prefs.has("level") || prefs.has("car"));
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Money, level, car"));
+    EXPECT_EQ(files.read("preferences.json.damaged"), damaged);
+    EXPECT_EQ(files.read(PreferenceFile::name), files.read(PreferenceFile::copyName)) << "the rest is saved at once";
+    EXPECT_EQ(Preferences(files).getString("name"), "Zoya");
+    EXPECT_FALSE(files.exists("preferences.json.damaged2"));
+}
+
 TEST_F(Storage, AFailedSaveIsReportedAndTriedAgain) {
     const std::filesystem::path obstacle = scratch.path() / "preferences.json.tmp";
     std::filesystem::create_directory(obstacle);
