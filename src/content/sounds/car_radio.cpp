@@ -18,7 +18,7 @@ radiomanager& buildRadio(Object& holder) {
     radio.radiosound_number = sounds::radioTunes();
     radio.car_alram = sounds::carAlarm();
     // A station takes a few tenths of a second to make: done meanwhile, the first play or change need not wait.
-    for (const AudioClipPtr& station : radio.radiosound_number) station->prepare();
+    radio.keepReady(radio.storedStation());
     return radio;
 }
 

@@ -20,6 +20,10 @@ void AudioClip::prepare() const {
     if (made.empty() && !making.valid()) making = std::async(std::launch::async, [this] { return quantise(); });
 }
 
+void AudioClip::release() const {
+    if (!making.valid()) made = {};
+}
+
 std::vector<std::int16_t> AudioClip::quantise() const {
     const std::vector<float> exact = make();
     std::vector<std::int16_t> rounded(count);

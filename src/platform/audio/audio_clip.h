@@ -27,6 +27,8 @@ public:
     /// Starts making the samples on a thread of its own, so that the first play need not wait for them. Call it from
     /// the game's thread only, and only for a clip whose making reads nothing that the game changes.
     void prepare() const;
+    /// Lets go of the samples, which are made again when next needed. Samples still being made are kept.
+    void release() const;
 
 private:
     std::string label;

@@ -27,9 +27,13 @@ struct Graphics::State {
     /// Once for each scene and quality level.
     void warmUp(Camera& camera, const gl::Target& target) {
         const std::pair now(camera.world().scenes().loadCount(), camera.world().system<Quality>().level());
-        if (std::exchange(warmedFor, now) == now) return;
+        const std::pair before = std::exchange(warmedFor, now);
+        if (before == now) return;
         const std::pair counted(gpu.drawCalls, gpu.triangles);
+        const unsigned firstPass = gpu.passCount + 1;
         gl::CameraPass(gpu, camera, target, &shadows).warmUp();
+        // The lit variants of the level left behind: they come back with the next warm-up if the level does.
+        if (before.second != now.second) gpu.dropLitProgramsUnusedSince(firstPass);
         std::tie(gpu.drawCalls, gpu.triangles) = counted;
     }
 

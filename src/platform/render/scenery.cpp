@@ -40,6 +40,15 @@ void append(Mesh& merged, const Mesh& part, int section, const Mat4& placing) {
     }
 }
 
+/// Gives up the room that a merged mesh's lists kept for growing: most blocks wait long before they are drawn.
+void trim(Mesh& merged) {
+    merged.positions.shrink_to_fit();
+    merged.normals.shrink_to_fit();
+    merged.uvs.shrink_to_fit();
+    merged.colors.shrink_to_fit();
+    merged.indices.shrink_to_fit();
+}
+
 class Merger {
 public:
     Merger(Object& top, float size) : root(top), toRoot(inverse(top.matrix())), blockSize(size) {}
@@ -55,6 +64,13 @@ public:
                     append(*block.farMeshes[level].mesh, *far, section, placing);
         }
         part.setEnabled(false);
+    }
+
+    void trimBlocks() {
+        for (const auto& [kind, block] : blocks) {
+            trim(*block->mesh);
+            for (const DetailLevel& level : block->farMeshes) trim(*level.mesh);
+        }
     }
 
 private:
@@ -102,6 +118,7 @@ void mergeScenery(Object& root, float blockSize) {
     Merger merger(root, blockSize);
     for (const Ref<MeshRenderer>& part : root.getAllInChildren<MeshRenderer>())
         if (canMerge(*part)) merger.take(*part);
+    merger.trimBlocks();
 }
 
 } // namespace korvanta::inline render

@@ -13,9 +13,21 @@ constexpr float alarmVolume = 5;
 } // namespace
 
 void radiomanager::start() {
-    const int stored = prefs().getInt(keys::audionumber);
-    audionumber = stored >= 0 && stored < stationCount ? stored : 0;
+    audionumber = storedStation();
     radiosets();
+}
+
+int radiomanager::storedStation() const {
+    const int stored = prefs().getInt(keys::audionumber);
+    return stored >= 0 && stored < stationCount ? stored : 0;
+}
+
+void radiomanager::keepReady(int station) const {
+    for (int n = 0; n < std::min(stationCount, radiosound_number.count()); ++n) {
+        const AudioClip& clip = *radiosound_number[n];
+        const bool reachable = n == station || n == nextStation(station) || n == 0 || n == drivingStation;
+        reachable ? clip.prepare() : clip.release();
+    }
 }
 
 void radiomanager::radiosets() {
@@ -56,6 +68,7 @@ void radiomanager::carlock() { radio->playOneShot(car_alram, alarmVolume); }
 void radiomanager::tune(int station) {
     radio->clip = radiosound_number[station];
     radio->play();
+    keepReady(station);
 }
 
 void radiomanager::lockButton() {

@@ -36,6 +36,12 @@ public:
     /// Plays the current station and starts the timer that moves on to the next when it has had time to end.
     void radiosets();
 
+    /// Starts making the stations that may follow `station` (the next, the first and the driving station) and lets
+    /// the others go, as each holds more than a minute of sound.
+    void keepReady(int station) const;
+    /// The station kept from the last visit.
+    int storedStation() const;
+
     static int nextStation(int station) { return station < stationCount - 1 ? station + 1 : 0; }
 
 private:

@@ -125,6 +125,21 @@ TEST_F(Silence, PlaybackFollowsTheClockWithoutADevice) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST(Clip, ALetGoClipIsMadeAgainTheSameWhenNextNeeded) {
+    int made = 0;
+    const AudioClip clip("count", 0.01f, [&made] {
+        ++made;
+        return std::vector<float>(320, 0.5f);
+    });
+    clip.prepare();
+    const std::vector<std::int16_t> first = clip.samples();
+    clip.release();
+    EXPECT_EQ(clip.samples(), first);
+    EXPECT_EQ(made, 2);
+    clip.samples();
+    EXPECT_EQ(made, 2) << "kept once made";
+}
+
 TEST(Synth, LoopsJoinUpAndMusicStaysInRange) {
     const AudioClipPtr drone = tone(100);
     EXPECT_NEAR(drone->at(0), drone->at(drone->samples().size() - 1), 0.02f);

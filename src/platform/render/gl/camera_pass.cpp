@@ -49,6 +49,7 @@ void CameraPass::gather() {
 
 void CameraPass::begin() {
     const bool wanted = view.quality.shadows != SunShadows::None && lamps.sun.castsShadows && lamps.sun.toSun.y > 0;
+    if (shadows && !wanted) shadows->release();
     if (shadows && !(wanted && shadows->update(gpu, stage, view, lamps.sun.toSun))) shadows = nullptr;
     number = ++gpu.passCount;
     gpu.aim(target, camera.viewport);

@@ -65,6 +65,15 @@ Program& Gpu::use(const Variant& variant) {
     return program;
 }
 
+void Gpu::dropLitProgramsUnusedSince(unsigned pass) {
+    std::erase_if(programs, [&](const auto& entry) {
+        const auto& [variant, program] = entry;
+        const bool unused = variant.lit && program.lastPass < pass;
+        if (unused && currentProgram == &program) currentProgram = nullptr;
+        return unused;
+    });
+}
+
 void Gpu::set(const Raster& raster) {
     if (std::exchange(currentRaster, raster) == raster) return;
     setBlend(raster.blend);

@@ -37,6 +37,8 @@ public:
     void clear(std::optional<Color> color);
     void clear(const Target& target, Color color);
     Program& use(const Variant& variant);
+    /// Lets go of the lit programs that no pass has drawn with since `pass`, such as those of a quality level left.
+    void dropLitProgramsUnusedSince(unsigned pass);
     void set(const Raster& raster);
     /// From the bound mesh.
     void draw(std::size_t first, std::size_t count) { drawIndexed(first * sizeof(std::uint32_t), count); }

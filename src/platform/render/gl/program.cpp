@@ -69,6 +69,11 @@ Program::Program(const Variant& variant) : id(glCreateProgram()) {
     GLint linked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (!linked) fail("a shader does not link");
+    // Linked, the program needs its stages no more; they were marked for deletion, so detaching lets them go.
+    GLuint stages[2];
+    GLsizei count = 0;
+    glGetAttachedShaders(id, 2, &count, stages);
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(id, stages[i]);
 
     for (std::size_t i = 0; i < locations.size(); ++i) locations[i] = glGetUniformLocation(id, uniformNames[i]);
     use();

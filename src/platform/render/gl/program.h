@@ -41,10 +41,13 @@ namespace unit {
 inline constexpr int main = 0, glow = 1, shadow = 2, firstLayer = 3;
 }
 
-/// One compiled variant of the shader. It lives as long as the context.
+/// One compiled variant of the shader.
 class Program {
 public:
     explicit Program(const Variant& variant);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(id); }
 
     void use() const { glUseProgram(id); }
     void set(Uniform name, const Vec4* values, int count) const;

@@ -59,6 +59,12 @@ bool ShadowMap::update(Gpu& gpu, Stage& stage, const View& view, Vec3 toSun) {
     return hasCasters;
 }
 
+void ShadowMap::release() {
+    if (drawn.size == 0) return;
+    resize(0);
+    drawn = {};
+}
+
 void ShadowMap::resize(int size) {
     glBindTexture(GL_TEXTURE_2D, *depth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);

@@ -11,6 +11,8 @@ class ShadowMap {
 public:
     /// Draws the map again if it has to, and binds it. False when nothing casts a shadow.
     bool update(Gpu& gpu, Stage& stage, const View& view, Vec3 toSun);
+    /// Lets go of the map's pixels while no shadows are wanted, as at night or at a level without them.
+    void release();
 
     /// From the world to the map's texture coordinates and depth.
     const Mat4& matrix() const { return toMap; }
