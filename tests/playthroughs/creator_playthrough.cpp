@@ -216,6 +216,11 @@ TEST_F(CreatorPlaythrough, EveryTabFitsTheSmallestAndTheWidestScreen) {
         tap("Uniforms");
         wait(1.2f);
         shot("creator/Uniforms" + suffix);
+        const auto rectOf = [&](std::string_view name) {
+            return world().findByName(name)->get<ui::Element>()->screenRect();
+        };
+        EXPECT_LT(rectOf("Tab bar").max.x, rectOf("Player").min.x)
+            << "the tabs, with the uniforms', clear the name card";
         quit();
         prefs().removeAll();
     }
