@@ -417,16 +417,21 @@ void tabBar(const Build& b, Object& bar, Object& page, const List<Ref<Object>>& 
     Manager& manager = b.manager;
     auto bound = std::make_shared<Ref<CharacterCustomization>>();
     const auto fold = tabButton(bar, icons::collapse, "Hide", ui::Tone::Plain).named("Fold");
-    const Ref<Text> foldWords = fold.label();
-    fold.onClick([&folding, foldWords] {
+    const Ref<Text> foldWords = fold.label(), foldIcon = fold.object().child(0).get<Text>();
+    fold.onClick([&folding, foldWords, foldIcon] {
         folding.setExpandedState();
         foldWords->text = folding.Expanded ? "Hide" : "Show";
+        foldIcon->text = folding.Expanded ? icons::collapse : icons::expand;
     });
     const Ref<Object> looks = ui::area(bar, "Looks tab").size(tabSize.x, tabSize.y).object();
     for (int i = 0; i < 8; ++i) {
-        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), foldWords,
+        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), foldWords, foldIcon,
                            marks = b.savedLooks] {
-            if (fold && !fold->Expanded) fold->setExpandedState(), foldWords->text = "Hide";
+            if (fold && !fold->Expanded) {
+                fold->setExpandedState();
+                foldWords->text = "Hide";
+                foldIcon->text = icons::collapse;
+            }
             // The widgets are bound to the model shown, once; after that they only show its values.
             if (manager.SelectedCharacter && *bound != manager.SelectedCharacter) {
                 binder.Initialize(*manager.SelectedCharacter);
