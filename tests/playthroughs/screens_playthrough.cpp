@@ -36,8 +36,10 @@ protected:
         return tabs.size();
     }
 
-    /// Leaves a page by the back key, which every page's way back answers to.
+    /// Leaves a page by the back key, which every page's way back answers to, once it has been seen to hold.
     void backTo(std::string_view control) {
+        for (const std::string& fault : layoutFaults(world()))
+            ADD_FAILURE() << "before \"" << control << "\": " << fault;
         press(Key::Escape);
         wait(0.6f);
         EXPECT_TRUE(canTap(control)) << "the back key leads back to \"" << control << '"';
