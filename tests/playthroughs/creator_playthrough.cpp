@@ -1,7 +1,9 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
+#include "content/screens/icons.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/graphics.h"
 #include "support/playthrough.h"
 
 namespace korvanta {
@@ -135,10 +137,13 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     tap("Fold");
     wait(1.5f);
     EXPECT_TRUE(sees("Show")) << "the panels fold away to show the whole model";
+    const auto foldIcon = [&] { return control("Fold").child(0).get<ui::Text>()->text; };
+    EXPECT_EQ(foldIcon(), icons::expand) << "and the fold's arrow turns to say that they come back";
     EXPECT_FALSE(canTap("Print on"));
     openTab("Trousers");
     wait(0.5f);
     EXPECT_TRUE(sees("Hide")) << "a tab opens the panels again";
+    EXPECT_EQ(foldIcon(), icons::collapse);
     EXPECT_TRUE(canTap("Regular Jeans"));
     tap("Save");
     tap("Done");
@@ -216,6 +221,11 @@ TEST_F(CreatorPlaythrough, EveryTabFitsTheSmallestAndTheWidestScreen) {
         tap("Uniforms");
         wait(1.2f);
         shot("creator/Uniforms" + suffix);
+        const auto rectOf = [&](std::string_view name) {
+            return world().findByName(name)->get<ui::Element>()->screenRect();
+        };
+        EXPECT_LT(rectOf("Tab bar").max.x, rectOf("Player").min.x)
+            << "the tabs, with the uniforms', clear the name card";
         quit();
         prefs().removeAll();
     }

@@ -96,6 +96,32 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
     EXPECT_FALSE(world().scenes().isLoaded("Race3"));
 }
 
+TEST_F(RacePlaythrough, TheGridTheRaceAndItsResultsHoldOnTheSmallestAndTheWidestScreen) {
+    for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = screen;
+        const std::string size = std::to_string(screen.x) + "x" + std::to_string(screen.y) + "/";
+        intoTheCarInTheCity();
+        startRace(3);
+        wait(1);
+        EXPECT_TRUE(sees("6 checkpoints")) << "the grid tells the rules of this race, which has no laps to win";
+        shot(size + "race-grid");
+        toTheStart();
+        bool shotTaken = false;
+        const float setOff = world().time().now();
+        driveRace(
+            "the end of the checkpoint run", [&] { return resultsShown(); }, 300,
+            [&] {
+                if (!shotTaken && world().time().now() - setOff > 15) {
+                    shotTaken = true;
+                    shot(size + "race-running");
+                }
+            });
+        waitForControl("Back to the city");
+        shot(size + "race-results");
+        quit();
+    }
+}
+
 TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
     intoTheCarInTheCity();
     const int before = money();

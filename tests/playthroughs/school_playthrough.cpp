@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "school/keys.h"
 #include "school/rule_triggers.h"
 #include "shell/keys.h"
@@ -52,12 +53,15 @@ protected:
         tap("Back");
     }
 
-    /// Through the first run's tutorial cards.
+    /// Through the first run's tutorial cards, each of which is read in full before it is answered.
     void passTutorial() {
-        for (const char* answer : {"Start", "Next", "Next", "Next", "Drive"}) {
+        for (int card = 1; const char* answer : {"Start", "Next", "Next", "Next", "Drive"}) {
             waitForControl(answer, 3);
+            const Ref<ui::CanvasGroup> fade =
+                world().findByName(fmt::format("Tutorial {}", card++))->get<ui::CanvasGroup>();
+            EXPECT_NEAR(fade ? fade->alpha : 1, 1, 0.01f) << "the card \"" << answer << "\" has faded in";
             tap(answer);
-            wait(1); // Each card plays out before the next comes.
+            wait(1.3f); // Each card plays out before the next fades in.
         }
     }
 

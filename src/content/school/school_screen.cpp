@@ -40,25 +40,34 @@ Ref<Object> message(ui::Parent canvas, std::string_view name, Color edge, Vec2 i
     return strip;
 }
 
-/// An animator with the one parameter "reverse", which plays its panel out when set to 1.
-Animator& panelAnimator(Object& panel) {
-    static const StateMachinePtr machine = [] {
-        const auto alpha = [](float from, float to) {
-            return [from, to](Object& animated, float t) {
-                if (const auto group = animated.get<ui::CanvasGroup>()) group->alpha = lerp(from, to, t);
-            };
-        };
-        const ClipPtr in = share(Clip{"In", 0.4f}.drive({}, Curve::linear({{0, 0}, {1, 1}}), alpha(0, 1)));
-        const ClipPtr out = share(Clip{"Out", 0.6f}.drive({}, Curve::linear({{0, 0}, {1, 1}}), alpha(1, 0)));
+/// A fade of a panel's canvas group over `seconds`, whose keys are seconds.
+ClipPtr panelFade(const char* name, float seconds, float from, float to) {
+    return share(
+        Clip{name, seconds}.drive({}, Curve::linear({{0, from}, {seconds, to}}), [](Object& animated, float a) {
+            if (const auto group = animated.get<ui::CanvasGroup>()) group->alpha = a;
+        }));
+}
+
+/// An animator with the one parameter "reverse", which fades its panel in, and out when set to 1. The welcome, which
+/// is up from the start, only fades out.
+Animator& panelAnimator(Object& panel, bool fadesIn) {
+    static const StateMachinePtr inAndOut = [] {
         StateMachine graph;
         graph.parameters = {{"reverse", StateMachine::Kind::Int, 0}};
-        graph.layers = {
-            {.states = {{.name = "In", .motion = in, .transitions = {{"Out", {when::equals("reverse", 1)}}}},
-                        {.name = "Out", .motion = out}}}};
+        graph.layers = {{.states = {{.name = "In",
+                                     .motion = panelFade("In", 0.4f, 0, 1),
+                                     .transitions = {{"Out", {when::equals("reverse", 1)}}}},
+                                    {.name = "Out", .motion = panelFade("Out", 0.6f, 1, 0)}}}};
+        return share(std::move(graph));
+    }();
+    static const StateMachinePtr outOnly = [] {
+        StateMachine graph;
+        graph.parameters = {{"reverse", StateMachine::Kind::Int, 0}};
+        graph.layers = {{.states = {{.name = "Out", .motion = panelFade("Out", 0.6f, 1, 0)}}}};
         return share(std::move(graph));
     }();
     panel.add<ui::CanvasGroup>();
-    return panel.add<Animator>(machine);
+    return panel.add<Animator>(fadesIn ? inAndOut : outOnly);
 }
 
 /// A ring round the engine button that pulses until the engine has been started once.
@@ -66,7 +75,7 @@ Animator& pulse(Object& ring) {
     static const StateMachinePtr machine = [] {
         Clip beat{"Pulse", 1.2f};
         beat.loops = true;
-        beat.drive({}, Curve::linear({{0, 0.9f}, {0.5f, 0.1f}, {1, 0.9f}}), [](Object& animated, float a) {
+        beat.drive({}, Curve::linear({{0, 0.9f}, {0.6f, 0.1f}, {1.2f, 0.9f}}), [](Object& animated, float a) {
             if (const auto image = animated.get<ui::Image>()) image->color = image->color.withAlpha(a);
         });
         StateMachine graph;
@@ -144,7 +153,7 @@ void addTutorial(ui::Parent canvas) {
         else
             go.hides(holder.object());
         if (k < 4) {
-            Animator& fade = panelAnimator(panel.object());
+            Animator& fade = panelAnimator(panel.object(), k > 0);
             if (k == 0) fade.setEnabled(false); // The welcome plays out when it is answered.
             steps.anim.push_back(fade);
         }

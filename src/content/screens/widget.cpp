@@ -27,11 +27,12 @@ void bindKey(Object& control, Key key) {
 }
 
 void addCaption(Object& control, std::string_view text) {
-    const auto words = parts::oneLine(*control.parent(), text, Font::Bold, style::smallestText).named("Caption");
-    // Captions stand over the moving picture of the world, which may be as light as the words.
-    words->shadow = style::ink.withAlpha(0.85f);
-    words.object().setParent(control, Keep::LocalPose);
-    words.at(at::bottom, {0, -4}).element().setPivot(at::top);
+    // Captions stand over the moving picture of the world, which may be as light as the words: they sit on glass.
+    const auto pill = shape(*control.parent(), "Caption", style::Shape::Pill, style::glass).size(0, 0);
+    parts::arrange(pill.object(), Layout::Kind::Row, 0, Margins::sides(10, 1));
+    parts::oneLine(pill, text, Font::Bold, style::smallestText)->shadow = colors::clear;
+    pill.object().setParent(control, Keep::LocalPose);
+    pill.at(at::bottom, {0, -4}).element().setPivot(at::top);
 }
 
 } // namespace korvanta::ui::setting

@@ -164,6 +164,7 @@ void MapView::lateUpdate() {
     };
 
     std::size_t used = 0;
+    std::vector<Rect> written; // The room of the labels shown so far, which no later one may write over.
     for (const Ref<NavTarget>& target : world().findAll<NavTarget>()) {
         if (!target->isEnabled() || !target->onMaps) continue;
         const Vec2 point = pointOf(flat(target->object().position()));
@@ -173,6 +174,19 @@ void MapView::lateUpdate() {
         shown.icon->text = target->glyph;
         shown.icon->color = target->color;
         shown.caption->text = labels ? target->label : std::string{};
+        if (shown.caption->text.empty()) continue;
+        const Vec2 half = shown.caption->naturalSize() / 2.f;
+        const Vec2 middle = point + Vec2(shown.caption->get<Element>()->anchoredPosition());
+        const Rect room{middle - half, middle + half};
+        const auto overlaps = [&](const Rect& other) {
+            return glm::all(glm::lessThan(room.min, other.max)) && glm::all(glm::lessThan(other.min, room.max));
+        };
+        const bool onTheMap = inside(room.min, 0) && inside(room.max, 0) && inside({room.min.x, room.max.y}, 0) &&
+                              inside({room.max.x, room.min.y}, 0);
+        if (!onTheMap || std::ranges::any_of(written, overlaps))
+            shown.caption->text.clear();
+        else
+            written.push_back(room);
     }
     hideFrom(used);
 

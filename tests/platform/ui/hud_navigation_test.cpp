@@ -106,6 +106,23 @@ TEST_F(Navigation, TheMinimapShowsOnlyTheIconsInsideItsFrame) {
     EXPECT_TRUE(map->object().find("Player arrow")->isActive()) << "his arrow is in the middle";
 }
 
+TEST_F(Navigation, TheMapsLabelsNeverRunOverOneAnotherNorOffTheMap) {
+    map->round = false;
+    map->labels = true;
+    target("Archery 2", {0, 0, 30});
+    target("Archery 3", {4, 0, 31});
+    target("Harbour", {-60, 0, -30});
+    target("Scuba Dive", {0, 0, -80}); // its icon is on the map, its label would hang below the frame
+    face(0);
+    runFrames(1);
+    const auto shown = marksOf(*map);
+    ASSERT_EQ(shown.size(), 4u) << "every icon stays";
+    EXPECT_EQ(shown[0].first, "Archery 2");
+    EXPECT_EQ(shown[1].first, "") << "the later of two labels in one place goes";
+    EXPECT_EQ(shown[2].first, "Harbour");
+    EXPECT_EQ(shown[3].first, "");
+}
+
 TEST_F(Navigation, TheCompassBarFollowsTheHeading) {
     target("Tower", {100, 0, 100}); // bearing 45
     face(0);

@@ -26,6 +26,9 @@ namespace {
 constexpr float panelWidth = 620, tileSize = 110, wideTile = 170;
 /// A tab: its icon above its name.
 constexpr Vec2 tabSize{92, 76};
+/// Nine tabs (the uniforms' shows while it is chosen) with this room between them, and the name card beside them,
+/// fit across the narrowest canvas.
+constexpr float tabGap = 4, nameCardWidth = 360;
 /// The room under the tab bar for a tab's panel, on the smallest screen.
 constexpr float panelsHeight = 586;
 constexpr Color chosenFace = rgb(0xffe6cf);
@@ -414,16 +417,21 @@ void tabBar(const Build& b, Object& bar, Object& page, const List<Ref<Object>>& 
     Manager& manager = b.manager;
     auto bound = std::make_shared<Ref<CharacterCustomization>>();
     const auto fold = tabButton(bar, icons::collapse, "Hide", ui::Tone::Plain).named("Fold");
-    const Ref<Text> foldWords = fold.label();
-    fold.onClick([&folding, foldWords] {
+    const Ref<Text> foldWords = fold.label(), foldIcon = fold.object().child(0).get<Text>();
+    fold.onClick([&folding, foldWords, foldIcon] {
         folding.setExpandedState();
         foldWords->text = folding.Expanded ? "Hide" : "Show";
+        foldIcon->text = folding.Expanded ? icons::collapse : icons::expand;
     });
     const Ref<Object> looks = ui::area(bar, "Looks tab").size(tabSize.x, tabSize.y).object();
     for (int i = 0; i < 8; ++i) {
-        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), foldWords,
+        const auto open = [&manager, &binder = b.binder, bound, i, fold = Ref(folding), foldWords, foldIcon,
                            marks = b.savedLooks] {
-            if (fold && !fold->Expanded) fold->setExpandedState(), foldWords->text = "Hide";
+            if (fold && !fold->Expanded) {
+                fold->setExpandedState();
+                foldWords->text = "Hide";
+                foldIcon->text = icons::collapse;
+            }
             // The widgets are bound to the model shown, once; after that they only show its values.
             if (manager.SelectedCharacter && *bound != manager.SelectedCharacter) {
                 binder.Initialize(*manager.SelectedCharacter);
@@ -466,7 +474,8 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
     const Build b{manager, binder, canvas};
     manager.CharacterCustomizationParent = canvas;
 
-    const auto name = ui::row(ui::glassPanel(canvas, "Player", 420).at(ui::at::topRight, {24, 24})).spacing(12);
+    const auto name =
+        ui::row(ui::glassPanel(canvas, "Player", nameCardWidth).at(ui::at::topRight, {24, 24})).spacing(12);
     ui::icon(name, icons::person, 40);
     manager.characterUserName = ui::inputField(name, "Name", "Your name", 16).grow();
     const auto coins =
@@ -492,7 +501,7 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
     // The tabs
     const auto page = ui::page(canvas, "Customise page").hidden();
     const auto custom = ui::column(page, "Customise").spacing(10).align(ui::at::topLeft).at(ui::at::topLeft, {24, 24});
-    const auto bar = ui::row(custom, "Tab bar").spacing(6);
+    const auto bar = ui::row(custom, "Tab bar").spacing(tabGap);
     // The panels fold away, to show the whole model.
     const auto window = ui::area(custom, "Panels").size(panelWidth, panelsHeight);
     window.add<ui::Clip>();
@@ -500,8 +509,9 @@ void buildCreatorScreen(Scene& scene, Manager& manager) {
     folding.ExpandedHeight = panelsHeight;
     folding.ClosedHeight = 0;
     List<Ref<Object>> panels;
+    // A little below the top, as the fold stops within a unit of closed, and would leave a line of the panel showing.
     for (const Tab& tab : tabs)
-        panels.push_back(tabPanel(window, std::string(tab.name) + " panel").at(ui::at::topLeft));
+        panels.push_back(tabPanel(window, std::string(tab.name) + " panel").at(ui::at::topLeft, {0, 2}));
     tabBar(b, bar.content(), page.object(), panels, folding);
     looksTab(b, *panels[0], false);
     bodyTab(b, *panels[1]);

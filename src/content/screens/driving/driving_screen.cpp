@@ -35,7 +35,7 @@ Ref<Object> dial(ui::Parent parent, std::string_view name, Ref<ui::Text>& readin
     ui::shape(face, "Hub", ui::style::Shape::Disc, rgb(0x2a2f3a)).size(26, 26).at(ui::at::center);
     reading = ui::heading(face, "0").named(std::string(name) + " reading").at(ui::at::center, {0, -30});
     reading->wraps = false;
-    ui::note(face, unit).at(ui::at::bottom, {0, 18});
+    ui::note(face, unit).at(ui::at::bottom, {0, 12});
     return face;
 }
 

@@ -122,15 +122,22 @@ ui::Widget<ui::Layout> placeTab(ui::Parent panel, TexturePainter& painter) {
 
 /// Six slots to save a livery into and load it from, and a way to clear the car.
 ui::Widget<ui::Layout> slotsTab(ui::Parent panel, TexturePainter& painter) {
+    constexpr float slotWidth = 120;
     const auto slots = tabContent(panel, "Slots").hidden();
     const auto saves = ui::row(slots, "Save slots").spacing(ui::style::smallGap);
     ui::label(saves, "Save").width(90);
     const auto loads = ui::row(slots, "Load slots").spacing(ui::style::smallGap);
     ui::label(loads, "Load").width(90);
+    // Each slot's buttons show its number, the row's label what they do, so that a row and "Clear" fit the panel.
     for (int slot = 0; slot < 6; ++slot) {
-        ui::button(saves, icons::save, "Save " + std::to_string(slot + 1), ui::Tone::Plain)
+        const std::string number = std::to_string(slot + 1);
+        ui::button(saves, icons::save, number, ui::Tone::Plain)
+            .width(slotWidth)
+            .named("Save " + number)
             .onClick(painter, &TexturePainter::SaveLivery, slot);
-        ui::button(loads, icons::refresh, "Load " + std::to_string(slot + 1), ui::Tone::Plain)
+        ui::button(loads, icons::refresh, number, ui::Tone::Plain)
+            .width(slotWidth)
+            .named("Load " + number)
             .onClick(painter, &TexturePainter::LoadLivery, slot);
     }
     ui::button(loads, icons::erase, "Clear", ui::Tone::Danger).onClick(painter, &TexturePainter::CLEAR);
@@ -210,6 +217,7 @@ void liveryPage(const ShopFrame& f, Paint_controller& paint) {
     pointer.element().floats = true;
     panels.Pointer = pointer;
 
+    holdTabs(page, 298); // the brush
     const auto tabs = ui::tabBar(page.panel, "Livery tabs");
     const auto stickers = stickersTab(page.panel, painter);
     const auto words = wordsTab(page.panel, painter);

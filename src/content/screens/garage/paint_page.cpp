@@ -89,6 +89,7 @@ void paintPage(const ShopFrame& f, Paint_controller& paint, Car_Parts_customizat
         f, icons::palette, "Paint", showroomViews::frontCorner,
         [&paint] { paint.openFor(paint.world().host().prefs.getInt(garage::keys::whichcar)); },
         [&paint] { paint.backfromcolor(); });
+    holdTabs(page, 314); // the colours, with a price and two buttons
     const auto tabs = ui::tabBar(page.panel, "Paint tabs");
 
     const auto colours = tabContent(page.panel, "Colours");

@@ -56,6 +56,7 @@ void partsPage(const ShopFrame& f, Car_Parts_customization& parts) {
         });
     parts.spriteimage = ringSprite();
     parts.defaultimage = clearSprite();
+    holdTabs(page, 314); // the spoilers
     const auto tabs = ui::tabBar(page.panel, "Parts tabs");
     const auto winButton = [&parts](std::string_view words, void (Car_Parts_customization::*intent)(),
                                     void (Car_Parts_customization::*ask)()) {
@@ -150,6 +151,7 @@ void tuningPage(const ShopFrame& f, detailtunecar& tuning, Ref<Object>& opener) 
         f, icons::settings, "Tuning", showroomViews::wheel, [] {}, [&tuning] { tuning.backcamber(); }, &opener);
     // At the foot on the left, clear of the front wheel that the view looks at.
     page.panel.width(560).at(ui::at::bottomLeft, {ui::style::margin, ui::style::margin});
+    holdTabs(page, 298); // the camber, with its button
     const auto tabs = ui::tabBar(page.panel, "Tuning tabs");
     const auto line = [](ui::Parent tab, std::string_view name, float min, float max, float value) {
         return sliderLine(tab, name, min, max, value, 170);

@@ -74,6 +74,8 @@ ui::Widget<ui::Layout> tabContent(ui::Parent panel, std::string_view name) {
     return ui::column(panel, name).spacing(ui::style::smallGap).stretching();
 }
 
+void holdTabs(const Page& page, float tallestTab) { page.panel.element().setHeight(tallestTab); }
+
 /// A round button that shows a colour.
 ui::Widget<ui::Button> colourButton(ui::Parent parent, std::string_view name, Color colour) {
     const auto button = ui::iconButton(parent, icons::none, name);

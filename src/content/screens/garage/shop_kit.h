@@ -52,6 +52,9 @@ Page shopPage(const ShopFrame& f, ui::Icon glyph, std::string_view name, int vie
               std::function<void()> left, Ref<Object>* opener = nullptr);
 /// The widgets of one tab of a panel.
 ui::Widget<ui::Layout> tabContent(ui::Parent panel, std::string_view name);
+/// Keeps a panel of tabs, which grows up from the foot of the screen, as tall as its tallest tab, so that the tabs
+/// stay under the finger from one to the next.
+void holdTabs(const Page& page, float tallestTab);
 /// A round button that shows a colour.
 ui::Widget<ui::Button> colourButton(ui::Parent parent, std::string_view name, Color colour);
 /// A coin price: the icon and the number.

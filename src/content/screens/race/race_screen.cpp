@@ -106,6 +106,21 @@ void driftResults(ui::Parent done, RaceUI& hud) {
     results.longestDrift = ui::label(panel, "").named("Longest drift");
 }
 
+/// What wins the race, as the starting grid says it. Races without a grid have none.
+std::string gridRules(const races::RaceLevel& level) {
+    using racing::Kelvaro::RaceType;
+    const std::string laps = fmt::format("{} lap{}", level.laps, level.laps == 1 ? "" : "s");
+    switch (level.type) {
+    case RaceType::Elimination:
+        return fmt::format("{}  ·  every {:g} s the last car is out", laps, level.eliminationTime);
+    case RaceType::Checkpoints:
+        return fmt::format("{} checkpoints  ·  each adds {:g} s to the clock", level.checkpoints, level.checkpointTime);
+    case RaceType::SpeedTrap:
+        return fmt::format("{}  ·  the most speed through the {} traps wins", laps, level.checkpoints);
+    default: return laps + "  ·  first past the line after the last lap wins";
+    }
+}
+
 } // namespace
 
 RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kelvaro::ReplayManager& replay,
@@ -176,8 +191,7 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
                                .padding(ui::Margins::sides(24, 20))
                                .spacing(style::smallGap);
     ui::title(gridPanel, "Starting grid").textSize(38);
-    ui::note(gridPanel, fmt::format("{} laps  ·  first past the line after the last lap wins", level.laps))
-        .named("Rules");
+    ui::note(gridPanel, gridRules(level)).named("Rules");
     for (int i = 0; i < level.racers; ++i) hud.startingGrid.push_back(tableRow(gridPanel, i + 1, false, true));
     const auto gridAnswers = ui::row(gridPanel, "Grid answers").spacing(style::gap);
     ui::button(gridAnswers, icons::back, "Leave", ui::Tone::Plain).grow().onClick(hud, &RaceUI::quitjob);
