@@ -72,6 +72,7 @@ void run(app::Options options, const Request& request) {
     for (float frameSeconds = 1.f / framesPerSecond; world.time().realNow() < ends && !game.device().isQuitting();
          ++measured.frames) {
         if (request.monkey) monkey.act();
+        if (request.monkey && measured.frames % framesPerSecond == 0) measured.watchNumbers(ui::visibleTexts(world));
         if (request.tour) tour.act();
         const double took = measureFrame(world, frameSeconds, drawing, measured);
         // On a drawn tour a frame lasts as long as it took, as in the game, so that what follows the frame rate

@@ -12,8 +12,11 @@ constexpr std::size_t mostHolds = 3;
 constexpr float actionsPerFrame = 0.08f, keyShare = 0.25f;
 constexpr int tapFrames = 3, longestHoldFrames = 180;
 
-/// The keys that behaviours read for themselves.
-constexpr Key freeKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::LeftShift, Key::C, Key::E, Key::F};
+/// The keys that behaviours read for themselves, and the mouse buttons beside the first.
+constexpr Key freeKeys[] = {Key::W,        Key::A,      Key::S,          Key::D,          Key::Up,         Key::Down,
+                            Key::Left,     Key::Right,  Key::Space,      Key::LeftShift,  Key::RightShift, Key::C,
+                            Key::E,        Key::F,      Key::L,          Key::R,          Key::B,          Key::PageUp,
+                            Key::PageDown, Key::Escape, Key::MouseRight, Key::MouseMiddle};
 
 bool isOffLimits(const Object& object) { return static_cast<bool>(object.getInParents<ui::OffLimits>()); }
 

@@ -22,9 +22,12 @@ private:
 struct Measurements {
     Samples loadMs, simMs, drawMs, drawCalls, triangles;
     std::vector<std::string> texts;
+    std::vector<std::string> notFinite; ///< Texts that have shown a number that is not finite, each once.
     int frames = 0;
 
     void addDrawing(const DrawStats& cost);
+    /// Keeps those of the texts on the screen that show "nan" or "inf" for a number.
+    void watchNumbers(const std::vector<std::string>& shown);
 };
 
 Json report(World& world, const Measurements& measured);
