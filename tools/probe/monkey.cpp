@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include "platform/scene/scenes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/survey.h"
@@ -20,13 +21,32 @@ constexpr Key freeKeys[] = {Key::W,        Key::A,      Key::S,          Key::D,
 
 bool isOffLimits(const Object& object) { return static_cast<bool>(object.getInParents<ui::OffLimits>()); }
 
+/// The names of the object and those above it, from the top, which stay the same when its scene is loaded again.
+std::string pathOf(const Object& object) {
+    std::string path = object.name();
+    for (Ref<Object> above = object.parent(); above; above = above->parent()) path = above->name() + '/' + path;
+    return path;
+}
+
 } // namespace
 
 void Monkey::act() {
+    learnWaysOut();
     // A release may change the screen, so what to press next is chosen in a later frame.
     if (continueHolds() || holds.size() >= mostHolds || !random.chance(actionsPerFrame)) return;
     if (ui::isTyping(home)) home.host().input.post(events::Text{std::to_string(random.range(0, 1000))});
     random.chance(keyShare) ? pressKey() : touchControl();
+}
+
+void Monkey::learnWaysOut() {
+    if (stayingIn.empty()) return;
+    Scenes& scenes = home.scenes();
+    const std::string& scene = scenes.active().name();
+    if (scene == stayingIn) arrived = true;
+    if (scene != stayingIn && lastScene == stayingIn && !lastControl.empty()) waysOut.insert(lastControl);
+    lastScene = scene;
+    // Straight back, as the probe first came there.
+    if (arrived && scene != stayingIn && !scenes.isBusy()) scenes.load(stayingIn);
 }
 
 bool Monkey::continueHolds() {
@@ -46,9 +66,12 @@ int Monkey::holdFrames(bool lengthy) { return lengthy ? random.range(tapFrames, 
 
 void Monkey::touchControl() {
     List<Ref<Object>> controls = ui::reachableControls(home);
-    std::erase_if(controls, [](const Ref<Object>& control) { return isOffLimits(*control); });
+    std::erase_if(controls, [&](const Ref<Object>& control) {
+        return isOffLimits(*control) || (!waysOut.empty() && waysOut.contains(pathOf(*control)));
+    });
     if (controls.empty()) return;
     Object& control = *random.pick(controls);
+    if (!stayingIn.empty()) lastControl = pathOf(control);
     const Ref<ui::Button> button = control.get<ui::Button>();
     const bool dragged = ui::nearestWith<ui::DragHandler>(control).get() == &control;
 
@@ -68,6 +91,7 @@ void Monkey::pressKey() {
             (isOffLimits(shortcut->object()) ? barred : keys).push_back(binding.key);
     const Key key = random.pick(keys);
     if (barred.contains(key) || std::ranges::count(holds, key, &Hold::key) > 0) return;
+    lastControl.clear();
     home.host().input.post(events::KeyChange{key, true});
     holds.push_back({.key = key, .framesLeft = holdFrames(random.chance(0.5f))});
 }

@@ -57,10 +57,13 @@ Json report(World& world, const Measurements& measured) {
                                      {"count", stop.count}});
     Json::Record components;
     for (const auto& [name, count] : world.wakeCounts()) components.emplace_back(name, count);
+    Json::Record scenes;
+    for (const auto& [name, seconds] : measured.sceneSeconds) scenes.emplace_back(name, rounded(seconds));
 
     return Json::Record{
         {"scene", world.scenes().active().name()},
         {"frames", measured.frames},
+        {"scene_seconds", scenes},
         {"stops", stops},
         {"components", components},
         {"texts", Json::Array(measured.texts.begin(), measured.texts.end())},
