@@ -67,7 +67,7 @@ int Monkey::holdFrames(bool lengthy) { return lengthy ? random.range(tapFrames, 
 void Monkey::touchControl() {
     List<Ref<Object>> controls = ui::reachableControls(home);
     std::erase_if(controls, [&](const Ref<Object>& control) {
-        return isOffLimits(*control) || (!waysOut.empty() && waysOut.contains(pathOf(*control)));
+        return isOffLimits(*control) || waysOut.contains(pathOf(*control));
     });
     if (controls.empty()) return;
     Object& control = *random.pick(controls);
