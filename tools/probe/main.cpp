@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
              {"--draw", &request.draw, "Draw every frame offscreen"},
              {"--shot", &request.shot, "Save the last frame as this PNG file"},
              {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
-             {"--stay", &request.stay, "With --monkey, keep to the first scene: leave alone what left it"},
+             {"--stay", &request.stay, "With --monkey, keep to the --scene and leave alone what left it"},
              {"--tour", &request.tour, "Walk to the car and drive round downtown, in real time when drawn"},
              {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
         if (!options) return;
