@@ -22,7 +22,7 @@ constexpr int framesPerSecond = 60;
 struct Request {
     float seconds = 10;
     std::string shot;
-    bool draw = false, monkey = false, tour = false, listScenes = false;
+    bool draw = false, monkey = false, stay = false, tour = false, listScenes = false;
 };
 
 template <class Work> double millisecondsOf(Work work) {
@@ -61,18 +61,22 @@ void run(app::Options options, const Request& request) {
     if (options.dataDir.empty()) options.dataDir = scratch.path();
     options.seed = options.seed.value_or(1);
     if (request.tour && options.scene.empty()) options.scene = "openworld";
+    if (request.stay && options.scene.empty()) throw LaunchError("--stay wants a --scene to stay in");
 
     app::Game game(options);
     World& world = game.world();
     Measurements measured;
     Monkey monkey(world, *options.seed);
+    if (request.stay) monkey.stayIn(options.scene);
     Tour tour(world);
     const Drawing drawing = request.draw ? Drawing::On : Drawing::Off;
     const float ends = world.time().realNow() + request.seconds;
     for (float frameSeconds = 1.f / framesPerSecond; world.time().realNow() < ends && !game.device().isQuitting();
          ++measured.frames) {
         if (request.monkey) monkey.act();
+        if (request.monkey && measured.frames % framesPerSecond == 0) measured.watchNumbers(ui::visibleTexts(world));
         if (request.tour) tour.act();
+        measured.sceneSeconds[world.scenes().active().name()] += frameSeconds;
         const double took = measureFrame(world, frameSeconds, drawing, measured);
         // On a drawn tour a frame lasts as long as it took, as in the game, so that what follows the frame rate
         // sees this machine's; otherwise the clock keeps to the display's rate, and a run repeats exactly.
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
              {"--draw", &request.draw, "Draw every frame offscreen"},
              {"--shot", &request.shot, "Save the last frame as this PNG file"},
              {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
+             {"--stay", &request.stay, "With --monkey, keep to the --scene and leave alone what left it"},
              {"--tour", &request.tour, "Walk to the car and drive round downtown, in real time when drawn"},
              {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
         if (!options) return;

@@ -5,6 +5,7 @@
 #include "platform/scene/scenes.h"
 
 #include <fmt/core.h>
+#include <regex>
 #include <sys/resource.h>
 
 namespace korvanta::probe {
@@ -34,6 +35,13 @@ Json Samples::summary() const {
         {"median", rounded(percentile(50))}, {"p99", rounded(percentile(99))}, {"max", rounded(percentile(100))}};
 }
 
+void Measurements::watchNumbers(const std::vector<std::string>& shown) {
+    static const std::regex notANumber("(^|[^a-z])-?(nan|inf)([^a-z]|$)", std::regex::icase);
+    for (const std::string& text : shown)
+        if (std::regex_search(text, notANumber) && std::ranges::find(notFinite, text) == notFinite.end())
+            notFinite.push_back(text);
+}
+
 void Measurements::addDrawing(const DrawStats& cost) {
     drawMs.add(cost.milliseconds);
     drawCalls.add(cost.drawCalls);
@@ -49,13 +57,17 @@ Json report(World& world, const Measurements& measured) {
                                      {"count", stop.count}});
     Json::Record components;
     for (const auto& [name, count] : world.wakeCounts()) components.emplace_back(name, count);
+    Json::Record scenes;
+    for (const auto& [name, seconds] : measured.sceneSeconds) scenes.emplace_back(name, rounded(seconds));
 
     return Json::Record{
         {"scene", world.scenes().active().name()},
         {"frames", measured.frames},
+        {"scene_seconds", scenes},
         {"stops", stops},
         {"components", components},
         {"texts", Json::Array(measured.texts.begin(), measured.texts.end())},
+        {"not_finite", Json::Array(measured.notFinite.begin(), measured.notFinite.end())},
         {"load_ms", measured.loadMs.summary()},
         {"sim_ms", measured.simMs.summary()},
         {"draw_ms", measured.drawMs.summary()},

@@ -3,6 +3,8 @@
 #include "platform/render/graphics.h"
 #include "platform/storage/json.h"
 
+#include <map>
+
 namespace korvanta::probe {
 
 /// One figure, taken once a frame.
@@ -22,9 +24,13 @@ private:
 struct Measurements {
     Samples loadMs, simMs, drawMs, drawCalls, triangles;
     std::vector<std::string> texts;
+    std::vector<std::string> notFinite;         ///< Texts that have shown a number that is not finite, each once.
+    std::map<std::string, double> sceneSeconds; ///< Seconds of the run spent with each scene active.
     int frames = 0;
 
     void addDrawing(const DrawStats& cost);
+    /// Keeps those of the texts on the screen that show "nan" or "inf" for a number.
+    void watchNumbers(const std::vector<std::string>& shown);
 };
 
 Json report(World& world, const Measurements& measured);
