@@ -30,6 +30,17 @@ struct Watcher final : Component {
     void onMoved(Object& written) override { writes.push_back(written.name()); }
 };
 
+/// Something that can be pressed, which is no component.
+struct Pressable {
+    virtual ~Pressable() = default;
+    virtual void press() = 0;
+};
+
+struct Switch final : Behaviour, Pressable {
+    int presses = 0;
+    void press() override { ++presses; }
+};
+
 using Objects = WorldTest;
 
 TEST_F(Objects, PosesComposeAndSurviveAChangeOfParent) {
@@ -103,6 +114,31 @@ TEST_F(Objects, SearchesSeeActiveObjectsInCreationOrder) {
     second.setName("van").setTag("Traffic");
     EXPECT_FALSE(world.findByName("car"));
     EXPECT_FALSE(world.findByTag("Player"));
+}
+
+TEST_F(Objects, PartsAreFoundByTheirBaseOrAnInterfaceAsOftenAsAsked) {
+    Object &panel = world.create("panel"), &lamp = world.create("lamp");
+    panel.add<Watcher>();
+    Link& link = panel.add<Link>();
+    Switch& toggle = panel.add<Switch>();
+    Link& other = lamp.add<Link>();
+    const auto pressables = [](const Object& object) {
+        std::vector<Pressable*> found;
+        for (const auto& part : object.components())
+            if (Pressable* pressable = componentAs<Pressable>(*part)) found.push_back(pressable);
+        return found;
+    };
+    // Asked twice, as the second answer of each kind is remembered from the first.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(pressables(panel), ElementsAre(&toggle));
+        EXPECT_THAT(pressables(lamp), testing::IsEmpty());
+        EXPECT_EQ(panel.get<Behaviour>().get(), &link);
+        EXPECT_EQ(panel.getAll<Behaviour>().size(), 2u);
+        EXPECT_EQ(lamp.get<Behaviour>().get(), &other);
+        EXPECT_FALSE(panel.get<SpecialLink>());
+    }
+    pressables(panel).front()->press();
+    EXPECT_EQ(toggle.presses, 1);
 }
 
 TEST_F(Objects, ASignalOutlivesFaultyAndDestroyedListeners) {
