@@ -21,7 +21,7 @@ struct Options {
 /// An option that a tool has beyond the game's.
 struct ExtraOption {
     std::string name;
-    std::variant<bool*, float*, std::string*> target;
+    std::variant<bool*, int*, float*, std::string*> target;
     std::string help;
 };
 

@@ -2,6 +2,7 @@
 #include "content/catalogue.h"
 #include "monkey.h"
 #include "platform/render/graphics.h"
+#include "platform/render/quality.h"
 #include "platform/storage/png_codec.h"
 #include "platform/storage/temporary_folder.h"
 #include "platform/ui/survey.h"
@@ -21,6 +22,8 @@ constexpr int framesPerSecond = 60;
 
 struct Request {
     float seconds = 10;
+    static constexpr int gameChooses = -1;
+    int quality = gameChooses; ///< A level held for the run; otherwise the game picks it and changes it.
     std::string shot;
     bool draw = false, monkey = false, stay = false, tour = false, listScenes = false;
 };
@@ -40,6 +43,7 @@ double measureFrame(World& world, float seconds, Drawing drawing, Measurements& 
         measured.loadMs.add(took);
         return took;
     }
+    measured.frameMs.add(took);
     measured.simMs.add(took - (drawing == Drawing::On ? graphics.stats().milliseconds : 0));
     if (drawing == Drawing::On) measured.addDrawing(graphics.stats());
     return took;
@@ -63,8 +67,12 @@ void run(app::Options options, const Request& request) {
     if (request.tour && options.scene.empty()) options.scene = "openworld";
     if (request.stay && options.scene.empty()) throw LaunchError("--stay wants a --scene to stay in");
 
+    const bool holdQuality = request.quality != Request::gameChooses;
+    if (holdQuality && (request.quality < 0 || request.quality >= Quality::levelCount))
+        throw LaunchError(fmt::format("--quality wants a level from 0 to {}", Quality::levelCount - 1));
     app::Game game(options);
     World& world = game.world();
+    if (holdQuality) world.system<Quality>().hold(request.quality);
     Measurements measured;
     Monkey monkey(world, *options.seed);
     if (request.stay) monkey.stayIn(options.scene);
@@ -100,6 +108,7 @@ int main(int argc, char** argv) {
             argc, argv, "Runs a scene of Korvanta without a window and reports on it as JSON.",
             {{"--seconds", &request.seconds, "Game time to run, 10 by default"},
              {"--draw", &request.draw, "Draw every frame offscreen"},
+             {"--quality", &request.quality, "Hold the picture at this quality level, 0 to 3"},
              {"--shot", &request.shot, "Save the last frame as this PNG file"},
              {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
              {"--stay", &request.stay, "With --monkey, keep to the --scene and leave alone what left it"},

@@ -69,6 +69,7 @@ Json report(World& world, const Measurements& measured) {
         {"texts", Json::Array(measured.texts.begin(), measured.texts.end())},
         {"not_finite", Json::Array(measured.notFinite.begin(), measured.notFinite.end())},
         {"load_ms", measured.loadMs.summary()},
+        {"frame_ms", measured.frameMs.summary()},
         {"sim_ms", measured.simMs.summary()},
         {"draw_ms", measured.drawMs.summary()},
         {"draw_calls", static_cast<int>(measured.drawCalls.percentile(95))},

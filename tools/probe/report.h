@@ -22,7 +22,7 @@ private:
 
 /// What the probe measured. Frames that load a scene count towards `loadMs` only.
 struct Measurements {
-    Samples loadMs, simMs, drawMs, drawCalls, triangles;
+    Samples loadMs, frameMs, simMs, drawMs, drawCalls, triangles;
     std::vector<std::string> texts;
     std::vector<std::string> notFinite;         ///< Texts that have shown a number that is not finite, each once.
     std::map<std::string, double> sceneSeconds; ///< Seconds of the run spent with each scene active.

@@ -339,42 +339,58 @@ void addCheckpoints(Object& container, const std::vector<Vec2>& course, const Ra
     }
 }
 
-} // namespace
+/// Where a race's course lies: its nodes round the lap from the line, and the line's place and heading.
+struct CourseLine {
+    std::vector<Vec2> course;
+    float width;
+    Vec2 lineAt, way, middle;
+    Vec2 firstFile, secondFile; ///< The grid's two files, one in each lane either side of the racing line.
+    float lineYaw;
+};
 
-void buildRace(Scene& scene, const RaceLevel& level) {
-    World& world = scene.world();
-    const city::RaceRoute& route = routeNamed(level.route);
-    const std::vector<Vec2> course = courseFromLine(route);
+CourseLine courseLineOf(const city::RaceRoute& route) {
+    CourseLine c;
+    c.course = courseFromLine(route);
     const city::RoadSpec& road = firstRoad(route);
-    const float width = road.width();
-    const Vec2 lineAt = course[0], way = normalize(course[1] - course[0]);
-    const Vec2 middle = lineAt - rightOf(way) * toMiddle(road);
-    // The grid's two files, one in each lane either side of the racing line.
-    const Vec2 firstFile = rightOf(way) * (road.laneWidth / 2), secondFile = -firstFile;
-    const float lineYaw = yawOf(way);
+    c.width = road.width();
+    c.lineAt = c.course[0];
+    c.way = normalize(c.course[1] - c.course[0]);
+    c.middle = c.lineAt - rightOf(c.way) * toMiddle(road);
+    c.firstFile = rightOf(c.way) * (road.laneWidth / 2);
+    c.secondFile = -c.firstFile;
+    c.lineYaw = yawOf(c.way);
+    return c;
+}
 
-    Object& root = scene.create("Race");
-    Object& course3d = root.addChild("Course");
-
-    // The route, with its nodes from the line round the lap.
+/// The route, with its nodes from the line round the lap.
+Object& addRoute(Object& root, const CourseLine& c) {
     Object& path = root.addChild("Route");
     auto& circuit = path.add<WaypointCircuit>();
     // The first node lies one step past the line, so that the look-ahead of a car on the grid reaches it.
-    for (std::size_t k = 0; k < course.size(); ++k) {
-        const Vec2 node = course[(k + 1) % course.size()];
+    for (std::size_t k = 0; k < c.course.size(); ++k) {
+        const Vec2& node = c.course[(k + 1) % c.course.size()];
         circuit.waypointList.items.push_back(path.addChild("Node " + std::to_string(k), ground(node, 0.5f)));
     }
+    return path;
+}
 
-    // The grid: two abreast behind the line, the first slot on the racing lane.
+/// The grid: two abreast behind the line, the first slot on the racing lane.
+Object& addGrid(Object& root, Object& course3d, const CourseLine& c, int racers) {
     Object& grid = root.addChild("Grid");
-    for (int slot = 0; slot < level.racers; ++slot) {
+    for (int slot = 0; slot < racers; ++slot) {
         const int row = slot / 2;
-        const Vec2 at = lineAt - way * (slotGap * float(row + 1) - 3.f) + (slot % 2 ? secondFile : firstFile);
-        grid.addChild("Slot " + std::to_string(slot + 1), ground(at, 0.4f), fromEuler(0, lineYaw, 0));
-        place(course3d, "Slot mark", ground(at, 0), lineYaw, slotMark(), markDraw);
+        const Vec2 at = c.lineAt - c.way * (slotGap * float(row + 1) - 3.f) + (slot % 2 ? c.secondFile : c.firstFile);
+        grid.addChild("Slot " + std::to_string(slot + 1), ground(at, 0.4f), fromEuler(0, c.lineYaw, 0));
+        place(course3d, "Slot mark", ground(at, 0), c.lineYaw, slotMark(), markDraw);
     }
-    place(course3d, "Start line", ground(middle), lineYaw, gridMarks(width), markDraw);
-    Object& gantry = place(course3d, "Start gantry", ground(middle), lineYaw, gantryMesh(width + 1.5f), 600);
+    return grid;
+}
+
+/// The painted line with its gantry, and the trigger where laps begin and end.
+void addStartLine(Object& root, Object& course3d, const CourseLine& c) {
+    const float width = c.width;
+    place(course3d, "Start line", ground(c.middle), c.lineYaw, gridMarks(width), markDraw);
+    Object& gantry = place(course3d, "Start gantry", ground(c.middle), c.lineYaw, gantryMesh(width + 1.5f), 600);
     for (const float facing : {0.f, 180.f}) {
         Object& banner =
             gantry.addChild("Banner", {0, gantryHeight + 2.0f, facing ? 0.21f : -0.21f}, fromEuler(0, facing, 0));
@@ -388,53 +404,46 @@ void buildRace(Scene& scene, const RaceLevel& level) {
         gantry.addChild("Post", {side * (width + 1.5f) / 2, gantryHeight / 2, 0})
             .add<BoxCollider>(Vec3{0.45f, gantryHeight, 0.45f});
 
-    // The line itself, where laps begin and end.
-    Object& line = trigger(root, "Finish line", ground(middle), lineYaw, {width + 1, 4, 1.5f});
+    Object& line = trigger(root, "Finish line", ground(c.middle), c.lineYaw, {width + 1, 4, 1.5f});
     line.setTag(tags::finishLine);
     line.add<racing::Finishline_script>();
+}
 
-    closeSideStreets(course3d, route);
-    markCorners(course3d, course, width);
-    Object& checkpoints = root.addChild("Checkpoints");
-    addCheckpoints(checkpoints, course, level, width, toMiddle(road));
-    mergeScenery(course3d, 128);
+/// A race camera, off until the race switches to it.
+Camera& addRaceCamera(Object& holder) {
+    holder.setTag(Camera::mainTag);
+    auto& camera = holder.add<Camera>();
+    camera.depth = 2;
+    camera.farClip = 900;
+    camera.setEnabled(false);
+    return camera;
+}
 
-    // The arrow over the player's car.
-    Object& arrow = place(root, "WaypointArrow", ground(lineAt, 2.3f), lineYaw, arrowMesh(), 80);
-    arrow.setActive(false);
-    root.add<WaypointArrow>().waypointArrow = arrow;
-
-    // The grid camera looks back at the cars from beyond the line, to one side.
-    const Vec2 eye = lineAt + way * 14.f + secondFile * 0.4f;
+/// The grid camera looks back at the cars from beyond the line, to one side.
+Camera& addGridCamera(Object& root, const CourseLine& c) {
+    const Vec2 eye = c.lineAt + c.way * 14.f + c.secondFile * 0.4f;
     Object& gridEye = root.addChild("Grid camera", ground(eye, 3.6f));
-    gridEye.setTag(Camera::mainTag);
-    gridEye.lookAt(ground(lineAt - way * (slotGap * 1.5f), 0.6f));
-    auto& gridCamera = gridEye.add<Camera>();
-    gridCamera.depth = 2;
-    gridCamera.farClip = 900;
-    gridCamera.setEnabled(false);
+    gridEye.lookAt(ground(c.lineAt - c.way * (slotGap * 1.5f), 0.6f));
+    return addRaceCamera(gridEye);
+}
 
-    // The replay's trackside cameras: high on the outside of the road, every few nodes round the lap.
-    Object& trackside = root.addChild("Replay camera");
-    trackside.setTag(Camera::mainTag);
-    auto& tracksideCamera = trackside.add<Camera>();
-    tracksideCamera.depth = 2;
-    tracksideCamera.farClip = 900;
-    tracksideCamera.fieldOfView = CinematicCamera::farFieldOfView;
-    tracksideCamera.setEnabled(false);
+/// The replay's trackside cameras: high on the outside of the road, every few nodes round the lap.
+Camera& addTracksideCamera(Object& root, const CourseLine& c) {
+    auto& camera = addRaceCamera(root.addChild("Replay camera"));
+    camera.fieldOfView = CinematicCamera::farFieldOfView;
     Object& cameraPoints = root.addChild("Trackside points");
-    for (std::size_t k = 0; k < course.size(); k += tracksidePointEvery) {
-        const Vec2 along = normalize(course[(k + 1) % course.size()] - course[k]);
-        const Vec2 beside = course[k] + rightOf(along) * (width * 0.5f + 4);
+    for (std::size_t k = 0; k < c.course.size(); k += tracksidePointEvery) {
+        const Vec2 along = normalize(c.course[(k + 1) % c.course.size()] - c.course[k]);
+        const Vec2 beside = c.course[k] + rightOf(along) * (c.width * 0.5f + 4);
         cameraPoints.addChild("Point " + std::to_string(k), ground(beside, 5.5f));
     }
-    tracksideCamera.object().addWith<CinematicCamera>(
+    camera.object().addWith<CinematicCamera>(
         [&](CinematicCamera& cinematic) { cinematic.CameraPositionsParent = cameraPoints; });
-    // A time trial starts short of the line, so that the car is at speed when its clock starts.
-    Object& trialStart =
-        root.addChild("Time trial start", ground(lineAt - way * timeTrialRunUp, 0.4f), fromEuler(0, lineYaw, 0));
+    return camera;
+}
 
-    auto& sounds = root.addChild("Sounds").addWith<SoundManager>([](SoundManager& manager) {
+void addRaceSounds(Object& root) {
+    root.addChild("Sounds").addWith<SoundManager>([](SoundManager& manager) {
         manager.defaultSounds = {.startRaceSound = sounds::raceStart(),
                                  .checkpointSound = sounds::raceCheckpoint(),
                                  .three = sounds::countdownBeep(),
@@ -443,34 +452,29 @@ void buildRace(Scene& scene, const RaceLevel& level) {
         manager.backgroundMusic = {sounds::raceMusic()};
         manager.musicStart = SoundManager::MusicStart::Immediate;
     });
-    (void)sounds;
+}
 
-    addRaceSurfaces(root);
-    root.addChild("Ranking").add<RankManager>();
-    auto& replay = root.add<ReplayManager>();
-    auto& cameras = root.addChild("Cameras").addWith<CameraManager>([&](CameraManager& manager) {
-        manager.startingGridCamera = gridCamera;
-        manager.cinematicCamera = tracksideCamera;
-        manager.rearViewMirror = rearViewMirror(scene);
-        if (const Ref<Object> follow = world.findByTag(tags::carCamera))
-            manager.playerCamera = follow->getInChildren<Camera>(Search::IncludeInactive);
-    });
+/// The places a race manager works from, in the scene.
+struct RacePlaces {
+    Object& path;
+    Object& grid;
+    Object& checkpoints;
+    Object& trialStart;
+};
 
-    buildRaceScreen(scene, level, replay, cameras);
-
-    root.add<racing::getracemanger>();
+void addRaceManager(Object& root, const RaceLevel& level, const RacePlaces& places) {
     root.addWith<RaceManager>([&](RaceManager& race) {
         race._raceType = level.type;
         race.totalLaps = level.laps;
         race.totalRacers = level.racers;
         race.eliminationTime = level.eliminationTime;
         race.initialCheckpointTime = level.startTime;
-        race.pathContainer = path;
-        race.spawnpointContainer = grid;
-        race.checkpointContainer = checkpoints;
+        race.pathContainer = places.path;
+        race.spawnpointContainer = places.grid;
+        race.checkpointContainer = places.checkpoints;
         race.opponentCars = opponentVehicles();
         race.showStartingGrid = true;
-        race.timeTrialStartPoint = trialStart;
+        race.timeTrialStartPoint = places.trialStart;
         race.opponentPointer = {"Opponent pointer", [](Object& pointer) {
                                     auto& marker = pointer.add<RacerPointer>();
                                     pointer.add<nullcheck>().target = marker;
@@ -496,8 +500,56 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     });
 }
 
+} // namespace
+
+void buildRace(Scene& scene, const RaceLevel& level) {
+    World& world = scene.world();
+    const city::RaceRoute& route = routeNamed(level.route);
+    const CourseLine c = courseLineOf(route);
+
+    Object& root = scene.create("Race");
+    Object& course3d = root.addChild("Course");
+    Object& path = addRoute(root, c);
+    Object& grid = addGrid(root, course3d, c, level.racers);
+    addStartLine(root, course3d, c);
+    closeSideStreets(course3d, route);
+    markCorners(course3d, c.course, c.width);
+    Object& checkpoints = root.addChild("Checkpoints");
+    addCheckpoints(checkpoints, c.course, level, c.width, toMiddle(firstRoad(route)));
+    mergeScenery(course3d, 128);
+
+    // The arrow over the player's car.
+    Object& arrow = place(root, "WaypointArrow", ground(c.lineAt, 2.3f), c.lineYaw, arrowMesh(), 80);
+    arrow.setActive(false);
+    root.add<WaypointArrow>().waypointArrow = arrow;
+
+    Camera& gridCamera = addGridCamera(root, c);
+    Camera& tracksideCamera = addTracksideCamera(root, c);
+    // A time trial starts short of the line, so that the car is at speed when its clock starts.
+    Object& trialStart =
+        root.addChild("Time trial start", ground(c.lineAt - c.way * timeTrialRunUp, 0.4f), fromEuler(0, c.lineYaw, 0));
+
+    addRaceSounds(root);
+    addRaceSurfaces(root);
+    root.addChild("Ranking").add<RankManager>();
+    auto& replay = root.add<ReplayManager>();
+    auto& cameras = root.addChild("Cameras").addWith<CameraManager>([&](CameraManager& manager) {
+        manager.startingGridCamera = gridCamera;
+        manager.cinematicCamera = tracksideCamera;
+        manager.rearViewMirror = rearViewMirror(scene);
+        if (const Ref<Object> follow = world.findByTag(tags::carCamera))
+            manager.playerCamera = follow->getInChildren<Camera>(Search::IncludeInactive);
+    });
+
+    buildRaceScreen(scene, level, replay, cameras);
+
+    root.add<racing::getracemanger>();
+    addRaceManager(root, level, {path, grid, checkpoints, trialStart});
+}
+
 std::vector<SceneRecipe> raceScenes() {
     std::vector<SceneRecipe> scenes;
+    scenes.reserve(std::size(raceLevels));
     for (const RaceLevel& level : raceLevels)
         scenes.push_back(
             {std::string(level.scene), SceneRecipe::unnumbered, [&level](Scene& scene) { buildRace(scene, level); }});

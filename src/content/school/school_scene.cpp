@@ -49,7 +49,7 @@ Ref<Animator> introFade(Scene& scene) {
 
 void addIntroCamera(Scene& scene, const SchoolLevel& level, vehicles::Zelt_Camera& follow) {
     const std::vector<Vec2> way = laneRoute(level, false);
-    const Vec2 start = way.front(), finish = way.back(), second = way[1];
+    const Vec2 &start = way.front(), &finish = way.back(), &second = way[1];
     const Vec2 ahead = (second - start) / length(second - start);
     // Behind and above the start, looking along the route; then above the finish, looking back at the town.
     Object& first = scene.create("Intro view", at(start - ahead * 30.f, introHeight),

@@ -154,7 +154,8 @@ private:
     void addOuterEdge(const Rect& block, Random& random) {
         // Hedges and trees along the streets' outer side.
         const Vec2 c = block.center();
-        for (float t = 0; t < 1; t += 0.08f) {
+        for (int step = 0; step < 13; ++step) {
+            const float t = float(step) * 0.08f;
             const Vec2 spot{lerp(block.min.x + 6, block.max.x - 6, t), lerp(block.min.y + 6, block.max.y - 6, t)};
             const bool westOrEast = block.size().x < block.size().y;
             const Vec2 p = westOrEast ? Vec2{c.x > 0 ? block.min.x + 5 : block.max.x - 5, spot.y}
@@ -206,7 +207,8 @@ private:
     void addLampsAndTrees(const Rect& block, Random& random) {
         const Vec2 c = block.center(), half = block.size() / 2.f - Vec2{1.2f};
         for (int side = 0; side < 4; ++side) {
-            const Vec2 out = city::headingVectors[std::size_t(side)], along{out.y, -out.x};
+            const Vec2& out = city::headingVectors[std::size_t(side)];
+            const Vec2 along{out.y, -out.x};
             for (const float t : {-20.f, 20.f}) {
                 const Vec2 spot = c + out * Vec2{half.x, half.y} * glm::abs(out) + along * t;
                 place(scenery, "Lamp", spot, toDegrees(std::atan2(out.x, out.y)), props::streetLamp());

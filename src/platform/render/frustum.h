@@ -11,7 +11,7 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection) {
         const Mat4 rows = transpose(viewProjection);
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < 3; ++i) {
             planes[2 * i] = rows[3] + rows[i];
             planes[2 * i + 1] = rows[3] - rows[i];
         }

@@ -32,8 +32,15 @@ public:
     explicit Quality(World& world);
 
     int level() const { return current; }
-    /// A request outside the levels gives the nearest one.
-    void setLevel(int level) { current = std::clamp(level, 0, levelCount - 1); }
+    /// A request outside the levels gives the nearest one. While the level is held, a request changes nothing.
+    void setLevel(int level) {
+        if (!held) current = std::clamp(level, 0, levelCount - 1);
+    }
+    /// Keeps the picture at `level` for the run, whatever the game asks for after: for comparing levels.
+    void hold(int level) {
+        setLevel(level);
+        held = true;
+    }
     void raise() { setLevel(current + 1); }
     void lower() { setLevel(current - 1); }
 
@@ -43,6 +50,7 @@ public:
 private:
     std::array<QualityLevel, levelCount> levels;
     int current = 1;
+    bool held = false;
 };
 
 } // namespace korvanta::inline render

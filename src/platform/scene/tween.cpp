@@ -6,9 +6,11 @@ namespace korvanta::inline scene {
 
 Routine tween(GameTime& time, float seconds, Ease easing, std::function<void(float)> apply) {
     const double begun = time.preciseNow();
-    for (double passed = 0; passed < seconds; passed = time.preciseNow() - begun) {
+    double passed = 0;
+    while (passed < seconds) {
         apply(ease(easing, static_cast<float>(passed / seconds)));
         co_await wait::frame();
+        passed = time.preciseNow() - begun;
     }
     apply(1);
 }

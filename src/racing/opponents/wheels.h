@@ -14,7 +14,7 @@ inline namespace physics {
 class Terrain;
 }
 inline namespace render {
-class Mesh;
+struct Mesh;
 class MeshRenderer;
 class ParticleSystem;
 struct Material;

@@ -11,7 +11,7 @@ inline namespace audio {
 class AudioSource;
 }
 inline namespace render {
-class Mesh;
+struct Mesh;
 class ParticleSystem;
 } // namespace render
 } // namespace korvanta

@@ -50,7 +50,6 @@ public:
     Ref<Object> tut, intro, levelfailed;
     Ref<Camera> CharHudoCamera, VehicleHudoCamera;
     Ref<ui::HudPlayerCamera> CharHudoPlayerCamera, VehicleHudoPlayerCamera;
-    Ref<Object> _HudoPlayerController;
     float iconheight = 1; ///< Of the player's icon over the map's ground.
     /// The big map's zoom stays between these orthographic sizes, in metres.
     float smallestMapSize = 40, largestMapSize = 600;

@@ -58,7 +58,7 @@ public:
     int currentWaypoint = 0;
     Ref<Object> targetChase;
     std::string targetTag{"Player"};
-    AIType _AIType = AIType::FollowWaypoints;
+    AIType _AIType = AIType::FollowWaypoints; // NOLINT(bugprone-reserved-identifier): the name scene data knows
 
     // Obstacle rays
     float wideRayLength = 20, tightRayLength = 20, sideRayLength = 3; ///< Metres.

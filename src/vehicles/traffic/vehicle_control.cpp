@@ -213,13 +213,11 @@ void VehicleControl::readInputs() {
 
 void VehicleControl::changeGears() {
     if (!carSetting.automaticGear) return;
-    if (currentGear == 0 && accel > 0 && speed < 5)
+    const bool startingOff = currentGear == 0 && accel > 0 && speed < 5;
+    const bool backingOff = currentGear == 1 && accel < 0 && speed < 5;
+    if (startingOff || (motorRPM > carSetting.shiftUpRPM && accel > 0 && speed > 10 && !brake))
         ShiftUp();
-    else if (currentGear == 1 && accel < 0 && speed < 5)
-        ShiftDown();
-    else if (motorRPM > carSetting.shiftUpRPM && accel > 0 && speed > 10 && !brake)
-        ShiftUp();
-    else if (motorRPM < carSetting.shiftDownRPM && currentGear >= 2)
+    else if (backingOff || (motorRPM < carSetting.shiftDownRPM && currentGear >= 2))
         ShiftDown();
 }
 

@@ -107,15 +107,8 @@ Ref<WheelCollider> addWheel(Object& colliders, Object& models, std::string_view 
     return addRaceWheel(colliders.addChild(name, hub), c.wheelRadius, c.rideTravel + 0.05f, 1.15f);
 }
 
-void buildOpponentCar(Object& root, const OpponentCar& car) {
-    const CarSpec& spec = fleetSpec(car.number);
-    const CarMeshes& meshes = meshesOf(car.number, spec);
-    const Looks& looks = looksOf(car);
-    const CarShape& c = spec.shape;
-
-    root.setTag(tags::opponent);
-    auto& body = root.add<Body>();
-    body.mass = spec.mass;
+/// The painted shell with its interior and lamps; gives back the brake lights, which the controller switches.
+Object& addShell(Object& root, const CarMeshes& meshes, const Looks& looks, const CarShape& c) {
     Object& shell = root.addChild("Body");
     addMesh(shell, meshes.body, {looks.paint, looks.glass, looks.trim, looks.chrome}).farMeshes = {
         {farDistance, meshes.farBody}};
@@ -135,8 +128,12 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
                 {glossyMaterial(palette::headlamp, 0.9f)})
             .drawDistance = farDistance;
     }
+    return brakeLights;
+}
 
-    auto& controller = root.add<Car_Controller>();
+void addWheels(Object& root, Car_Controller& controller, const CarSpec& spec, const CarMeshes& meshes,
+               const Looks& looks) {
+    const CarShape& c = spec.shape;
     Object& models = root.addChild("Wheel Models");
     Object& colliders = root.addChild("Wheel Colliders");
     const float x = c.width / 2 - c.wheelWidth / 2 - 0.04f;
@@ -157,6 +154,11 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
         default: controller.RR_WheelCollider = wheel, controller.RR_Wheel = model;
         }
     }
+}
+
+/// Two boxes: the body up to its belt, and the cabin over it.
+void addHull(Object& root, const CarShape& c) {
+    const float back = rearEnd(c);
     const float low = c.sill + 0.06f, high = std::max(c.belt, c.hood);
     Object& hull = root.addChild("Colliders");
     hull.add<BoxCollider>(Vec3{c.width - 0.06f, high - low, c.length - 0.1f},
@@ -164,7 +166,11 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
     const float from = back + c.length * c.rearWindowBase, to = back + c.length * c.windshieldBase;
     hull.add<BoxCollider>(Vec3{c.width - 2 * c.tumblehome, c.roof - high, to - from},
                           Vec3{0, (high + c.roof) / 2, (from + to) / 2});
+}
 
+/// The engine, brakes, nitro and sounds of a racing opponent.
+void tune(Object& root, Car_Controller& controller, const CarSpec& spec, const OpponentCar& car) {
+    const CarShape& c = spec.shape;
     controller._speedUnit = SpeedUnit::KPH;
     controller._propulsion =
         spec.drive == CarSpec::Drive::Front ? Car_Controller::Propulsion::FWD : Car_Controller::Propulsion::RWD;
@@ -179,12 +185,11 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
     controller.downforce = 40;
     controller.boost = 600;
     controller.centerOfMass = {0, c.wheelRadius + 0.05f, 0.05f};
-    controller.brakelightGroup = brakeLights;
     controller.enableNitro = true;
     controller.enableSlipstream = true;
     controller.nitroAddedSpeed = 25;
     controller.nitroStrength = 3;
-    controller.nitroGroup = addNitroFlames(root, {c.width / 2 - 0.45f, c.sill + 0.02f, back - 0.05f});
+    controller.nitroGroup = addNitroFlames(root, {c.width / 2 - 0.45f, c.sill + 0.02f, rearEnd(c) - 0.05f});
     const sounds::EngineVoice voice = sounds::engineVoice(c.kind == CarShape::Kind::Supercar ? 64 : 54, 3.2f);
     controller.engineSound = voice.medium;
     controller.nitroSound = sounds::nitro();
@@ -192,6 +197,23 @@ void buildOpponentCar(Object& root, const OpponentCar& car) {
     Object& engine = root.addChild("Engine", {0, 0.6f, c.wheelbase / 2});
     controller.engineAudioSource = engine.add<AudioSource>();
     controller.nitroAudioSource = engine.addChild("Nitro Sound").add<AudioSource>();
+}
+
+void buildOpponentCar(Object& root, const OpponentCar& car) {
+    const CarSpec& spec = fleetSpec(car.number);
+    const CarMeshes& meshes = meshesOf(car.number, spec);
+    const Looks& looks = looksOf(car);
+    const CarShape& c = spec.shape;
+
+    root.setTag(tags::opponent);
+    auto& body = root.add<Body>();
+    body.mass = spec.mass;
+    Object& brakeLights = addShell(root, meshes, looks, c);
+    auto& controller = root.add<Car_Controller>();
+    addWheels(root, controller, spec, meshes, looks);
+    addHull(root, c);
+    tune(root, controller, spec, car);
+    controller.brakelightGroup = brakeLights;
 
     addRacerDriver(root, spec.title, 0.6f, c.width / 2);
     root.add<AiSpeedManager>();

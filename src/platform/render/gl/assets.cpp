@@ -9,7 +9,7 @@ void describeVertices(std::uintptr_t base) {
     const auto describe = [&](GLuint location, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(base + offset));
+                              reinterpret_cast<const void*>(base + offset)); // NOLINT(performance-no-int-to-ptr)
     };
     describe(0, 3, GL_FLOAT, offsetof(Vertex, position));
     describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
