@@ -138,14 +138,10 @@ void addLights(Scene& scene) {
     }
 }
 
-/// A car as it stands on the turntable: parked, and held where it is.
+/// A car as it stands on the turntable.
 Template standingCar(int number) {
     return {std::to_string(number), [number](Object& root) {
-                fleetTemplate(number).build(root);
-                if (const auto car = root.get<vehicles::Zelt_CarControllerV3>()) car->setEnabled(false);
-                if (const auto body = root.get<Body>()) body->kinematic = true;
-                // Its engine is off: no smoke.
-                if (const auto exhaust = root.find("Exhaust")) exhaust->setActive(false);
+                buildParkedCar(root, number);
                 // The livery painter finds where a finger touches the body by the body's own triangles, which the
                 // boxes of the car's physics and its door triggers would hide from it.
                 for (const std::string_view hidden : {"Colliders", "Handles"})
@@ -176,6 +172,13 @@ car_selection& addGarage(Scene& scene) {
 }
 
 } // namespace
+
+void buildParkedCar(Object& root, int number) {
+    fleetTemplate(number).build(root);
+    if (const auto car = root.get<vehicles::Zelt_CarControllerV3>()) car->setEnabled(false);
+    if (const auto body = root.get<Body>()) body->kinematic = true;
+    if (const auto exhaust = root.find("Exhaust")) exhaust->setActive(false);
+}
 
 Showroom buildShowroom(Scene& scene) {
     addLights(scene);

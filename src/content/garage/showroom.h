@@ -24,4 +24,8 @@ inline constexpr int plate = 0, high = 1, frontCorner = 2, side = 3, main = 4, a
 
 Showroom buildShowroom(Scene& scene);
 
+/// Builds the car of that number as it stands on show: its controls off, its body held where it is and its engine
+/// still, so no smoke.
+void buildParkedCar(Object& root, int number);
+
 } // namespace korvanta::content

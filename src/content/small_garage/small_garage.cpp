@@ -23,7 +23,6 @@
 #include "small_garage/paint_controller.h"
 #include "small_garage/plate_controller.h"
 #include "small_garage/texture_controller.h"
-#include "vehicles/controller/car_controller.h"
 
 namespace korvanta::content {
 
@@ -209,10 +208,7 @@ TexturePtr factoryPlate() {
 /// A car as it stands in the workshop: parked and held, its plates dressed in a style picture.
 Template workshopCar(int number) {
     return {std::to_string(number), [number](Object& root) {
-                fleetTemplate(number).build(root);
-                if (const auto car = root.get<vehicles::Zelt_CarControllerV3>()) car->setEnabled(false);
-                if (const auto body = root.get<Body>()) body->kinematic = true;
-                if (const auto exhaust = root.find("Exhaust")) exhaust->setActive(false);
+                buildParkedCar(root, number);
                 // Nothing touches a car on the stand: it keeps out of the physics of the menu altogether.
                 for (const std::string_view boxes : {"Colliders", "Handles"})
                     if (const auto held = root.find(boxes)) held->setActive(false);
