@@ -1,6 +1,7 @@
 #include "racing/race_manager.h"
 
 #include "common/tags.h"
+#include "missions/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
@@ -81,6 +82,14 @@ void RaceManager::LoadRacePreferences() {
     if (stored.has("Laps")) totalLaps = stored.getInt("Laps");
     if (stored.has("Opponents")) totalRacers = saturatingAdd(stored.getInt("Opponents"), 1);
     if (stored.has("RaceType")) parseRaceType(stored.getString("RaceType"), _raceType);
+    if (stored.has("AiDifficulty")) {
+        using Level = OpponentControl::AiDifficulty;
+        static constexpr std::pair<std::string_view, Level> levels[]{
+            {"Easy", Level::Easy}, {"Medium", Level::Meduim}, {"Hard", Level::Hard}};
+        const std::string wanted = stored.getString("AiDifficulty");
+        for (const auto& [name, level] : levels)
+            if (name == wanted) aiDifficulty = level;
+    }
 }
 
 void RaceManager::ConfigureNodes() {
@@ -567,6 +576,10 @@ void distroyrace_cars::hide() {
 
 void getracemanger::onEnable() {
     if (const auto manager = get<RaceManager>()) manager->setEnabled(true);
+}
+
+void getlevel::onEnable() {
+    if (objectivepoint) objectivepoint->setActive(prefs().getInt(missions::keys::raceLevel) != levelnum);
 }
 
 } // namespace korvanta::racing

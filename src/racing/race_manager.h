@@ -186,4 +186,14 @@ class getracemanger final : public Behaviour {
     void onEnable() override;
 };
 
+/// Shows its objective point, whenever its object comes on, unless the race running is its own level.
+class getlevel final : public Behaviour {
+public:
+    int levelnum = 0;
+    Ref<Object> objectivepoint;
+
+private:
+    void onEnable() override;
+};
+
 } // namespace korvanta::racing
