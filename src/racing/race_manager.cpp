@@ -48,7 +48,11 @@ RaceUI* hud() { return RaceUI::instance.get(); }
 
 void RaceManager::awake() {
     instance = this;
-    if (loadRacePreferences) LoadRacePreferences();
+    if (!loadRacePreferences) return;
+    if (const Ref<DataLoader> loader = world().find<DataLoader>())
+        loader->LoadRacePreferences();
+    else
+        log::warning("Add a DataLoader component to your scene to load race preferences!");
 }
 
 void RaceManager::start() {
@@ -73,23 +77,6 @@ void RaceManager::start() {
 void RaceManager::updateplayer() {
     if (openWorldManager::instance && openWorldManager::instance->currentplayer)
         playerCar = openWorldManager::instance->currentplayer;
-}
-
-void RaceManager::LoadRacePreferences() {
-    const Preferences& stored = prefs();
-    if (stored.has("PlayerName") && !stored.getString("PlayerName").empty())
-        playerName = stored.getString("PlayerName");
-    if (stored.has("Laps")) totalLaps = stored.getInt("Laps");
-    if (stored.has("Opponents")) totalRacers = saturatingAdd(stored.getInt("Opponents"), 1);
-    if (stored.has("RaceType")) parseRaceType(stored.getString("RaceType"), _raceType);
-    if (stored.has("AiDifficulty")) {
-        using Level = OpponentControl::AiDifficulty;
-        static constexpr std::pair<std::string_view, Level> levels[]{
-            {"Easy", Level::Easy}, {"Medium", Level::Meduim}, {"Hard", Level::Hard}};
-        const std::string wanted = stored.getString("AiDifficulty");
-        for (const auto& [name, level] : levels)
-            if (name == wanted) aiDifficulty = level;
-    }
 }
 
 void RaceManager::ConfigureNodes() {
@@ -471,6 +458,27 @@ void RaceManager::onDestroy() {
         if (handlingBefore)
             vehicles::Zelt_Settings::Instance(resources()).behaviorType =
                 vehicles::Zelt_Settings::BehaviorType(*handlingBefore);
+    }
+}
+
+// The stored race settings ------------------------------------------------------------------------------------------
+
+void DataLoader::LoadRacePreferences() {
+    const Ref<RaceManager> race = RaceManager::instance;
+    if (!race) return;
+    const Preferences& stored = prefs();
+    if (stored.has("PlayerName") && !stored.getString("PlayerName").empty())
+        race->playerName = stored.getString("PlayerName");
+    if (stored.has("Laps")) race->totalLaps = stored.getInt("Laps");
+    if (stored.has("Opponents")) race->totalRacers = saturatingAdd(stored.getInt("Opponents"), 1);
+    if (stored.has("RaceType")) parseRaceType(stored.getString("RaceType"), race->_raceType);
+    if (stored.has("AiDifficulty")) {
+        using Level = OpponentControl::AiDifficulty;
+        static constexpr std::pair<std::string_view, Level> levels[]{
+            {"Easy", Level::Easy}, {"Medium", Level::Meduim}, {"Hard", Level::Hard}};
+        const std::string wanted = stored.getString("AiDifficulty");
+        for (const auto& [name, level] : levels)
+            if (name == wanted) race->aiDifficulty = level;
     }
 }
 

@@ -190,8 +190,10 @@ TEST_F(RaceRules, AnEndReportedTwicePaysTheRewardListOnce) {
     EXPECT_EQ(manager._raceState, RaceState::Complete) << "a finished race cannot be paused";
 }
 
-TEST_F(RaceRules, StoredSettingsChangeTheDifficultyOnlyByANameThatTheyKnow) {
+TEST_F(RaceRules, StoredSettingsChangeTheDifficultyOnlyByANameThatTheyKnowAndOnlyWithALoader) {
     using Level = OpponentControl::AiDifficulty;
+    Object& settings = world.create("Settings");
+    settings.add<DataLoader>();
     for (const auto& [stored, level] : {std::pair{"Easy", Level::Easy},
                                         {"Medium", Level::Meduim},
                                         {"Hard", Level::Hard},
@@ -204,6 +206,11 @@ TEST_F(RaceRules, StoredSettingsChangeTheDifficultyOnlyByANameThatTheyKnow) {
         player->destroy();
         runFrames(1);
     }
+    settings.destroy();
+    runFrames(1);
+    prefs.setString("AiDifficulty", "Hard");
+    RaceManager& manager = race(RaceType::Circuit, 1, [](RaceManager& m) { m.loadRacePreferences = true; });
+    EXPECT_EQ(manager.aiDifficulty, Level::Custom) << "without a loader the scene's values stand";
 }
 
 TEST_F(RaceRules, AFinishedOpponentDrivesOnOnlyWhereTheRaceLetsIt) {
