@@ -1,6 +1,7 @@
 #include "racing/race_manager.h"
 
 #include "common/tags.h"
+#include "missions/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
@@ -47,7 +48,11 @@ RaceUI* hud() { return RaceUI::instance.get(); }
 
 void RaceManager::awake() {
     instance = this;
-    if (loadRacePreferences) LoadRacePreferences();
+    if (!loadRacePreferences) return;
+    if (const Ref<DataLoader> loader = world().find<DataLoader>())
+        loader->LoadRacePreferences();
+    else
+        log::warning("Add a DataLoader component to your scene to load race preferences!");
 }
 
 void RaceManager::start() {
@@ -72,15 +77,6 @@ void RaceManager::start() {
 void RaceManager::updateplayer() {
     if (openWorldManager::instance && openWorldManager::instance->currentplayer)
         playerCar = openWorldManager::instance->currentplayer;
-}
-
-void RaceManager::LoadRacePreferences() {
-    const Preferences& stored = prefs();
-    if (stored.has("PlayerName") && !stored.getString("PlayerName").empty())
-        playerName = stored.getString("PlayerName");
-    if (stored.has("Laps")) totalLaps = stored.getInt("Laps");
-    if (stored.has("Opponents")) totalRacers = saturatingAdd(stored.getInt("Opponents"), 1);
-    if (stored.has("RaceType")) parseRaceType(stored.getString("RaceType"), _raceType);
 }
 
 void RaceManager::ConfigureNodes() {
@@ -465,6 +461,27 @@ void RaceManager::onDestroy() {
     }
 }
 
+// The stored race settings ------------------------------------------------------------------------------------------
+
+void DataLoader::LoadRacePreferences() {
+    const Ref<RaceManager> race = RaceManager::instance;
+    if (!race) return;
+    const Preferences& stored = prefs();
+    if (stored.has("PlayerName") && !stored.getString("PlayerName").empty())
+        race->playerName = stored.getString("PlayerName");
+    if (stored.has("Laps")) race->totalLaps = stored.getInt("Laps");
+    if (stored.has("Opponents")) race->totalRacers = saturatingAdd(stored.getInt("Opponents"), 1);
+    if (stored.has("RaceType")) parseRaceType(stored.getString("RaceType"), race->_raceType);
+    if (stored.has("AiDifficulty")) {
+        using Level = OpponentControl::AiDifficulty;
+        static constexpr std::pair<std::string_view, Level> levels[]{
+            {"Easy", Level::Easy}, {"Medium", Level::Meduim}, {"Hard", Level::Hard}};
+        const std::string wanted = stored.getString("AiDifficulty");
+        for (const auto& [name, level] : levels)
+            if (name == wanted) race->aiDifficulty = level;
+    }
+}
+
 // The time trial --------------------------------------------------------------------------------------------------
 
 void TimeTrialConfig::start() {
@@ -567,6 +584,10 @@ void distroyrace_cars::hide() {
 
 void getracemanger::onEnable() {
     if (const auto manager = get<RaceManager>()) manager->setEnabled(true);
+}
+
+void getlevel::onEnable() {
+    if (objectivepoint) objectivepoint->setActive(prefs().getInt(missions::keys::raceLevel) != levelnum);
 }
 
 } // namespace korvanta::racing

@@ -92,8 +92,6 @@ public:
     static std::string FormatTime(float seconds) { return formatRaceTime(seconds); }
     static std::string ReplaceString(std::string stringValue, std::string_view toRemove);
     /// Reads the race preference keys that are present.
-    void LoadRacePreferences();
-
     /// The player's own racer, while there is one.
     Ref<Statistics> playerStatistics() const;
     bool isRunning() const { return _raceState == RaceState::Racing; }
@@ -119,6 +117,12 @@ struct PlayerData {
     static inline int currency = 0;
     static void AddCurrency(Preferences& prefs, int amount);
     static void SaveCurrency(Preferences& prefs);
+};
+
+/// Applies the race settings that the store holds, if any, to the race manager as it is made.
+class DataLoader final : public Behaviour {
+public:
+    void LoadRacePreferences();
 };
 
 enum class CheckpointType { Speedtrap, TimeCheckpoint };
@@ -183,6 +187,16 @@ private:
 
 /// Switches the race manager on its object on whenever the object is.
 class getracemanger final : public Behaviour {
+    void onEnable() override;
+};
+
+/// Shows its objective point, whenever its object comes on, unless the race running is its own level.
+class getlevel final : public Behaviour {
+public:
+    int levelnum = 0;
+    Ref<Object> objectivepoint;
+
+private:
     void onEnable() override;
 };
 

@@ -252,7 +252,11 @@ void Statistics::RegisterCheckpoint(CheckpointType type, float timeAdd) {
 void Statistics::FinishRace() {
     if (finishedRace) return;
     finishedRace = true;
-    if (isPlayer() && RaceManager::instance) RaceManager::instance->EndRace(rank);
+    const Ref<RaceManager> race = RaceManager::instance;
+    if (!race) return;
+    if (isPlayer()) race->EndRace(rank);
+    // A finished racer drives on under its own driver, or stops where the race lets nobody drive on.
+    if (!race->continueAfterFinish) race->DisableRacerInput(object());
 }
 
 // The tracker --------------------------------------------------------------------------------------------------------

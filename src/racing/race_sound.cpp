@@ -37,6 +37,11 @@ void SoundManager::PlaySound(std::string_view name, bool sound2D) {
         if (extra.soundName == name) audioSource->playOneShot(extra.sound);
 }
 
+void SoundManager::PlaySoundAtLocation(std::string_view name, Vec3 location) {
+    for (const AdditionalGameSounds& extra : additionalGameSounds)
+        if (extra.soundName == name && extra.sound) PlayClip(extra.sound, location, 1, 1);
+}
+
 void SoundManager::PlayClip(const AudioClipPtr& clip, Vec3 position, float volume, float minDistance) {
     if (!clip) return;
     Object& shot = world().create("One shot audio", position);
@@ -55,7 +60,7 @@ void SoundManager::StartMusic() {
     bgmAudio = music.add<AudioSource>();
     bgmAudio->loop = backgroundMusic.size() == 1;
     bgmAudio->spatialBlend = 0;
-    PlayMusicTrack(playMode == PlayMode::Random ? random().range(0, int(backgroundMusic.size()) - 1) : 0);
+    PlayMusicTrack(playMode == PlayMode::Random ? random().range(0, int(backgroundMusic.size())) : 0);
 }
 
 void SoundManager::PlayMusicTrack(int index) {
@@ -65,15 +70,19 @@ void SoundManager::PlayMusicTrack(int index) {
     bgmAudio->play();
 }
 
+int SoundManager::NewRandomTrack() {
+    const int count = int(backgroundMusic.size());
+    if (count < 2) return 0;
+    int next = lastIndex;
+    while (next == lastIndex) next = random().range(0, count);
+    return next;
+}
+
 void SoundManager::update() {
     if (!bgmAudio) return;
     if (!bgmAudio->isPlaying() && !bgmAudio->loop) {
-        const int count = int(backgroundMusic.size());
-        int next = (trackIndex + 1) % count;
-        if (playMode == PlayMode::Random && count > 1) do
-                next = random().range(0, count - 1);
-            while (next == lastIndex);
-        PlayMusicTrack(next);
+        PlayMusicTrack(playMode == PlayMode::Random ? NewRandomTrack()
+                                                    : (trackIndex + 1) % int(backgroundMusic.size()));
     }
     bgmAudio->volume = musicVolume;
 }

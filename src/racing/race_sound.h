@@ -38,9 +38,13 @@ public:
 
     void PlayDefaultSound(const AudioClipPtr& clip);
     void PlaySound(std::string_view name, bool sound2D);
+    /// Each named extra sound, once, where it is given.
+    void PlaySoundAtLocation(std::string_view name, Vec3 location);
     void PlayClip(const AudioClipPtr& clip, Vec3 position, float volume, float minDistance);
     void StartMusic();
     void PlayMusicTrack(int index);
+    /// Another track than the one just played, drawn at random; the only one when there is one.
+    int NewRandomTrack();
     /// The listener's volume: the stored master volume, or full.
     void SetVolume();
 

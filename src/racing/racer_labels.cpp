@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "platform/render/text_renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/graphics.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
@@ -99,6 +100,19 @@ void TextAlpha::update() {
     if (!text || !text->isEnabled() || text->text.empty()) return;
     const float x = std::fmod(time().realNow() * fadeSpeed, 2.f);
     text->color.a = 1 - std::abs(x - 1);
+}
+
+// The name pick ------------------------------------------------------------------------------------------------------
+
+void NamesScrptss::CountrySelection() {
+    const std::shared_ptr<NameTable> table = resources().find<NameTable>(tablePath);
+    if (!table) return;
+    const int country = random().range(0, int(table->size()));
+    User2CountryCounter = country;
+    Country2Str = (*table)[std::size_t(country)].country;
+    if (country >= 1 && country <= ownNamesUpTo)
+        User2NameCounter = random().range(0, int((*table)[std::size_t(country)].names.size()));
+    Name2Str = (*table)[std::size_t(country)].names[std::size_t(User2NameCounter)];
 }
 
 void nullcheck::update() {

@@ -2,6 +2,8 @@
 
 #include "platform/scene/behaviour.h"
 
+#include <array>
+
 namespace korvanta {
 inline namespace render {
 class TextRenderer;
@@ -73,6 +75,31 @@ public:
 private:
     void awake() override;
     void update() override;
+};
+
+/// A country and eleven of its people's names, of the table that a name pick draws from.
+struct NameCountry {
+    std::string_view country;
+    std::array<std::string_view, 11> names;
+};
+/// The table of countries, found by the resource path `NamesScrptss::tablePath`.
+using NameTable = std::array<NameCountry, 33>;
+
+/// Draws a country and one of its names, each time it is switched on.
+class NamesScrptss final : public Behaviour {
+public:
+    static constexpr std::string_view tablePath = "RacerCountries";
+    /// The countries from 1 to this draw a name of their own; the others keep the name counter of the draw before.
+    static constexpr int ownNamesUpTo = 26;
+
+    std::string Country2Str;
+    static inline std::string Name2Str;
+    int User2CountryCounter = 0, User2NameCounter = 0;
+
+    void CountrySelection();
+
+private:
+    void onEnable() override { CountrySelection(); }
 };
 
 /// Removes a racer's marker once its racer has gone.

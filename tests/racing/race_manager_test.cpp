@@ -1,10 +1,14 @@
 #include "common/tags.h"
+#include "missions/keys.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/speakers.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/preferences.h"
 #include "racing/drift_points.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
+#include "racing/race_sound.h"
 #include "racing/waypoint_circuit.h"
 #include "support/world_test.h"
 
@@ -184,6 +188,88 @@ TEST_F(RaceRules, AnEndReportedTwicePaysTheRewardListOnce) {
     EXPECT_EQ(manager._raceState, RaceState::Complete);
     manager.PauseRace();
     EXPECT_EQ(manager._raceState, RaceState::Complete) << "a finished race cannot be paused";
+}
+
+TEST_F(RaceRules, StoredSettingsChangeTheDifficultyOnlyByANameThatTheyKnowAndOnlyWithALoader) {
+    using Level = OpponentControl::AiDifficulty;
+    Object& settings = world.create("Settings");
+    settings.add<DataLoader>();
+    for (const auto& [stored, level] : {std::pair{"Easy", Level::Easy},
+                                        {"Medium", Level::Meduim},
+                                        {"Hard", Level::Hard},
+                                        {"Meduim", Level::Custom},
+                                        {"", Level::Custom}}) {
+        prefs.setString("AiDifficulty", stored);
+        RaceManager& manager = race(RaceType::Circuit, 1, [](RaceManager& m) { m.loadRacePreferences = true; });
+        EXPECT_EQ(manager.aiDifficulty, level) << '"' << stored << '"';
+        manager.object().destroy();
+        player->destroy();
+        runFrames(1);
+    }
+    settings.destroy();
+    runFrames(1);
+    prefs.setString("AiDifficulty", "Hard");
+    RaceManager& manager = race(RaceType::Circuit, 1, [](RaceManager& m) { m.loadRacePreferences = true; });
+    EXPECT_EQ(manager.aiDifficulty, Level::Custom) << "without a loader the scene's values stand";
+}
+
+TEST_F(RaceRules, AFinishedOpponentDrivesOnOnlyWhereTheRaceLetsIt) {
+    for (const bool drivesOn : {true, false}) {
+        RaceManager& manager = race(RaceType::Circuit, 2, [&](RaceManager& m) {
+            m.continueAfterFinish = drivesOn;
+            for (Template& car : m.opponentCars)
+                car.build = [](Object& made) {
+                    made.setTag(tags::opponent);
+                    made.add<Statistics>();
+                    made.add<ProgressTracker>();
+                    made.add<OpponentControl>();
+                };
+        });
+        toTheStart();
+        Statistics& opponent = *manager.racers.back();
+        ASSERT_FALSE(opponent.isPlayer());
+        opponent.FinishRace();
+        EXPECT_TRUE(opponent.finishedRace);
+        EXPECT_EQ(opponent.get<OpponentControl>()->isEnabled(), drivesOn);
+        EXPECT_FALSE(manager.raceCompleted) << "an opponent's finish does not end the player's race";
+        manager.object().destroy();
+        player->destroy();
+        runFrames(1);
+    }
+}
+
+TEST_F(RaceRules, TheObjectivePointOfALevelHidesWhileThatLevelIsRaced) {
+    Object& marker = world.create("Marker");
+    marker.setActive(false);
+    Object& point = marker.addChild("Objective");
+    racing::getlevel& level = marker.addWith<racing::getlevel>([&](racing::getlevel& g) {
+        g.levelnum = 2;
+        g.objectivepoint = point;
+    });
+    for (const auto& [raced, shown] : {std::pair{2, false}, {3, true}, {0, true}}) {
+        prefs.setInt(missions::keys::raceLevel, raced);
+        marker.setActive(true);
+        EXPECT_EQ(point.isActiveSelf(), shown) << "race level " << raced;
+        marker.setActive(false);
+    }
+    EXPECT_EQ(level.levelnum, 2);
+}
+
+TEST_F(RaceRules, ARandomMusicTrackIsAnyButTheOneJustPlayed) {
+    world.addSystem<Mixer>(Speakers::openLoopback());
+    SoundManager& sounds = world.create("Sounds").add<SoundManager>();
+    sounds.playMode = SoundManager::PlayMode::Random;
+    sounds.backgroundMusic.resize(3);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 60; ++draw) {
+        sounds.lastIndex = draw % 3;
+        const int next = sounds.NewRandomTrack();
+        EXPECT_NE(next, sounds.lastIndex);
+        drawn.insert(next);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2})) << "the last track of the list comes up too";
+    sounds.backgroundMusic.resize(1);
+    EXPECT_EQ(sounds.NewRandomTrack(), 0);
 }
 
 /// A drift of the player's car at 11 mph, just under the least speed at which a wrong way counts.

@@ -1,6 +1,11 @@
+#include "content/catalogue.h"
+#include "platform/scene/resources.h"
 #include "racing/race_rules.h"
+#include "racing/racer_labels.h"
 #include "racing/waypoint_circuit.h"
 #include "support/world_test.h"
+
+#include <set>
 
 namespace korvanta {
 namespace {
@@ -98,6 +103,33 @@ TEST_F(RouteSpline, WithFewerThanTwoWaypointsHasNoEffect) {
         EXPECT_EQ(route.numPoints, corners);
         EXPECT_THAT(route.GetRoutePosition(12), IsNear(Vec3{}, 1e-6f));
     }
+}
+
+/// The name pick, on the game's own table of countries.
+class NamePick : public WorldTest {
+protected:
+    NamePick() { content::defineResources(world.resources()); }
+};
+
+TEST_F(NamePick, DrawsEveryCountryAndKeepsTheLastNameCounterForTheCountriesWithoutTheirOwn) {
+    const auto table = world.resources().find<racing::Kelvaro::NameTable>(racing::Kelvaro::NamesScrptss::tablePath);
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)[0].country, (*table)[31].country) << "the first slot repeats the thirty-second";
+    auto& pick = world.create("Names").add<racing::Kelvaro::NamesScrptss>();
+    std::set<int> countries;
+    for (int draw = 0; draw < 400; ++draw) {
+        const int before = pick.User2NameCounter;
+        pick.CountrySelection();
+        const int country = pick.User2CountryCounter;
+        countries.insert(country);
+        const auto& drawn = (*table)[std::size_t(country)];
+        EXPECT_EQ(pick.Country2Str, drawn.country);
+        if (country == 0 || country > racing::Kelvaro::NamesScrptss::ownNamesUpTo) {
+            EXPECT_EQ(pick.User2NameCounter, before) << "country " << country;
+        }
+        EXPECT_EQ(racing::Kelvaro::NamesScrptss::Name2Str, drawn.names[std::size_t(pick.User2NameCounter)]);
+    }
+    EXPECT_EQ(countries.size(), table->size());
 }
 
 } // namespace

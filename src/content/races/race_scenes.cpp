@@ -10,6 +10,7 @@
 #include "content/screens/icons.h"
 #include "content/screens/race/race_screen.h"
 #include "content/sounds/race_sounds.h"
+#include "content/tables/racer_countries.h"
 #include "content/tables/street_plan.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -560,6 +561,9 @@ void defineRaceResources(Resources& resources) {
     resources.define<std::string>("RacerNames", [] {
         return std::make_shared<std::string>("Nadia Brenn\nTomas Vell\nYuki Arano\nDario Quist\nLena Moravec\n"
                                              "Omar Halden\nIvy Castell\nRafe Okoro\nMila Sorensen\nJonah Pike\n");
+    });
+    resources.define<racing::Kelvaro::NameTable>(racing::Kelvaro::NamesScrptss::tablePath, [] {
+        return std::make_shared<racing::Kelvaro::NameTable>(racerNameTable());
     });
 }
 

@@ -55,7 +55,13 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump) {
         fallFaster();
     fitCapsule(crouch);
     keepLowUnderCover();
-    animate(move);
+    if (!onTheRope()) animate(move);
+}
+
+bool ThirdPersonCharacter::onTheRope() const {
+    // Only the hero carries a hook; anyone else is never held by one.
+    const Ref<GrapplingHook> hook = get<GrapplingHook>();
+    return hook && hook->isSecured;
 }
 
 void ThirdPersonCharacter::checkGround() {
@@ -153,9 +159,8 @@ void ThirdPersonCharacter::update() {
 }
 
 void ThirdPersonCharacter::updateFalling() {
-    const bool onTheRope = GrapplingHook::instance && GrapplingHook::instance->isSecured;
     const bool fallsNow =
-        object().localPosition().y > fallingHeight && !g_ground && !*vehicles::GameControl::run && !onTheRope;
+        object().localPosition().y > fallingHeight && !g_ground && !*vehicles::GameControl::run && !onTheRope();
     if (fallsNow) {
         animator().setBool("fallinganim", true);
     } else {

@@ -149,6 +149,7 @@ private:
     void playFootstep();
     void followRootMotion();
     void updateFalling();
+    bool onTheRope() const;
     void showPhoneModel(bool shown);
     void setPhoneUi(bool out);
     void setHudButtons(bool shown);

@@ -148,6 +148,7 @@ private:
     void ride();
     void alignWheels(float elapsed);
     void leanChassis();
+    bool replaying() const;
 };
 
 } // namespace korvanta::racing::Kelvaro

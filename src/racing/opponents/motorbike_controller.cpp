@@ -2,6 +2,7 @@
 #include "platform/physics/wheel.h"
 #include "racing/opponents/kit_vehicle.h"
 #include "racing/opponents/wheels.h"
+#include "racing/replay.h"
 
 namespace korvanta::racing::Kelvaro {
 
@@ -92,7 +93,8 @@ void Motorbike_Controller::alignWheels(float elapsed) {
 }
 
 void Motorbike_Controller::leanChassis() {
-    if (!chassis) return;
+    // A replay or a ghost shows the lean that was recorded.
+    if (!chassis || replaying()) return;
     const Vec3 localSpin = object().directionToLocal(rigid->angularVelocity());
     const float target = leanAmount * (velocityDir.z > 0 ? -localSpin.y : localSpin.y);
     lean =
@@ -101,6 +103,14 @@ void Motorbike_Controller::leanChassis() {
     const Vec3 angles = object().euler();
     if (angles.z != 0) object().setEuler({angles.x, angles.y, 0});
     rigid->setCenterOfMass(centerOfMass * object().localScale());
+}
+
+bool Motorbike_Controller::replaying() const {
+    if (const Ref<ReplayManager> replay = ReplayManager::instance;
+        replay && replay->replayState == ReplayManager::ReplayState::Playing)
+        return true;
+    const auto ghost = get<GhostVehicle>();
+    return ghost && ghost->play;
 }
 
 } // namespace korvanta::racing::Kelvaro
