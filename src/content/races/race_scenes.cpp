@@ -465,6 +465,7 @@ struct RacePlaces {
 
 void addRaceManager(Object& root, const RaceLevel& level, const RacePlaces& places) {
     root.addWith<RaceManager>([&](RaceManager& race) {
+        race.loadRacePreferences = true;
         race._raceType = level.type;
         race.totalLaps = level.laps;
         race.totalRacers = level.racers;
@@ -545,6 +546,9 @@ void buildRace(Scene& scene, const RaceLevel& level) {
     buildRaceScreen(scene, level, replay, cameras);
 
     root.add<racing::getracemanger>();
+    // Race settings that the store may hold override the level's own, as the manager is made.
+    root.addChild("Race settings").add<DataLoader>();
+    root.addChild("Racer names").add<NamesScrptss>();
     addRaceManager(root, level, {path, grid, checkpoints, trialStart});
 }
 
