@@ -6,6 +6,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "racing/race_manager.h"
 #include "shell/adverts/adverts_manager.h"
 #include "vehicles/dashboard/dashboard.h"
 #include "vehicles/stunts/ramp_flight.h"
@@ -92,6 +93,15 @@ Routine onlevelcomplete1::ending() {
     if (levelcomplete) levelcomplete->setActive(false);
     if (const auto adverts = shell::AdsCallerManager::Instance(world())) adverts->hideAllBanners();
     showFinish(false);
+}
+
+void opponet_distroy::onTriggerEnter(Collider& other) {
+    // An opponent's car carries its shape for this below its root.
+    constexpr std::string_view opponentShape = "crash";
+    const Ref<racing::Finishline_script> finish = racing::Finishline_script::instance;
+    if (!other.object().hasTag(opponentShape) || !finish || !finish->completerace) return;
+    opp = other.object().parent();
+    if (opp) opp->destroyAfter(1);
 }
 
 void autonext::disableafter() {

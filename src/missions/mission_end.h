@@ -62,6 +62,15 @@ private:
     Routine ending();
 };
 
+/// A volume past a race's finish: an opponent that drives into it once the player has finished leaves the street.
+class opponet_distroy final : public Behaviour {
+public:
+    Ref<Object> opp; ///< The opponent taken off last.
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
 /// Back to free roam three seconds after a race's end shows.
 class autonext final : public Behaviour {
 public:

@@ -6,11 +6,13 @@
 #include "missions/checkpoints.h"
 #include "missions/coins.h"
 #include "missions/keys.h"
+#include "missions/mission_end.h"
 #include "missions/mission_marker.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas.h"
+#include "racing/race_manager.h"
 #include "support/world_test.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
@@ -213,6 +215,41 @@ TEST_F(MissionTest, AnObstacleSoundsTheAlarmOnceEachTouchAndNoMoreThanItsHits) {
     ram();
     ram();
     EXPECT_EQ(alarm.carhit, 2) << "no more than its hits";
+}
+
+/// A volume past the finish takes an opponent off the street a second after it drives in, once the player has
+/// finished, and leaves it alone before.
+TEST(OpponentRemoval, OnlyAfterThePlayersFinishAndASecondOnce) {
+    TestWorld stand;
+    auto& finish = stand.world.create("Finish").add<racing::Finishline_script>();
+    Object& volume = stand.world.create("Past the finish", {0, 0, 50});
+    volume.add<BoxCollider>(Vec3{10, 4, 10}, Vec3{0, 2, 0}).setTrigger();
+    auto& remover = volume.add<opponet_distroy>();
+    Object& opponent = stand.world.create("Opponent");
+    opponent.add<Body>().kinematic = true;
+    Object& shape = opponent.addChild("Shape");
+    shape.setTag("crash");
+    shape.add<BoxCollider>(Vec3{2, 1.4f, 4}, Vec3{0, 0.7f, 0});
+    const auto driveThrough = [&] {
+        opponent.setPosition({0, 0, 50});
+        stand.runFrames(3);
+        opponent.setPosition({0, 0, 0});
+        stand.runFrames(3);
+    };
+    stand.runFrames(1);
+    driveThrough();
+    stand.run(1.5f);
+    ASSERT_TRUE(Ref<Object>(opponent)) << "before the player's finish it races on";
+    EXPECT_FALSE(remover.opp);
+    finish.completerace = true;
+    driveThrough();
+    EXPECT_EQ(remover.opp.get(), &opponent);
+    const Ref<Object> taken = opponent;
+    stand.run(0.8f);
+    EXPECT_TRUE(taken);
+    stand.run(0.5f);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(describeStops(stand.world), "");
 }
 
 } // namespace

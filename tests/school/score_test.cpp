@@ -1,5 +1,7 @@
 #include "common/keys.h"
+#include "common/scene_numbers.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
 #include "school/keys.h"
@@ -8,6 +10,7 @@
 #include "shell/keys.h"
 #include "shell/menu/level_selection.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/keys.h"
 
 namespace korvanta::school {
 namespace {
@@ -166,6 +169,28 @@ TEST_F(Scorer, TutorialPanelsStepOnWithAShortList) {
     run(0.9f);
     EXPECT_FALSE(steps.panels[2]->isActiveSelf());
     EXPECT_EQ(describeStops(world), "");
+}
+
+/// The car's timed engine start, which a level's data may call by name: a lesson's scorer hears of it, a parking
+/// level's does not, and both mark the engine as started.
+TEST(TimedEngineStart, TellsTheLessonsScorerButNotAParkingLevels) {
+    for (const auto& [scene, told] : {std::pair{sceneNumbers::school, true}, std::pair{sceneNumbers::parking, false}}) {
+        TestWorld stand;
+        stand.world.scenes().define({"level", scene, [](Scene&) {}});
+        stand.world.scenes().load(scene);
+        stand.runFrames(1);
+        Object& holder = stand.world.create("Scorer");
+        auto& scorer = holder.add<addpoints>();
+        scorer.positive = holder.addChild("Green");
+        scorer.positive->setActive(false);
+        scorer.pointtext = scorer.positive->add<ui::Text>();
+        auto& car = stand.world.create("Car").add<vehicles::Zelt_CarControllerV3>();
+        stand.runFrames(1);
+        car.startengineafterfewseconds();
+        EXPECT_EQ(stand.prefs.getInt(vehicles::keys::engineon), 1) << scene;
+        EXPECT_EQ(scorer.positive->isActiveSelf(), told) << scene;
+        EXPECT_EQ(describeStops(stand.world), "") << scene;
+    }
 }
 
 } // namespace

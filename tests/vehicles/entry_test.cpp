@@ -2,10 +2,14 @@
 #include "content/bike/motorbike.h"
 #include "content/models/cars/fleet.h"
 #include "content/models/people/human_skeleton.h"
+#include "content/screens/theme.h"
+#include "content/sounds/car_radio.h"
+#include "content/sounds/synth.h"
 #include "content/templates/car_entry.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/graphics.h"
 #include "vehicles/bike/bike_components.h"
 #include "vehicles/camera/front_camera.h"
@@ -13,6 +17,7 @@
 #include "vehicles/damage/car_damage.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry_ground.h"
+#include "vehicles/radio/radio_manager.h"
 #include "vehicles/scene/scene_manager.h"
 
 namespace korvanta::vehicles {
@@ -245,6 +250,25 @@ TEST_F(EntryTest, TheMarkersFitWhereHeIsAndLeavingClearsTheKeepAwayFlag) {
     EXPECT_TRUE(markersShown(false)) << "out of the car, the on-foot missions are back";
     EXPECT_FALSE(walker->inCar);
     EXPECT_EQ(car->get<Zelt_AL>()->vehicleStatus, Zelt_AL::Status_V::EmptyOn);
+}
+
+TEST_F(EntryTest, TheRadioPlaysTheDrivingStationAsHeGetsInAndTheFirstAsHeGetsOut) {
+    Object& holder = world.create("Radio");
+    radiomanager& radio = holder.addWith<radiomanager>([&](radiomanager& set) {
+        set.radio = holder.add<AudioSource>();
+        for (int i = 0; i < radiomanager::stationCount; ++i)
+            set.radiosound_number.push_back(content::synthesise(
+                "station", 30, [](content::Sound& sound) { sound.add({.hz = 300, .level = 0.3f}); },
+                content::Sound::Kind::Loop));
+    });
+    content::radioButton(ui::screen(world.create("Driving screen")), radio);
+    step();
+    const auto playing = [&] { return radio.radiosound_number.indexOf(radio.radio->clip); };
+    ASSERT_EQ(playing(), 0);
+    getIn();
+    EXPECT_EQ(playing(), radiomanager::drivingStation);
+    getOut();
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {

@@ -10,6 +10,7 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
+#include "vehicles/radio/radio_manager.h"
 #include "vehicles/registry/ai_controller.h"
 
 namespace korvanta::vehicles {
@@ -42,6 +43,7 @@ void GameControl::GetInVehicle() {
         setControlFlags(false, false);
         drivingTimer = getInLockout;
     }
+    if (const auto radio = radiomanager::instance) radio->radiodrive();
     const Ref<openWorldManager> world = openWorldManager::instance;
     if (!world) return;
     showDamageBar(true);
@@ -61,12 +63,17 @@ void GameControl::GetOutVehicle() {
             currentplayer ? currentplayer->get<Zelt_CarControllerV3>() : Ref<Zelt_CarControllerV3>{};
         if (car && car->speed < getOutSpeed) *driving = false;
         setControlFlags(true, false);
+        // The entry wakes the front camera itself as he climbs out: woken here, it would frame the car from the front
+        // while a refused request at speed keeps him at the wheel.
+        if (const auto adverts = shell::InGameAdsScript::instance; adverts && walker->fc)
+            adverts->OnCameraChange(walker->fc->object());
         showDamageBar(false);
     } else {
         setControlFlags(false, true);
         *driving = false;
         if (walker->fc) walker->fc->setEnabled(true);
     }
+    if (const auto radio = radiomanager::instance) radio->radioout();
     fitMarkers();
 }
 

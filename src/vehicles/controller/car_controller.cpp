@@ -7,6 +7,7 @@
 #include "platform/render/particles.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "school/score.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/audio_sources.h"
 #include "vehicles/companions/chassis.h"
@@ -276,8 +277,12 @@ Routine Zelt_CarControllerV3::changingGearTo(int gear) {
 
 void Zelt_CarControllerV3::startengineafterfewseconds() {
     const int scene = scenes().active().number();
-    if (scene >= sceneNumbers::openWorld && scene <= sceneNumbers::lastLesson && prefs().getInt(keys::engineon) == 0)
+    if (scene >= sceneNumbers::openWorld && scene <= sceneNumbers::lastLesson && prefs().getInt(keys::engineon) == 0) {
+        // Before the parking levels the driving school's scorer marks the start, where the level has one.
+        if (const auto scorer = school::addpoints::Instance(world()); scorer && scene < sceneNumbers::parking)
+            scorer->startengine();
         prefs().setInt(keys::engineon, 1);
+    }
     cancelCalls("startengineafterfewseconds");
 }
 
