@@ -2,6 +2,8 @@
 
 #include "platform/render/draw_list.h"
 
+#include <map>
+
 namespace korvanta::inline render {
 
 namespace {
@@ -34,6 +36,20 @@ TexturePtr paintBlock(const TextBlock& block, float align) {
     return std::make_shared<Texture>(Texture{std::move(page), TextureWrap::Clamp});
 }
 
+/// One picture for every renderer that shows the same words in the same way, such as the icon over each of a kind
+/// of marker: painted, sent to the graphics library and kept once.
+TexturePtr sharedPicture(const std::string& text, Font font, float align, const TextBlock& block) {
+    using Key = std::tuple<std::string, Font, float>;
+    static std::map<Key, std::weak_ptr<Texture>> painted;
+    const Key key{text, font, align};
+    if (const auto found = painted.find(key); found != painted.end())
+        if (TexturePtr picture = found->second.lock()) return picture;
+    std::erase_if(painted, [](const auto& kept) { return kept.second.expired(); });
+    TexturePtr picture = paintBlock(block, align);
+    painted[key] = picture;
+    return picture;
+}
+
 } // namespace
 
 TextRenderer::TextRenderer() {
@@ -62,7 +78,7 @@ Bounds TextRenderer::bounds() const {
 
 void TextRenderer::submit(DrawList& list, float /*distance*/) {
     const auto [low, high] = card();
-    if (!made.picture) made.picture = paintBlock(made.block, made.align);
+    if (!made.picture) made.picture = sharedPicture(made.text, made.font, made.align, made.block);
     overrides.setTexture(property::texture, made.picture);
 
     const std::vector<Vec3> corners{{low, 0}, {low.x, high.y, 0}, {high, 0}, {high.x, low.y, 0}};

@@ -64,5 +64,24 @@ TEST_F(WorldText, ReadsFromTheFrontAndFollowsItsFields) {
     EXPECT_EQ(inkedSides(""), Int2(0));
 }
 
+TEST_F(WorldText, SignsWithTheSameWordsShareOnePictureAndKeepTheirOwnWhenOneChanges) {
+    Camera& camera = world.create("Camera", {0, 0, -5}).add<Camera>();
+    camera.backdrop = Backdrop::Color;
+    std::array<Ref<TextRenderer>, 3> signs;
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        signs[i] = world.create("Sign", {float(i) * 3 - 3, 0, 0}).add<TextRenderer>();
+        signs[i]->text = i < 2 ? "Go" : "Stop";
+    }
+    const auto picture = [&](std::size_t i) { return signs[i]->overrides.texture(); };
+    drawFrame(world);
+    EXPECT_EQ(picture(0), picture(1));
+    EXPECT_NE(picture(0), picture(2));
+    signs[0]->text = "Stop";
+    drawFrame(world);
+    EXPECT_EQ(picture(0), picture(2));
+    EXPECT_NE(picture(1), picture(0)) << "the other keeps its words";
+    EXPECT_EQ(signs[1]->text, "Go");
+}
+
 } // namespace
 } // namespace korvanta
