@@ -9,6 +9,7 @@
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "support/world_test.h"
 #include "vehicles/camera/follow_camera.h"
@@ -148,6 +149,70 @@ TEST_F(StuntTest, TheLastJumpPaysOnceACourseAndAgainOnTheNextCourse) {
     car->object().setPosition({0, 0.3f, 0});
     driveThrough(21, 60);
     EXPECT_EQ(prefs.getInt(common::keys::money), 100 + 2 * 5040);
+}
+
+TEST_F(StuntTest, AGuideTakesAQuarterOfTheEntrySpeedAndFliesTheCarToItsTargetToLand) {
+    Object& guide = world.create("Guide", {0, 5, 110});
+    guide.add<BoxCollider>(Vec3{20, 30, 200}).setTrigger();
+    auto& view = guide.add<stunt_view>();
+    view.target = world.create("Target", {0, 10, 200});
+    driveThrough(12, 100);
+    ASSERT_TRUE(view.instunt);
+    EXPECT_NEAR(view.speed, 25, 1.5f);
+    EXPECT_FALSE(boostforce::instunt);
+    run(9);
+    EXPECT_LT(distance(car->object().position(), view.target->position()), stunt_view::landingDistance);
+    EXPECT_LT(length(car->rigid->angularVelocity()), 0.01f) << "readied to land";
+    EXPECT_EQ(car->rigid->drag, CarComponents::landingDrag);
+}
+
+TEST_F(StuntTest, TheFastGuideCarriesTheCarOntoItsTargetAndItsLeavingGivesTheRoadsDrag) {
+    Object& guide = world.create("Fast guide", {0, 5, 60});
+    guide.add<BoxCollider>(Vec3{20, 20, 80}).setTrigger();
+    auto& view = guide.add<stunt_view1>();
+    view.target = world.create("Target", {0, 4, 90});
+    car->rigid->drag = 3;
+    driveThrough(19, 36);
+    ASSERT_TRUE(view.instunt);
+    run(2);
+    EXPECT_FALSE(view.instunt) << "arrived";
+    driveThrough(110, 60);
+    EXPECT_EQ(car->rigid->drag, CarComponents::roadDrag);
+}
+
+TEST_F(StuntTest, ACourseBringsItsSecondPiecesInHalfASecondAfterItShows) {
+    const Ref<Object> first = world.create("Pieces").setActive(false), second = world.create("More").setActive(false);
+    Object& course = world.create("Course").setActive(false);
+    course.addWith<stunttrack>([&](stunttrack& track) { track.stunttracks = first, track.stunttrack2 = second; });
+    course.setActive(true);
+    run(0.45f);
+    EXPECT_FALSE(first->isActiveSelf() || second->isActiveSelf());
+    run(0.1f);
+    EXPECT_TRUE(first->isActiveSelf() && second->isActiveSelf());
+}
+
+TEST_F(StuntTest, TheFlightCameraGlidesToAFlightViewpointWhileTheCarFliesOffARamp) {
+    Object& rig = world.create("Flight camera rig");
+    Object& lens = rig.addChild("Lens");
+    lens.add<Camera>().fieldOfView = 30;
+    const List<Ref<Object>> anchors{world.create("Road view", {0, 2, -8}), world.create("Left view", {-10, 5, 0}),
+                                    world.create("Right view", {10, 5, 0})};
+    rig.addWith<slowlerb>([&](slowlerb& glide) { glide.lerb = anchors, glide.cam = lens; });
+    run(3);
+    EXPECT_THAT(rig.position(), IsNear(anchors[0]->position(), 0.2f));
+    EXPECT_EQ(lens.get<Camera>()->fieldOfView, manager->camer_zelt->thisCam->fieldOfView) << "it sees as the car does";
+    Object& far = world.create("Target", {0, 20, 300});
+    // The ramp's top, which the car leaves at speed.
+    ramp("stunt2", 20, far).object().setPosition({0, 6, 20});
+    car->object().setPosition({0, 6, 14});
+    driveThrough(20.5f, 100);
+    ASSERT_TRUE(flight->stuntstarted_ramps);
+    run(0.3f);
+    ASSERT_TRUE(flight->stuntstarted_ramps) << "still flying";
+    const int viewpoint = rig.get<slowlerb>()->i;
+    ASSERT_TRUE(viewpoint == 1 || viewpoint == 2) << viewpoint;
+    const float start = distance(anchors[0]->position(), anchors[viewpoint]->position());
+    EXPECT_LT(distance(rig.position(), anchors[viewpoint]->position()), 0.7f * start) << "well on the way there";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "parking/guidance.h"
 #include "parking/movers.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/agent.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
@@ -162,6 +163,14 @@ TEST_F(EatingGame, AGreenOnAnEmptyStomachChangesNothingAndTheCountOutlivesTheEat
     game->object().destroy();
     runFrames(1);
     EXPECT_EQ(*sizein::i, 1) << "shared by every eater for the whole run";
+}
+
+TEST_F(Movers, ANavigationHolderFindsTheAgentOfItsObject) {
+    Object& walker = world.create("Walker");
+    auto& agent = walker.add<NavigationAgent>();
+    auto& holder = walker.add<navag>();
+    runFrames(1);
+    EXPECT_EQ(holder.agent, Ref(agent));
 }
 
 } // namespace

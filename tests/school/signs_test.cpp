@@ -7,6 +7,7 @@
 #include "school/school_stand.h"
 #include "school/signs.h"
 #include "shell/keys.h"
+#include "vehicles/camera/follow_camera.h"
 #include "vehicles/control/game_control.h"
 
 namespace korvanta::school {
@@ -137,6 +138,34 @@ TEST(Gates, OpenForACarAndTheSelfRunningOneCyclesEveryFourSeconds) {
     stand.run(4);
     EXPECT_EQ(closed(cycling.gatebar), 0);
     EXPECT_EQ(describeStops(stand.world), "");
+}
+
+TEST(GateCamera, TakesTheViewFromTheFollowCameraAndGivesItBack) {
+    TestWorld stand;
+    const Ref<Object> gateView = stand.world.create("Gate camera").setActive(false);
+    auto& follow = stand.world.create("Follow camera").add<vehicles::Zelt_Camera>();
+    follow.setEnabled(true);
+    auto& cameras = stand.world.create("Gate").add<gatecameracontroller>();
+    cameras.camera = gateView;
+    cameras.zelt = follow;
+    cameras.cameraon();
+    EXPECT_TRUE(gateView->isActiveSelf());
+    EXPECT_FALSE(follow.isEnabled());
+    cameras.cameraoff();
+    EXPECT_FALSE(gateView->isActiveSelf());
+    EXPECT_TRUE(follow.isEnabled());
+}
+
+TEST(SignTurn, KeepsFacingThePlayerAsHeMoves) {
+    TestWorld stand;
+    Object& sign = stand.world.create("Sign", {0, 2, 0});
+    const Ref<Object> player = stand.world.create("Player", {0, 2, 10});
+    sign.add<SIGNSLOOKAT>().player = player;
+    for (const Vec3& at : {Vec3{10, 2, 0}, Vec3{-5, 2, -5}}) {
+        player->setPosition(at);
+        stand.runFrames(1);
+        EXPECT_THAT(sign.forward(), IsNear(normalized(at - sign.position()), 1e-3f));
+    }
 }
 
 } // namespace

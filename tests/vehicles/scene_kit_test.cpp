@@ -222,5 +222,17 @@ TEST_F(SceneKit, CanvasesFadeInAndHandTheViewBack) {
     EXPECT_FALSE(sceneCamera.isActiveSelf());
 }
 
+TEST_F(SceneKit, ADragTurnsTheCameraByHowFarTheFingerHasMoved) {
+    Object& camera = world.create("Turned camera");
+    auto& turn = world.create("Drag pad").add<cameradragrotate>();
+    turn.cameraTransform = camera;
+    turn.rotationSpeed = 0.5f;
+    turn.onBeginDrag({.position = {100, 100}});
+    turn.onDrag({.position = {160, 100}});
+    EXPECT_NEAR(camera.euler().y, 30, 0.01f) << "a drag to the right turns right";
+    turn.onDrag({.position = {160, 120}});
+    EXPECT_NEAR(camera.localEuler().x, 350, 0.01f) << "a drag up looks up, from where the last one ended";
+}
+
 } // namespace
 } // namespace korvanta::vehicles

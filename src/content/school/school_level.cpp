@@ -21,6 +21,7 @@
 #include "school/signs.h"
 #include "shell/helpers/timers.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/traffic/traffic_switches.h"
 
 #include <fmt/format.h>
 
@@ -223,7 +224,8 @@ private:
             signal.stoppointMins = hud.xpPanel("You ran the signal -50XP", false);
             zone("Signal traffic", leg, line + 4, 4, true).add<enableTrafficTriggers>();
             const Vec2 post = leg.middle(line + 1) + leg.right * (side > 0 ? 1.f : -1.f) * (roadWidth / 2 + 0.8f);
-            prop("Traffic light", post, yawOf(-leg.heading) + (side > 0 ? 0.f : 180.f), props::trafficLight());
+            prop("Traffic light", post, yawOf(-leg.heading) + (side > 0 ? 0.f : 180.f), props::trafficLight())
+                .add<vehicles::trafficlightenabler>();
             paintLine(leg, line, false);
             break;
         }

@@ -442,11 +442,14 @@ Object& addGetaway(Object& root, const Chase& chase, const Way& round, std::size
         route.waypoints.push_back(holder.addChild("Waypoint", {point.x, 0, point.y}));
     }
     // It slows for each corner from a little before it.
+    Object& corners = holder.addChild("Corners");
+    auto& brakeZones = corners.add<vehicles::Zelt_AIBrakeZonesContainer>();
     for (const Vec2& corner : round.corners) {
-        Object& zone = holder.addChild("Corner", {corner.x, 1, corner.y});
+        Object& zone = corners.addChild("Corner", {corner.x, 1, corner.y});
         zone.setLayer(ignoreCastsLayer);
         zone.add<BoxCollider>(Vec3{cornerZone, 2, cornerZone}).setTrigger();
-        zone.add<vehicles::Zelt_AIBrakeZone>().targetSpeed = cornerSpeed;
+        brakeZones.brakeZones.push_back(zone.add<vehicles::Zelt_AIBrakeZone>());
+        brakeZones.brakeZones.back()->targetSpeed = cornerSpeed;
     }
     const Vec2 at = way[from], ahead = normalize(way[(from + 1) % way.size()] - at);
     Object& vehicle = root.world().instantiate(fleetTemplate(fleetNumber(chase.vehicle)),
