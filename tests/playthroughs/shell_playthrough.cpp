@@ -102,6 +102,19 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     EXPECT_TRUE(isOn("Wheel") && isOn("American") && !isOn("Pakistani"));
     EXPECT_TRUE(settings.avators[2]->isActive());
     EXPECT_FALSE(settings.checktick->isActive());
+    // Each scheme drives the car as it says and is the only one kept; allowing the adverts undoes the refusal.
+    const std::pair<const char*, Controller> schemes[] = {{"Tilt", Controller::Gyro},
+                                                          {"Buttons", Controller::TouchScreen}};
+    for (const auto& [scheme, controller] : schemes) {
+        tap(scheme);
+        EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, controller) << scheme;
+        EXPECT_EQ(prefs().getInt("gyro") + prefs().getInt("touch_screen") + prefs().getInt("steer_wheel"), 1);
+    }
+    EXPECT_EQ(prefs().getInt("touch_screen"), 1);
+    tap("Personalised adverts");
+    tap("Allow");
+    EXPECT_EQ(prefs().getInt("npa"), 0);
+    EXPECT_TRUE(settings.checktick->isActive());
 
     hooks.clock = [] { return DateTime{DateTime::now().seconds + DateTime::secondsPerDay + 1}; };
     restart();
