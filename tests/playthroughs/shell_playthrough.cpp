@@ -204,6 +204,14 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
 }
 
+TEST_F(ShellPlaythrough, FreeModeOnTheLevelsPageOpensTheCityBehindALoadingPage) {
+    reachMenu();
+    tap("Levels");
+    tap("Free mode");
+    EXPECT_TRUE(world().findByName("Loading page")) << "shown while the city loads";
+    waitForScene("openworld", 60);
+}
+
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         options.device.screen = screen;

@@ -75,6 +75,19 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     EXPECT_EQ(coins(), 12000 - 3500 - 400);
     EXPECT_EQ(prefs().getInt("bodycolor1"), 5);
     tap("Great");
+    // The factory shades and the car's own colour are free.
+    const List<Color>& factory = small_garage::paintcontroller::instance->vehicleSetting[1].color_car1;
+    const auto wears = [&](Color wanted) {
+        const Color body = bodyOf(1)->color();
+        return std::abs(body.r - wanted.r) + std::abs(body.g - wanted.g) + std::abs(body.b - wanted.b) < 3e-3f;
+    };
+    for (const auto& [button, shade] : {std::pair{"Factory 2", 2}, {"Own colour", 0}}) {
+        tap(button);
+        step(2);
+        EXPECT_EQ(prefs().getInt("bodycolor1"), shade) << button;
+        EXPECT_TRUE(wears(factory[shade])) << button;
+    }
+    EXPECT_EQ(coins(), 12000 - 3500 - 400);
     tap("Back");
     wait(1);
 
@@ -118,6 +131,16 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     step(2);
     EXPECT_EQ(coins(), beforeEngine - 2500);
     EXPECT_EQ(prefs().getInt("Engineselected3"), 1);
+    tap("Great");
+    const int beforeSuspension = coins();
+    // The panel's cover lies over its controls only, and leaves the price and its buttons in reach.
+    tap("Suspension");
+    wait(0.5f);
+    shot("workshop-suspension");
+    tap("Buy upgrade");
+    step(2);
+    EXPECT_LT(coins(), beforeSuspension);
+    EXPECT_EQ(prefs().getInt("suspenionunlocked"), 1);
     tap("Great");
     tap("Back");
     wait(1);
