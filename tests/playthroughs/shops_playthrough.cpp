@@ -288,6 +288,18 @@ TEST_F(ShopsPlaythrough, EveryWayToColourTheCarPaintsItAndTheMixerKeepsItsMix) {
     tap("Keep mix");
     EXPECT_NEAR(prefs().getFloat("R"), mixed.r, 1e-3f);
     EXPECT_NEAR(prefs().getFloat("B"), mixed.b, 1e-3f);
+    tap("Back");
+    wait(1);
+
+    // The flag page's advert pays coins, and the page shows them.
+    tap("Flags");
+    wait(1);
+    const int beforeAdvert = coins();
+    tap("5000 coins");
+    watchAdvert();
+    waitUntil("the coins to be paid", [&] { return coins() == beforeAdvert + 5000; });
+    step(2);
+    EXPECT_TRUE(sees(std::to_string(coins())));
 }
 
 TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheStand) {
@@ -349,6 +361,44 @@ TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheSta
     watchAdvert();
     waitUntil("the ride height to be saved", [&] { return prefs().getInt("0suspension") == 1; });
     EXPECT_NEAR(prefs().getFloat("0_FrontHeight"), garage::tuningRange::mostSuspension, 0.05f);
+}
+
+TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTakesTheLiveryOff) {
+    intoTheGarage();
+    wait(6); // The adverts come in once the menu has been open a while.
+    tap("Livery");
+    wait(1.5f);
+    const garage::TexturePainter& painter = *garage::TexturePainter::instance;
+    tap("Stickers");
+    tap("Sticker 6");
+    if (canTap("Got it")) tap("Got it");
+    const int before = coins();
+    tap("Unlock sticker");
+    watchAdvert();
+    waitUntil("the sticker to be won", [&] { return prefs().getInt("stickerselected5") == 1; });
+    EXPECT_EQ(coins(), before);
+
+    // The brush under the finger stretches and flips as its controls say.
+    tap("Brush");
+    slide("Across", 1);
+    slide("Up", 0);
+    const Vec3 stretched = painter.Cursor->localScale();
+    EXPECT_GT(stretched.x, 2 * stretched.y) << "wide across and short up";
+    tap("Flip across");
+    EXPECT_NEAR(painter.Cursor->localScale().x, -stretched.x, 1e-3f);
+    tap("Flip up");
+    EXPECT_NEAR(painter.Cursor->localScale().y, -stretched.y, 1e-3f);
+
+    // A livery saved, then cleared: the car shows its paint alone and its key says it has none.
+    tap("Slots");
+    tap("Save 1");
+    waitUntil(
+        "the livery to be saved", [&] { return prefs().getInt("0Livery") == 99; }, 5);
+    EXPECT_TRUE(bodyOf(0)->texture());
+    tap("Clear");
+    step(2);
+    EXPECT_EQ(prefs().getInt("0Livery"), 0);
+    EXPECT_FALSE(bodyOf(0)->texture());
 }
 
 TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
