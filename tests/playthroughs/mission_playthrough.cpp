@@ -203,6 +203,38 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     wait(2);
     release("Gas");
     EXPECT_GT(car().speed, 10) << "the car drives in free roam";
+
+    // The reset button stops the car at the last respawn point that it passed, or where it is.
+    const Vec3 driven = car().object().position();
+    tap("Reset");
+    step(2);
+    EXPECT_LT(car().speed, 5) << "from more than 10";
+    if (const Ref<Object> point = manager().spawnpoint)
+        EXPECT_LT(distance(car().object().position(), point->position()), 1) << "at the respawn point";
+    else
+        EXPECT_LT(distance(car().object().position(), driven), 3) << "where it stood";
+}
+
+TEST_F(MissionPlaythrough, RestartAfterRunningOutOfTimeOpensTheCityAfresh) {
+    intoTheCarInTheCity();
+    const city::TimeChallenge& challenge = city::timeChallenges().front();
+    nearTheMarker(challenge);
+    driveIntoTheOfferAndStop();
+    const int before = money();
+    tap("Start");
+    waitUntil(
+        "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    waitUntil(
+        "the advert screen to go", [&] { return canTap("Restart"); }, 6);
+    const openWorldManager* failed = &manager();
+    tap("Restart");
+    waitUntil(
+        "the city again", [&] { return openWorldManager::instance && &manager() != failed; }, 30);
+    waitForScene("openworld");
+    step(2);
+    EXPECT_EQ(money(), before) << "nothing is paid";
+    EXPECT_FALSE(manager().bonusmode || manager().current_level) << "no mission is under way";
+    EXPECT_EQ(world().time().scale(), 1);
 }
 
 TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) {
