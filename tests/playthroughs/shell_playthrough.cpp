@@ -5,6 +5,7 @@
 #include "platform/render/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/house_screens.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/controls.h"
 #include "shell/menu/settings_screen.h"
 #include "shell/services/analytics.h"
@@ -210,6 +211,20 @@ TEST_F(ShellPlaythrough, FreeModeOnTheLevelsPageOpensTheCityBehindALoadingPage) 
     tap("Free mode");
     EXPECT_TRUE(world().findByName("Loading page")) << "shown while the city loads";
     waitForScene("openworld", 60);
+}
+
+TEST_F(ShellPlaythrough, ThePagesNamedInTheSettingsOpenFromTheirButtons) {
+    ASSERT_TRUE(replaceFile(dataFolder.path() / "settings.json",
+                            R"({"privacy_policy_url": "https://example.org/privacy",
+                                "developer_page_url": "https://example.org/games"})"));
+    reachMenu();
+    step(2);
+    tap("More games");
+    tap("Settings");
+    tap("Personalised adverts");
+    tap("Privacy policy");
+    EXPECT_THAT(openedPages, testing::ElementsAre("https://example.org/games", "https://example.org/privacy"));
+    EXPECT_TRUE(canTap("Allow")) << "the question is still open";
 }
 
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {
