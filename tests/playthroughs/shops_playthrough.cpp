@@ -3,6 +3,7 @@
 #include "garage/car_selection.h"
 #include "garage/livery_painter.h"
 #include "garage/paint_shop.h"
+#include "garage/parts_shop.h"
 #include "garage/shop_common.h"
 #include "garage/wheel_tuning.h"
 #include "openworld/open_world_manager.h"
@@ -336,7 +337,23 @@ TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheSta
     tap("Spoiler on");
     step(2);
     EXPECT_EQ(prefs().getInt("0neonlight"), 1);
+    EXPECT_TRUE(garage::shop::modelOf(0)->child(garage::layout::neon).isActive());
     EXPECT_EQ(prefs().getInt("0spoiler"), 1);
+    EXPECT_TRUE(garage::shop::modelOf(0)->child(garage::layout::spoilers).isActive());
+
+    // The rim and spoiler arrows wrap round as the tyres' do.
+    tap("Rims");
+    tap("Previous rim");
+    tap("Win rim");
+    watchAdvert();
+    waitUntil("the rim to be won", [&] { return prefs().getInt("0rim") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockrim"), garage::Car_Parts_customization::rimCount - 1) << "the last rim";
+    tap("Spoilers");
+    tap("Next spoiler");
+    tap("Next spoiler");
+    tap("Win spoiler");
+    watchAdvert();
+    waitUntil("the third spoiler to be won", [&] { return prefs().getInt("0unlockspoiler") == 2; });
     tap("Back");
     wait(1);
 
