@@ -53,6 +53,14 @@ protected:
     /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
     using CityVisit::nearTheMarker;
     void nearTheMarker(const city::TimeChallenge& challenge) { nearTheMarker(markerSpot(challenge.marker)); }
+    /// Starts the first time challenge and leaves the car standing until its clock has run out.
+    void runOutOfTime() {
+        nearTheMarker(city::timeChallenges().front());
+        driveIntoTheOfferAndStop();
+        tap("Start");
+        waitUntil(
+            "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    }
     void driveIntoTheOfferAndStop() {
         driveIntoTheOffer();
         hold("Brake");
@@ -184,13 +192,8 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     }
 
     // The first challenge once more, with the car left standing: the clock runs out and nothing is paid.
-    const city::TimeChallenge& again = city::timeChallenges().front();
-    nearTheMarker(again);
-    driveIntoTheOfferAndStop();
     const int before = money();
-    tap("Start");
-    waitUntil(
-        "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    runOutOfTime();
     EXPECT_EQ(money(), before);
     waitUntil(
         "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
@@ -217,13 +220,8 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
 
 TEST_F(MissionPlaythrough, RestartAfterRunningOutOfTimeOpensTheCityAfresh) {
     intoTheCarInTheCity();
-    const city::TimeChallenge& challenge = city::timeChallenges().front();
-    nearTheMarker(challenge);
-    driveIntoTheOfferAndStop();
     const int before = money();
-    tap("Start");
-    waitUntil(
-        "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    runOutOfTime();
     waitUntil(
         "the advert screen to go", [&] { return canTap("Restart"); }, 6);
     const openWorldManager* failed = &manager();

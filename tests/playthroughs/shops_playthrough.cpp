@@ -40,6 +40,14 @@ protected:
         wait(1);
     }
 
+    /// Into one of the garage's shops, once the adverts that some of its buttons ask for have come in.
+    void intoTheShop(std::string_view shop) {
+        intoTheGarage();
+        wait(6); // The adverts come in once the menu has been open a while.
+        tap(shop);
+        wait(1.5f);
+    }
+
     MaterialPtr bodyOf(int car) { return car_selection::instance->vehicleSetting[car].bodymat; }
 
     /// A point of the screen where a finger meets the car's side, and the texture coordinate under it. The sides lie
@@ -245,10 +253,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
 }
 
 TEST_F(ShopsPlaythrough, EveryWayToColourTheCarPaintsItAndTheMixerKeepsItsMix) {
-    intoTheGarage();
-    wait(6); // The adverts come in once the menu has been open a while.
-    tap("Paint");
-    wait(1);
+    intoTheShop("Paint");
     const garage::Paint_controller& paint = *garage::Paint_controller::instance;
     const auto painted = [&](Color wanted) {
         const Color body = bodyOf(0)->color();
@@ -304,10 +309,7 @@ TEST_F(ShopsPlaythrough, EveryWayToColourTheCarPaintsItAndTheMixerKeepsItsMix) {
 }
 
 TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheStand) {
-    intoTheGarage();
-    wait(6); // The adverts come in once the menu has been open a while.
-    tap("Parts");
-    wait(1);
+    intoTheShop("Parts");
     // The arrows step through the tyres and wrap round: back from the first is the last, and on from it the first.
     tap("Previous tyre");
     tap("Next tyre");
@@ -381,10 +383,7 @@ TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheSta
 }
 
 TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTakesTheLiveryOff) {
-    intoTheGarage();
-    wait(6); // The adverts come in once the menu has been open a while.
-    tap("Livery");
-    wait(1.5f);
+    intoTheShop("Livery");
     const garage::TexturePainter& painter = *garage::TexturePainter::instance;
     tap("Stickers");
     tap("Sticker 6");
