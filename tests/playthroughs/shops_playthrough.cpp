@@ -405,6 +405,20 @@ TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTak
     tap("Flip up");
     EXPECT_NEAR(painter.Cursor->localScale().y, -stretched.y, 1e-3f);
 
+    // A side of the car puts the brush on it, and the arrows nudge it there a little at a time.
+    tap("Place");
+    tap("Hood");
+    const Vec3 onTheHood = painter.Cursor->localPosition();
+    tap("Left");
+    const Vec3 onTheLeft = painter.Cursor->localPosition();
+    EXPECT_GT(distance(onTheHood, onTheLeft), 0.1f);
+    for (const char* arrow : {"Move left", "Move right", "Move up", "Move down"}) {
+        const Vec3 from = painter.Cursor->localPosition();
+        tap(arrow);
+        EXPECT_NEAR(distance(painter.Cursor->localPosition(), from), 0.02f, 0.005f) << arrow;
+    }
+    EXPECT_LT(distance(painter.Cursor->localPosition(), onTheLeft), 1e-3f) << "there and back again";
+
     // A livery saved, then cleared: the car shows its paint alone and its key says it has none.
     tap("Slots");
     tap("Save 1");
