@@ -1,3 +1,4 @@
+#include "content/garage/car_parts.h"
 #include "content/small_garage/small_garage.h"
 #include "platform/device/date_time.h"
 #include "platform/render/material.h"
@@ -106,6 +107,19 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Back");
     wait(1);
     EXPECT_EQ(bodyOf(1)->texture(), content::smallGarageStock::bodyTextures()[2]) << "the finish bought";
+
+    // The same page by its other way in lists the flags: one is tried on and offered, and No flag keeps none.
+    tap("Flags");
+    wait(1);
+    tap("Flag 3");
+    const MaterialPtr flag = textureController::instance->vehicleSetting[1].flagmat;
+    EXPECT_EQ(flag->texture(), content::carParts::flags()[2]);
+    EXPECT_TRUE(canTap("Unlock flag"));
+    EXPECT_FALSE(canTap("Camo")) << "the textures are not listed with the flags";
+    tap("No flag");
+    EXPECT_EQ(prefs().getInt("bodyflag1"), 0);
+    tap("Back");
+    wait(1);
 
     // A plate style, with white letters to suit it.
     tap("Plates");
