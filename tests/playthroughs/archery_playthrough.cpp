@@ -7,6 +7,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
+#include "platform/ui/graphics.h"
 #include "support/city_visit.h"
 #include "support/playthrough.h"
 
@@ -173,6 +174,39 @@ TEST_F(ArcheryPlaythrough, RunningOutOfTimeFailsTheLevelAndTheCityIsOneTapAway) 
     EXPECT_TRUE(sees("00:00"));
     tap("City");
     waitForScene("openworld", 60);
+}
+
+TEST_F(ArcheryPlaythrough, ThePauseMenuStopsTheClockAndLeadsOnByEachOfItsButtons) {
+    openLevel(0);
+    const auto clock = [] { return archery::TimerScript::instance->timerText->text; };
+    wait(2.5f);
+    tap("Pause");
+    wait(1);
+    ASSERT_TRUE(sees("The clock has stopped"));
+    const std::string stopped = clock();
+    EXPECT_NE(stopped, "01:00");
+    wait(2);
+    EXPECT_EQ(clock(), stopped);
+    tap("Resume");
+    wait(2);
+    EXPECT_NE(clock(), stopped) << "the clock runs again";
+    EXPECT_FALSE(sees("The clock has stopped"));
+
+    tap("Pause");
+    wait(1);
+    const std::string beforeRestart = clock();
+    tap("Restart");
+    step(3);
+    waitForScene("archery");
+    wait(0.5f);
+    EXPECT_EQ(clock(), "00:59") << "the level from its start, not " << beforeRestart;
+    EXPECT_FALSE(sees("The clock has stopped"));
+
+    tap("Pause");
+    wait(1);
+    tap("Menu");
+    waitForScene("menu");
+    EXPECT_EQ(world().time().scale(), 1);
 }
 
 TEST_F(ArcheryPlaythrough, TheParkMarkerOpensTheRangeAtItsLevel) {

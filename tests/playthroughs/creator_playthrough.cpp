@@ -167,6 +167,26 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     EXPECT_EQ(prefs().getInt("AvatarNumber"), 2) << "and the portrait";
 }
 
+TEST_F(CreatorPlaythrough, ALookNotYetOwnedIsOfferedAndLocksTheTabsUntilAnOwnedOneIsChosen) {
+    reachCreator();
+    wait(1.5f);
+    tap("Save and play");
+    prefs().setInt("MaleWhite", 1);
+    prefs().setInt("MaleAsian", 0);
+    restart();
+    openCreatorFromMenu();
+    openTab("Looks");
+    tap("Saved look 2");
+    step(5);
+    EXPECT_TRUE(sees("Locked") && canTap("Unlock with a video")) << "offered";
+    EXPECT_FALSE(canTap("Save")) << "a look that is not owned is not saved";
+    EXPECT_FALSE(canTap("Hair")) << "nor dressed";
+    tap("Saved look 1");
+    step(5);
+    EXPECT_FALSE(canTap("Unlock with a video"));
+    EXPECT_TRUE(canTap("Save") && canTap("Hair"));
+}
+
 TEST_F(CreatorPlaythrough, ALockedItemIsUnlockedByAnAdvertAndStaysSo) {
     reachCreator();
     wait(1.5f);

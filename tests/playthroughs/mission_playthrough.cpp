@@ -53,6 +53,14 @@ protected:
     /// Puts the car on the marker's lane some way short of it, still: the way there is free roam.
     using CityVisit::nearTheMarker;
     void nearTheMarker(const city::TimeChallenge& challenge) { nearTheMarker(markerSpot(challenge.marker)); }
+    /// Starts the first time challenge and leaves the car standing until its clock has run out.
+    void runOutOfTime() {
+        nearTheMarker(city::timeChallenges().front());
+        driveIntoTheOfferAndStop();
+        tap("Start");
+        waitUntil(
+            "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    }
     void driveIntoTheOfferAndStop() {
         driveIntoTheOffer();
         hold("Brake");
@@ -184,13 +192,8 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     }
 
     // The first challenge once more, with the car left standing: the clock runs out and nothing is paid.
-    const city::TimeChallenge& again = city::timeChallenges().front();
-    nearTheMarker(again);
-    driveIntoTheOfferAndStop();
     const int before = money();
-    tap("Start");
-    waitUntil(
-        "the clock to run out", [&] { return manager().level_fail_panel->isActive(); }, 65);
+    runOutOfTime();
     EXPECT_EQ(money(), before);
     waitUntil(
         "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
@@ -203,6 +206,33 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     wait(2);
     release("Gas");
     EXPECT_GT(car().speed, 10) << "the car drives in free roam";
+
+    // The reset button stops the car at the last respawn point that it passed, or where it is.
+    const Vec3 driven = car().object().position();
+    tap("Reset");
+    step(2);
+    EXPECT_LT(car().speed, 5) << "from more than 10";
+    if (const Ref<Object> point = manager().spawnpoint)
+        EXPECT_LT(distance(car().object().position(), point->position()), 1) << "at the respawn point";
+    else
+        EXPECT_LT(distance(car().object().position(), driven), 3) << "where it stood";
+}
+
+TEST_F(MissionPlaythrough, RestartAfterRunningOutOfTimeOpensTheCityAfresh) {
+    intoTheCarInTheCity();
+    const int before = money();
+    runOutOfTime();
+    waitUntil(
+        "the advert screen to go", [&] { return canTap("Restart"); }, 6);
+    const openWorldManager* failed = &manager();
+    tap("Restart");
+    waitUntil(
+        "the city again", [&] { return openWorldManager::instance && &manager() != failed; }, 30);
+    waitForScene("openworld");
+    step(2);
+    EXPECT_EQ(money(), before) << "nothing is paid";
+    EXPECT_FALSE(manager().bonusmode || manager().current_level) << "no mission is under way";
+    EXPECT_EQ(world().time().scale(), 1);
 }
 
 TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) {

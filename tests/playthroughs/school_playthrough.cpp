@@ -211,6 +211,10 @@ TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMen
     // Level 3: the limit of 40 on a long road, then a right turn.
     reachLevel(3);
     EXPECT_EQ(score(), 0);
+    tap("Engine");
+    EXPECT_TRUE(sees("Engine Start"));
+    EXPECT_EQ(prefs().getInt("engineon"), 1);
+    EXPECT_EQ(score(), 0) << "starting the engine scores nothing of itself";
     driveToFinish({.lawful = true});
     // The belt 50, the right blinker at the turn 30, inside the limit 30.
     EXPECT_EQ(score(), 110);
@@ -228,6 +232,18 @@ TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMen
     driveToFinish({.lawful = false});
     // The wrong blinker -30; the band +30 on the way up, then over the limit -30.
     EXPECT_EQ(score(), -30);
+
+    // Again: the same level from its start; and the corner button leads home from the middle of it.
+    const Vec3 finish = car().object().position();
+    tap("Again");
+    waitUntil(
+        "the level again", [&] { return !sees("Level complete!") && world().findByName("School level 3"); }, 20);
+    waitUntil(
+        "the car's camera", [&] { return !world().findByName("Intro camera"); }, 20);
+    EXPECT_GT(distance(car().object().position(), finish), 20) << "the car is back at the start";
+    EXPECT_EQ(score(), -30) << "the score is kept";
+    tap("Home");
+    waitForScene("menu");
 }
 
 TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish) {

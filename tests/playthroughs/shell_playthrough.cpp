@@ -5,6 +5,7 @@
 #include "platform/render/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/house_screens.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/controls.h"
 #include "shell/menu/settings_screen.h"
 #include "shell/services/analytics.h"
@@ -102,6 +103,19 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     EXPECT_TRUE(isOn("Wheel") && isOn("American") && !isOn("Pakistani"));
     EXPECT_TRUE(settings.avators[2]->isActive());
     EXPECT_FALSE(settings.checktick->isActive());
+    // Each scheme drives the car as it says and is the only one kept; allowing the adverts undoes the refusal.
+    const std::pair<const char*, Controller> schemes[] = {{"Tilt", Controller::Gyro},
+                                                          {"Buttons", Controller::TouchScreen}};
+    for (const auto& [scheme, controller] : schemes) {
+        tap(scheme);
+        EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, controller) << scheme;
+        EXPECT_EQ(prefs().getInt("gyro") + prefs().getInt("touch_screen") + prefs().getInt("steer_wheel"), 1);
+    }
+    EXPECT_EQ(prefs().getInt("touch_screen"), 1);
+    tap("Personalised adverts");
+    tap("Allow");
+    EXPECT_EQ(prefs().getInt("npa"), 0);
+    EXPECT_TRUE(settings.checktick->isActive());
 
     hooks.clock = [] { return DateTime{DateTime::now().seconds + DateTime::secondsPerDay + 1}; };
     restart();
@@ -189,6 +203,28 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     waitForScene("school");
     step(5);
     EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
+}
+
+TEST_F(ShellPlaythrough, FreeModeOnTheLevelsPageOpensTheCityBehindALoadingPage) {
+    reachMenu();
+    tap("Levels");
+    tap("Free mode");
+    EXPECT_TRUE(world().findByName("Loading page")) << "shown while the city loads";
+    waitForScene("openworld", 60);
+}
+
+TEST_F(ShellPlaythrough, ThePagesNamedInTheSettingsOpenFromTheirButtons) {
+    ASSERT_TRUE(replaceFile(dataFolder.path() / "settings.json",
+                            R"({"privacy_policy_url": "https://example.org/privacy",
+                                "developer_page_url": "https://example.org/games"})"));
+    reachMenu();
+    step(2);
+    tap("More games");
+    tap("Settings");
+    tap("Personalised adverts");
+    tap("Privacy policy");
+    EXPECT_THAT(openedPages, testing::ElementsAre("https://example.org/games", "https://example.org/privacy"));
+    EXPECT_TRUE(canTap("Allow")) << "the question is still open";
 }
 
 TEST_F(ShellPlaythrough, EveryPageHoldsOnTheSmallestAndTheWidestScreen) {

@@ -3,6 +3,9 @@
 #include "garage/car_selection.h"
 #include "garage/livery_painter.h"
 #include "garage/paint_shop.h"
+#include "garage/parts_shop.h"
+#include "garage/shop_common.h"
+#include "garage/wheel_tuning.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -35,6 +38,14 @@ protected:
         reachMenu(true);
         tap("Garage");
         wait(1);
+    }
+
+    /// Into one of the garage's shops, once the adverts that some of its buttons ask for have come in.
+    void intoTheShop(std::string_view shop) {
+        intoTheGarage();
+        wait(6); // The adverts come in once the menu has been open a while.
+        tap(shop);
+        wait(1.5f);
     }
 
     MaterialPtr bodyOf(int car) { return car_selection::instance->vehicleSetting[car].bodymat; }
@@ -239,6 +250,185 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     EXPECT_TRUE(looks->bodymat->texture()) << "the city's car wears the livery";
     EXPECT_EQ(looks->bodymat->texture()->size(), size);
     shot("custom-in-city-driving");
+}
+
+TEST_F(ShopsPlaythrough, EveryWayToColourTheCarPaintsItAndTheMixerKeepsItsMix) {
+    intoTheShop("Paint");
+    const garage::Paint_controller& paint = *garage::Paint_controller::instance;
+    const auto painted = [&](Color wanted) {
+        const Color body = bodyOf(0)->color();
+        return std::abs(body.r - wanted.r) + std::abs(body.g - wanted.g) + std::abs(body.b - wanted.b) < 3e-3f;
+    };
+    // A colour for sale is won by an advert as well as bought, and costs no coins then.
+    const int before = coins();
+    tap("Swatch 9");
+    tap("Unlock colour");
+    watchAdvert();
+    waitUntil("the colour to be won", [&] { return prefs().getInt("8colorUnlocked") == 1; });
+    EXPECT_EQ(coins(), before);
+    EXPECT_TRUE(painted(paint.swatchColor(8)));
+
+    tap("Factory");
+    tap("Lighter");
+    EXPECT_EQ(prefs().getInt("bodycolor0"), 1);
+    EXPECT_TRUE(painted(paint.vehicle_color_instance[0].color_car1[1])) << "the car's own lighter shade";
+    tap("Palette 2");
+    EXPECT_TRUE(painted(paint.car_colors[1]));
+
+    tap("Neon");
+    tap("Neon 3");
+    EXPECT_EQ(prefs().getInt("neoncolor0"), 2);
+    EXPECT_NEAR(prefs().getFloat("0Rneon"), paint.swatchColor(2).r, 1e-3f);
+
+    tap("Finish");
+    slide("Window tint", 0.3f);
+    EXPECT_NEAR(garage::shop::glassOf(0)->color().a, 0.3f, 0.05f);
+    slide("Gloss", 0.2f);
+    EXPECT_NEAR(bodyOf(0)->number(property::gloss), 0.2f, 0.05f);
+
+    tap("Mixer");
+    tap("Mix 3");
+    const Color mixed = world().findByName("Mixed colour")->get<ui::Image>()->color;
+    EXPECT_NEAR(mixed.r, content::palette::paints[2].r, 1e-3f);
+    EXPECT_NEAR(mixed.b, content::palette::paints[2].b, 1e-3f);
+    tap("Keep mix");
+    EXPECT_NEAR(prefs().getFloat("R"), mixed.r, 1e-3f);
+    EXPECT_NEAR(prefs().getFloat("B"), mixed.b, 1e-3f);
+    tap("Back");
+    wait(1);
+
+    // The flag page's advert pays coins, and the page shows them.
+    tap("Flags");
+    wait(1);
+    const int beforeAdvert = coins();
+    tap("5000 coins");
+    watchAdvert();
+    waitUntil("the coins to be paid", [&] { return coins() == beforeAdvert + 5000; });
+    step(2);
+    EXPECT_TRUE(sees(std::to_string(coins())));
+}
+
+TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheStand) {
+    intoTheShop("Parts");
+    // The arrows step through the tyres and wrap round: back from the first is the last, and on from it the first.
+    tap("Previous tyre");
+    tap("Next tyre");
+    tap("Next tyre");
+    tap("Win tyre");
+    watchAdvert();
+    waitUntil("the tyre to be won", [&] { return prefs().getInt("0wheel") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockwheel"), 1) << "the second tyre, which the arrows stopped at";
+
+    // The first kit costs an advert, and every later one is fitted at once; the plain body takes them off.
+    tap("Kits");
+    tap("Street kit");
+    watchAdvert();
+    waitUntil("the street kit to be fitted", [&] { return prefs().getInt("0unlockbodykit") == 1; });
+    const Object& kits = garage::shop::modelOf(0)->child(garage::layout::bodyKits);
+    EXPECT_TRUE(kits.child(1).isActive() && !kits.child(2).isActive());
+    tap("Wide kit");
+    step(2);
+    EXPECT_EQ(prefs().getInt("0unlockbodykit"), 2) << "with no advert after the first kit";
+    EXPECT_TRUE(kits.child(2).isActive() && !kits.child(1).isActive());
+    tap("Plain body");
+    step(2);
+    EXPECT_EQ(prefs().getInt("0unlockbodykit"), 0);
+    EXPECT_FALSE(kits.child(1).isActive() || kits.child(2).isActive());
+    EXPECT_TRUE(kits.child(0).isActive()) << "the plain body carries the car";
+    tap("Neon lights");
+    tap("Spoiler on");
+    step(2);
+    EXPECT_EQ(prefs().getInt("0neonlight"), 1);
+    EXPECT_TRUE(garage::shop::modelOf(0)->child(garage::layout::neon).isActive());
+    EXPECT_EQ(prefs().getInt("0spoiler"), 1);
+    EXPECT_TRUE(garage::shop::modelOf(0)->child(garage::layout::spoilers).isActive());
+
+    // The rim and spoiler arrows wrap round as the tyres' do.
+    tap("Rims");
+    tap("Previous rim");
+    tap("Win rim");
+    watchAdvert();
+    waitUntil("the rim to be won", [&] { return prefs().getInt("0rim") == 1; });
+    EXPECT_EQ(prefs().getInt("0unlockrim"), garage::Car_Parts_customization::rimCount - 1) << "the last rim";
+    tap("Spoilers");
+    tap("Next spoiler");
+    tap("Next spoiler");
+    tap("Win spoiler");
+    watchAdvert();
+    waitUntil("the third spoiler to be won", [&] { return prefs().getInt("0unlockspoiler") == 2; });
+    tap("Back");
+    wait(1);
+
+    // Wheel size and offset are kept as they are dragged; the ride height after its advert.
+    tap("Tuning");
+    wait(1);
+    tap("Wheels");
+    slide("Wheel size", 1);
+    step(2);
+    EXPECT_EQ(prefs().getInt("0wheelscale"), 1);
+    const float widest = prefs().getFloat("wheel_size");
+    slide("Wheel size", 0);
+    step(2);
+    EXPECT_LT(prefs().getFloat("wheel_size"), widest);
+    slide("Wheel offset", 1);
+    step(2);
+    EXPECT_EQ(prefs().getInt("0wheelposition"), 1);
+    EXPECT_NEAR(prefs().getFloat("rightwheels_offset"), 2.45f, 0.02f);
+    tap("Suspension");
+    slide("Ride height", 1);
+    tap("Save suspension");
+    watchAdvert();
+    waitUntil("the ride height to be saved", [&] { return prefs().getInt("0suspension") == 1; });
+    EXPECT_NEAR(prefs().getFloat("0_FrontHeight"), garage::tuningRange::mostSuspension, 0.05f);
+}
+
+TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTakesTheLiveryOff) {
+    intoTheShop("Livery");
+    const garage::TexturePainter& painter = *garage::TexturePainter::instance;
+    tap("Stickers");
+    tap("Sticker 6");
+    if (canTap("Got it")) tap("Got it");
+    const int before = coins();
+    tap("Unlock sticker");
+    watchAdvert();
+    waitUntil("the sticker to be won", [&] { return prefs().getInt("stickerselected5") == 1; });
+    EXPECT_EQ(coins(), before);
+
+    // The brush under the finger stretches and flips as its controls say.
+    tap("Brush");
+    slide("Across", 1);
+    slide("Up", 0);
+    const Vec3 stretched = painter.Cursor->localScale();
+    EXPECT_GT(stretched.x, 2 * stretched.y) << "wide across and short up";
+    tap("Flip across");
+    EXPECT_NEAR(painter.Cursor->localScale().x, -stretched.x, 1e-3f);
+    tap("Flip up");
+    EXPECT_NEAR(painter.Cursor->localScale().y, -stretched.y, 1e-3f);
+
+    // A side of the car puts the brush on it, and the arrows nudge it there a little at a time.
+    tap("Place");
+    tap("Hood");
+    const Vec3 onTheHood = painter.Cursor->localPosition();
+    tap("Left");
+    const Vec3 onTheLeft = painter.Cursor->localPosition();
+    EXPECT_GT(distance(onTheHood, onTheLeft), 0.1f);
+    for (const char* arrow : {"Move left", "Move right", "Move up", "Move down"}) {
+        const Vec3 from = painter.Cursor->localPosition();
+        tap(arrow);
+        EXPECT_NEAR(distance(painter.Cursor->localPosition(), from), 0.02f, 0.005f) << arrow;
+    }
+    EXPECT_LT(distance(painter.Cursor->localPosition(), onTheLeft), 1e-3f) << "there and back again";
+
+    // A livery saved, then cleared: the car shows its paint alone and its key says it has none.
+    tap("Slots");
+    tap("Save 1");
+    waitUntil(
+        "the livery to be saved", [&] { return prefs().getInt("0Livery") == 99; }, 5);
+    EXPECT_TRUE(bodyOf(0)->texture());
+    tap("Clear");
+    step(2);
+    EXPECT_EQ(prefs().getInt("0Livery"), 0);
+    EXPECT_FALSE(bodyOf(0)->texture());
 }
 
 TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {

@@ -41,6 +41,9 @@ TEST_F(SideModesPlaythrough, DrivesTheFirstRoofCourseToItsFinish) {
     tap("Again");
     waitUntil(
         "the course again", [&] { return canTap("Course 1"); }, 5);
+    tap("Home");
+    waitForScene("menu");
+    EXPECT_EQ(world().time().scale(), 1);
 }
 
 TEST_F(SideModesPlaythrough, RunsTwoKilometresOnASteadyNumberOfTiles) {

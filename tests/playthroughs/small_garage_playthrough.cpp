@@ -1,3 +1,4 @@
+#include "content/garage/car_parts.h"
 #include "content/small_garage/small_garage.h"
 #include "platform/device/date_time.h"
 #include "platform/render/material.h"
@@ -75,6 +76,19 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     EXPECT_EQ(coins(), 12000 - 3500 - 400);
     EXPECT_EQ(prefs().getInt("bodycolor1"), 5);
     tap("Great");
+    // The factory shades and the car's own colour are free.
+    const List<Color>& factory = small_garage::paintcontroller::instance->vehicleSetting[1].color_car1;
+    const auto wears = [&](Color wanted) {
+        const Color body = bodyOf(1)->color();
+        return std::abs(body.r - wanted.r) + std::abs(body.g - wanted.g) + std::abs(body.b - wanted.b) < 3e-3f;
+    };
+    for (const auto& [button, shade] : {std::pair{"Factory 2", 2}, {"Own colour", 0}}) {
+        tap(button);
+        step(2);
+        EXPECT_EQ(prefs().getInt("bodycolor1"), shade) << button;
+        EXPECT_TRUE(wears(factory[shade])) << button;
+    }
+    EXPECT_EQ(coins(), 12000 - 3500 - 400);
     tap("Back");
     wait(1);
 
@@ -93,6 +107,19 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Back");
     wait(1);
     EXPECT_EQ(bodyOf(1)->texture(), content::smallGarageStock::bodyTextures()[2]) << "the finish bought";
+
+    // The same page by its other way in lists the flags: one is tried on and offered, and No flag keeps none.
+    tap("Flags");
+    wait(1);
+    tap("Flag 3");
+    const MaterialPtr flag = textureController::instance->vehicleSetting[1].flagmat;
+    EXPECT_EQ(flag->texture(), content::carParts::flags()[2]);
+    EXPECT_TRUE(canTap("Unlock flag"));
+    EXPECT_FALSE(canTap("Camo")) << "the textures are not listed with the flags";
+    tap("No flag");
+    EXPECT_EQ(prefs().getInt("bodyflag1"), 0);
+    tap("Back");
+    wait(1);
 
     // A plate style, with white letters to suit it.
     tap("Plates");
@@ -118,6 +145,16 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     step(2);
     EXPECT_EQ(coins(), beforeEngine - 2500);
     EXPECT_EQ(prefs().getInt("Engineselected3"), 1);
+    tap("Great");
+    const int beforeSuspension = coins();
+    // The panel's cover lies over its controls only, and leaves the price and its buttons in reach.
+    tap("Suspension");
+    wait(0.5f);
+    shot("workshop-suspension");
+    tap("Buy upgrade");
+    step(2);
+    EXPECT_LT(coins(), beforeSuspension);
+    EXPECT_EQ(prefs().getInt("suspenionunlocked"), 1);
     tap("Great");
     tap("Back");
     wait(1);

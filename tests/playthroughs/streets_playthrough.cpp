@@ -11,6 +11,7 @@
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
+#include "openworld/phone/cheat_dialler.h"
 #include "openworld/props/breakable_props.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/controls.h"
 #include "support/city_visit.h"
 #include "vehicles/bike/bike_animation.h"
 #include "vehicles/bike/bike_components.h"
@@ -150,6 +152,16 @@ TEST_F(StreetsPlaythrough, DialsVehiclesOnThePhoneAndDrivesTheLast) {
     tap("Phone");
     wait(0.8f);
     shot("phone-keypad");
+    // A wrong digit is taken back by the delete key, and one press more on an empty number does nothing.
+    tap("Keypad");
+    tap("Key 4");
+    tap("Key 2");
+    tap("Delete");
+    const ui::InputField& number = *world().find<openworld::cheatcodedailler>()->inputField;
+    EXPECT_EQ(number.text(), "4");
+    tap("Delete");
+    tap("Delete");
+    EXPECT_EQ(number.text(), "");
     tap("Put away");
     wait(2.5f);
     dial(codes[2]);

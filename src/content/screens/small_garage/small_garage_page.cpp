@@ -283,7 +283,8 @@ Ref<Object> tuningPanel(ui::Parent parent, std::string_view name, int coverAt,
     const auto inner = ui::column(panel, "Controls").spacing(ui::style::smallGap).stretching().fill();
     controls(inner);
     while (inner.object().childCount() < coverAt) ui::area(inner, "Room").size(0, 0);
-    const auto cover = ui::veil(inner, "Cover", ui::style::scrim.withAlpha(0.8f));
+    // Over the controls alone: the kinds, the price and the buy buttons above them stay in reach.
+    const auto cover = ui::veil(inner, "Cover", ui::style::scrim.withAlpha(0.8f)).fill();
     cover.element().floats = true;
     const auto words = ui::row(cover, "Cover words").spacing(ui::style::smallGap).at(ui::at::center);
     ui::icon(words, icons::lock, 30).color(colors::white);
@@ -297,6 +298,8 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     const auto panel = shopPage(
         f, icons::wrench, "Upgrades", smallGarageViews::wheel, [] {}, [&store] { store.back(); });
     const auto modes = ui::row(panel, "Upgrade kinds").spacing(ui::style::smallGap);
+    // A line of its own: beside the four kinds the price and its buttons would squeeze their words.
+    const auto deal = ui::row(panel, "Upgrade deal line").spacing(ui::style::smallGap);
     const auto body = ui::area(panel, "Upgrade body").size(1100, 190);
 
     store.CamberPanel = tuningPanel(body, "Camber panel", upgradestore::camberCover, [&](ui::Parent controls) {
@@ -347,8 +350,7 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     mode(icons::down, "Suspension", store.suspensionpanel).onClick(store, &upgradestore::opensuspenion, 1);
     mode(icons::speed, "Engines", engines).onClick(store, &upgradestore::setenginebool);
     mode(icons::horn, "Horns", horns).onClick(store, &upgradestore::sethornbool);
-    ui::spacer(modes);
-    dealRow(modes, store, "upgrade", store.reward_btn);
+    dealRow(deal, store, "upgrade", store.reward_btn);
     store.Buy->get<ui::Button>()->onClick.connect(store, [&store] { store.BuyFunc(); });
     store.reward_btn->get<ui::Button>()->onClick.connect(store, [&store] { store.upgrade_unlock(); });
 
