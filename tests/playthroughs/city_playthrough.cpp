@@ -296,6 +296,12 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     tap("Resume");
     step(2);
     EXPECT_FLOAT_EQ(world().time().scale(), 1);
+    // The back key pauses, and then answers the panel's Resume rather than the pause button under it.
+    for (const float scale : {openWorldManager::pausedTimeScale, 1.f}) {
+        press(Key::Escape);
+        step(2);
+        EXPECT_FLOAT_EQ(world().time().scale(), scale);
+    }
     tap("Pause");
     tap("Home");
     waitForScene("menu");
