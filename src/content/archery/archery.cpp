@@ -243,7 +243,11 @@ void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules,
     ui::button(pauseAnswers, icons::replay, "Restart", ui::Tone::Plain)
         .grow()
         .onClick(rules, &Archergamemanager::restart);
-    ui::button(pauseAnswers, icons::play, "Resume").grow().onClick(rules, &Archergamemanager::resume).hides(paused);
+    ui::button(pauseAnswers, icons::play, "Resume")
+        .grow()
+        .key(Key::Escape)
+        .onClick(rules, &Archergamemanager::resume)
+        .hides(paused);
     rules.adloadingscreen = paused.object();
 
     const auto complete = ui::dialog(canvas, "Level complete!", 620).hidden().named("Level complete");

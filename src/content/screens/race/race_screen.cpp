@@ -204,7 +204,7 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
     const auto pauseAnswers = ui::row(paused, "Pause answers").spacing(style::gap);
     ui::button(pauseAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
     ui::button(pauseAnswers, icons::exit, "Leave race", ui::Tone::Plain).grow().onClick(hud, &RaceUI::quitjob);
-    ui::button(pauseAnswers, icons::play, "Resume").grow().onClick(hud, &RaceUI::PauseResume);
+    ui::button(pauseAnswers, icons::play, "Resume").grow().key(Key::Escape).onClick(hud, &RaceUI::PauseResume);
 
     // Out of the race
     const auto failed = ui::dialog(canvas, "Out of the race", 620).hidden();
