@@ -186,6 +186,7 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
     ui::button(doneAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &Gamemanager_rooftop::home);
     ui::button(doneAnswers, icons::replay, "Again")
         .grow()
+        .key(Key::Enter)
         .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("rest"));
 }
 

@@ -261,7 +261,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     ui::button(answers, icons::home, "Menu", ui::Tone::Plain).grow().onClick([&world] {
         world.scenes().load(sceneNumbers::menu);
     });
-    ui::button(answers, icons::replay, "Again").grow().onClick(scorer, &addpoints::restart);
+    ui::button(answers, icons::replay, "Again").grow().key(Key::Enter).onClick(scorer, &addpoints::restart);
     hud.finishPanel = done.object();
 
     if (firstRun) {

@@ -106,11 +106,11 @@ Ref<LineRenderer> addRope(Object& hero) {
 
 /// The hook button, shown while the camera rests on something to hook; its label says what the hook would do.
 /// It stands over the stick, under the left thumb, and off the middle of the screen, where a drag looks round; the
-/// panels that open over the on-foot buttons lie over it too.
+/// outfit panel, no narrower, lies over it when it opens.
 Ref<ui::Text> addHookButton(Object& canvas, const Object& buttons, GrapplingHook& hook) {
     constexpr float overTheStick = 290; ///< Pixels from the bottom edge: the stick's top and its key hint.
     const auto button = ui::button(canvas, icons::aim, GrapplingHook::hookLabel)
-                            .width(420)
+                            .width(outfitPanelWidth)
                             .at(ui::at::bottomLeft, {ui::style::margin, overTheStick})
                             .key(Key::H)
                             .onClick(hook, &GrapplingHook::hooks)
