@@ -169,6 +169,12 @@ TEST_F(ArcheryPlaythrough, APerfectShotScoresAHundredInSlowMotionAndAMissNothing
 
 TEST_F(ArcheryPlaythrough, RunningOutOfTimeFailsTheLevelAndTheCityIsOneTapAway) {
     openLevel(0);
+    // The back key pauses, and then answers the panel's Resume.
+    for (const bool paused : {true, false}) {
+        press(Key::Escape);
+        wait(1.5f);
+        EXPECT_EQ(sees("The clock has stopped"), paused);
+    }
     waitUntil(
         "the clock runs out", [&] { return sees("Out of time"); }, 70);
     EXPECT_TRUE(sees("00:00"));

@@ -182,6 +182,7 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     EXPECT_EQ(prefs().getInt(avatar::keys::hat), 2);
     EXPECT_TRUE(outfits->charactorsetting[1].hats[2]->isActive());
     EXPECT_EQ(outfits->charactorsetting[1].charactor->texture(), outfits->charactorsetting[1].shirts[1]);
+    shot("city-outfit-panel"); // Clear of the minimap and the pause button, and of their keys.
     tap("Done");
     EXPECT_FALSE(canTap("Hat"));
     lookRound(215);
@@ -296,6 +297,12 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     tap("Resume");
     step(2);
     EXPECT_FLOAT_EQ(world().time().scale(), 1);
+    // The back key pauses, and then answers the panel's Resume rather than the pause button under it.
+    for (const float scale : {openWorldManager::pausedTimeScale, 1.f}) {
+        press(Key::Escape);
+        step(2);
+        EXPECT_FLOAT_EQ(world().time().scale(), scale);
+    }
     tap("Pause");
     tap("Home");
     waitForScene("menu");

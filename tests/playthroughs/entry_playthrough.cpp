@@ -114,5 +114,24 @@ TEST_F(EntryPlaythrough, WalksToTheCarGetsInDrivesAndGetsOut) {
     EXPECT_GT(dot(parked->object().forward(), parkedFacing), 0.9999f);
 }
 
+TEST_F(EntryPlaythrough, TheOfferComesAsHeWalksUpAlongTheCarFromEitherEnd) {
+    const Vec3 door = standPoint(*car), along = car->object().forward();
+    for (const float end : {1.f, -1.f}) {
+        SCOPED_TRACE(end > 0 ? "from the front" : "from behind");
+        const Vec3 start = door + along * (4 * end);
+        place(start, toDegrees(std::atan2(-along.x * end, -along.z * end)));
+        wait(0.5f);
+        EXPECT_FALSE(canTap("Get in"));
+        moveStick({0, 0.5f});
+        waitUntil(
+            "the get-in button", [&] { return canTap("Get in"); }, 6);
+        releaseAll();
+        // Metres short of where he stands to open the door: from the front, by the wing mirror or before.
+        const float early = dot(hero->position() - door, along) * end;
+        std::printf("offered %.2f m short of the door\n", early);
+        EXPECT_GT(early, end > 0 ? 1.5f : 0.5f);
+    }
+}
+
 } // namespace
 } // namespace korvanta::vehicles

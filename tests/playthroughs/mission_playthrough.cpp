@@ -198,7 +198,7 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
     waitUntil(
         "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
     shot("mission-failed");
-    tap("Drive on");
+    press(Key::Enter); // Which confirms the panel's Drive on.
     wait(1);
     EXPECT_TRUE(walker->isEnabled()) << "he can get out again";
     EXPECT_TRUE(car().isEnabled());

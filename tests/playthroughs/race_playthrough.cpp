@@ -170,7 +170,7 @@ TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
     const std::string clock = record().currentLapTime;
     wait(2);
     EXPECT_EQ(record().currentLapTime, clock);
-    tap("Resume");
+    press(Key::Escape); // The back key answers the panel's Resume.
     step(2);
     EXPECT_EQ(world().time().scale(), 1.f);
     EXPECT_EQ(RaceManager::instance->_raceState, RaceState::Racing);

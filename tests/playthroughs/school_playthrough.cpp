@@ -249,10 +249,15 @@ TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMen
 TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish) {
     launch();
     reachLevel(1);
+    waitForControl("Start", 3);
+    EXPECT_FALSE(canTap("Gas")) << "the controls wait under the tutorial";
+    EXPECT_FALSE(sees("Level 1")) << "and so does the briefing";
     passTutorial();
     wait(0.5f);
     EXPECT_TRUE(sees("Fasten your seat belt")) << "the belt comes first";
     shot("school-tutorial");
+    wait(4);
+    EXPECT_TRUE(sees("Level 1")) << "the briefing follows the tutorial and stays to be read";
     driveToFinish({.lawful = true});
     EXPECT_GT(score(), 50);
     EXPECT_EQ(prefs().getInt(school::keys::tutorial), 1) << "the pull-away tutorial is over";

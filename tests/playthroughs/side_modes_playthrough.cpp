@@ -19,6 +19,12 @@ TEST_F(SideModesPlaythrough, DrivesTheFirstRoofCourseToItsFinish) {
     shot("rooftop-courses");
     tap("Course 1");
     wait(1.5f);
+    // The back key pauses, and then answers the panel's Resume rather than the pause button under it.
+    for (const float scale : {0.f, 1.f}) {
+        press(Key::Escape);
+        step(2);
+        EXPECT_EQ(world().time().scale(), scale);
+    }
     const Gamemanager_rooftop& manager = *Gamemanager_rooftop::instance;
     EXPECT_EQ(manager.levelnumber, 0);
     EXPECT_TRUE(manager.levels[0]->isActive());

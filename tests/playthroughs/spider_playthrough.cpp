@@ -170,6 +170,14 @@ TEST_F(SpiderPlaythrough, HooksToATowerClimbsItGoesOverTheTopAndGetsOffAnotherWa
 
     waitUntil(
         "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
+    // A look round over his head, and back, while the hook is offered: it looks, and throws nothing.
+    const float facing = orbit->object().euler().y;
+    dragAt({560, 440}, {720, 440});
+    EXPECT_GT(std::abs(orbit->object().euler().y - facing), 2) << "the drag looks round";
+    dragAt({720, 440}, {560, 440});
+    EXPECT_FALSE(hook->firedHook) << "the drag is not a press of the hook button";
+    waitUntil(
+        "the hook button", [&] { return canTap(GrapplingHook::hookLabel); }, 3);
     const Vec3 point = hook->grapplePoint;
     tap(GrapplingHook::hookLabel);
     EXPECT_TRUE(hook->firedHook);

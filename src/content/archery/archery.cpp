@@ -243,7 +243,11 @@ void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules,
     ui::button(pauseAnswers, icons::replay, "Restart", ui::Tone::Plain)
         .grow()
         .onClick(rules, &Archergamemanager::restart);
-    ui::button(pauseAnswers, icons::play, "Resume").grow().onClick(rules, &Archergamemanager::resume).hides(paused);
+    ui::button(pauseAnswers, icons::play, "Resume")
+        .grow()
+        .key(Key::Escape)
+        .onClick(rules, &Archergamemanager::resume)
+        .hides(paused);
     rules.adloadingscreen = paused.object();
 
     const auto complete = ui::dialog(canvas, "Level complete!", 620).hidden().named("Level complete");
@@ -251,7 +255,7 @@ void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules,
     ui::label(complete, "Target score reached before the clock ran out.");
     const auto won = ui::row(complete, "Answers").spacing(style::gap);
     ui::button(won, icons::replay, "Again", ui::Tone::Plain).grow().onClick(rules, &Archergamemanager::restart);
-    ui::button(won, icons::place, "City").grow().onClick(rules, &Archergamemanager::openworld);
+    ui::button(won, icons::place, "City").grow().key(Key::Enter).onClick(rules, &Archergamemanager::openworld);
     rules.levelcompletepanel = complete.object();
 
     const auto failed = ui::dialog(canvas, "Out of time", 620).hidden().named("Level failed");
@@ -259,7 +263,7 @@ void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules,
     ui::label(failed, "The clock beat you. Hold the draw a little longer and aim for the gold.");
     const auto lost = ui::row(failed, "Answers").spacing(style::gap);
     ui::button(lost, icons::replay, "Restart", ui::Tone::Plain).grow().onClick(rules, &Archergamemanager::restart);
-    ui::button(lost, icons::place, "City").grow().onClick(rules, &Archergamemanager::openworld);
+    ui::button(lost, icons::place, "City").grow().key(Key::Enter).onClick(rules, &Archergamemanager::openworld);
     rules.levelfailpanel = failed.object();
 }
 

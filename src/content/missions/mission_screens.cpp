@@ -57,7 +57,7 @@ Ref<Object> buildComplete(ui::Parent canvas, openWorldManager& manager) {
     ui::label(panel, "Every checkpoint in time. Your driving score has gone into your wallet too.");
     const auto answers = ui::row(panel, "Answers").spacing(style::gap);
     ui::button(answers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::home);
-    ui::button(answers, icons::car, "Drive on").grow().onClick(manager, &openWorldManager::gameplay);
+    ui::button(answers, icons::car, "Drive on").grow().key(Key::Enter).onClick(manager, &openWorldManager::gameplay);
     return panel.object();
 }
 
@@ -70,7 +70,7 @@ Ref<Object> buildStuntComplete(ui::Parent canvas, openWorldManager& manager, std
     ui::label(panel, words);
     const auto answers = ui::row(panel, "Answers").spacing(style::gap);
     ui::button(answers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::home);
-    ui::button(answers, icons::car, "Drive on").grow().onClick(manager, back);
+    ui::button(answers, icons::car, "Drive on").grow().key(Key::Enter).onClick(manager, back);
     return panel.object();
 }
 
@@ -80,7 +80,7 @@ Ref<Object> buildFail(ui::Parent canvas, openWorldManager& manager) {
     ui::label(panel, "The clock beat you this time. Take the corners a little later and keep your foot down.");
     const auto answers = ui::row(panel, "Answers").spacing(style::gap);
     ui::button(answers, icons::replay, "Restart", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::restart);
-    ui::button(answers, icons::car, "Drive on").grow().onClick(manager, &openWorldManager::gameplay);
+    ui::button(answers, icons::car, "Drive on").grow().key(Key::Enter).onClick(manager, &openWorldManager::gameplay);
     return panel.object();
 }
 

@@ -274,11 +274,12 @@ void markCorners(Object& root, const std::vector<Vec2>& course, float width) {
 
 /// A rear-view mirror at the top of the player's view: a dark frame round a glass that shows the road behind.
 Object& rearViewMirror(Scene& scene) {
-    constexpr Vec2 glass{0.21f, 0.052f}; // Metres, at its distance from the eye.
+    constexpr Vec2 glass{0.21f, 0.046f}; // Metres, at its distance from the eye.
     Object& mount = scene.create("Rear-view mirror");
-    // In front of the eye and a little up, turned so that its face, +Y, looks back at the eye and a little down: the
-    // eye sees the road behind in it.
-    mount.setLocalPose({{0, 0.18f, 0.5f}, fromEuler(-108, 0, 0)});
+    // In front of the eye, up by the top edge and a little to the left, turned so that its face, +Y, looks back at the
+    // eye and a little down: the eye sees the road behind in it. So it stands over the health bar and clear of the
+    // buttons along the top on the right, on the narrowest screen too.
+    mount.setLocalPose({{-0.13f, 0.25f, 0.5f}, fromEuler(-108, 0, 0)});
     MeshBuilder frame;
     frame.section(city::Plain).color(paint::black).box({0, -0.006f, 0}, {glass.x + 0.02f, 0.01f, glass.y + 0.02f});
     mount.addChild("Frame").add<MeshRenderer>(frame.build(), city::cityMaterials());

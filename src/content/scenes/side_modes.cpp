@@ -162,12 +162,13 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
             });
     ui::button(picker, icons::home, "Home", ui::Tone::Plain).onClick(manager, &Gamemanager_rooftop::home);
 
+    // Before the panel, whose shade then lies over it, so that the back key answers the panel's Resume.
+    const auto pause = ui::roundButton(canvas, icons::pause, "Pause", 80)
+                           .at(ui::at::topLeft, {style::margin, style::margin})
+                           .key(Key::Escape)
+                           .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("pause"));
     const auto paused = ui::dialog(canvas, "Paused", 560).hidden();
-    ui::roundButton(canvas, icons::pause, "Pause", 80)
-        .at(ui::at::topLeft, {style::margin, style::margin})
-        .key(Key::Escape)
-        .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("pause"))
-        .shows(paused);
+    pause.shows(paused);
     const auto pauseAnswers = ui::row(paused, "Pause answers").spacing(style::gap);
     ui::button(pauseAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &Gamemanager_rooftop::home);
     ui::button(pauseAnswers, icons::replay, "Restart", ui::Tone::Plain)
@@ -175,6 +176,7 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
         .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("rest"));
     ui::button(pauseAnswers, icons::play, "Resume")
         .grow()
+        .key(Key::Escape)
         .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("resume"))
         .hides(paused);
 
@@ -184,6 +186,7 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
     ui::button(doneAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &Gamemanager_rooftop::home);
     ui::button(doneAnswers, icons::replay, "Again")
         .grow()
+        .key(Key::Enter)
         .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("rest"));
 }
 

@@ -91,19 +91,20 @@ struct LayoutButtons {
     Ref<Animator> pulse;
 };
 
-LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer) {
+/// Either button also puts the level's briefing away, which stands where the first rewards will show.
+LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer, const Ref<Object>& briefing) {
     LayoutButtons made;
     const auto row = ui::row(controls, "School buttons").spacing(style::gap).at(side, {40, 350});
     const auto belt = ui::roundButton(row, icons::none, "Seat belt", 84).caption("Belt").key(Key::B);
     ui::picture(belt, "Belt picture", art::belt(false), {60, 60}).at(ui::at::center);
-    belt.onClick(scorer, &addpoints::seatbeltbool);
+    belt.onClick(scorer, &addpoints::seatbeltbool).hides(briefing);
     made.belt = belt;
     made.beltIcon = ui::picture(row, "Belt lamp", art::belt(false), {56, 56});
     const auto engine = ui::roundButton(row, icons::none, "Engine", 84).caption("Engine").key(Key::G);
     const auto ring = ui::shape(engine, "Pulse", style::Shape::Ring, style::gold).fill(ui::Margins::all(-6));
     made.pulse = pulse(ring.object());
     made.enginePicture = ui::picture(engine, "Engine picture", art::engine(true), {64, 64}).at(ui::at::center);
-    engine.onClick(scorer, &addpoints::startengine);
+    engine.onClick(scorer, &addpoints::startengine).hides(briefing);
     made.engine = engine;
     const auto hint = [&](std::string_view name, std::string_view words) {
         const auto chip = ui::chip(controls, icons::hint, words).named(name).at(side, {40, 460});
@@ -118,9 +119,11 @@ LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer) {
     return made;
 }
 
-/// The first run's tutorial: a welcome, then a card each for the engine, the belt and the blinkers.
-void addTutorial(ui::Parent canvas) {
+/// The first run's tutorial: a welcome, then a card each for the engine, the belt and the blinkers, over a shade that
+/// holds the controls back while the camera flies over the town. What it would lie over shows once it is over.
+void addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
     const auto holder = ui::area(canvas, "Tutorial").fill();
+    ui::veil(holder, "Shade");
     auto& steps = holder.add<animatorevent>();
     struct Card {
         std::string_view title, text, answer;
@@ -147,11 +150,13 @@ void addTutorial(ui::Parent canvas) {
         const auto answers = ui::row(panel, "Answers").spacing(style::gap);
         if (k == 3)
             ui::button(answers, icons::skip, "Skip", ui::Tone::Plain).grow().onClick(steps, &animatorevent::finishtut);
-        const auto go = ui::button(answers, k == 4 ? icons::play : icons::next, card.answer).grow();
+        const auto go = ui::button(answers, k == 4 ? icons::play : icons::next, card.answer).grow().key(Key::Enter);
         if (card.step)
             go.onClick(steps, card.step);
-        else
+        else {
             go.hides(holder.object());
+            for (const Ref<Object>& shown : afterwards) go.shows(shown);
+        }
         if (k < 4) {
             Animator& fade = panelAnimator(panel.object(), k > 0);
             if (k == 0) fade.setEnabled(false); // The welcome plays out when it is answered.
@@ -171,6 +176,20 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     SchoolHud hud;
     hud.canvas = canvas;
 
+    // The briefing, typed out a letter at a time under the top buttons; it stays a few seconds and goes. After the
+    // tutorial, if there is one: it is put away before its timer can start.
+    const bool firstRun = number == 0 && !world.host().prefs.getFlag(::korvanta::school::keys::tutorial);
+    const auto briefing = ui::glassPanel(canvas, "Briefing", 460).at(ui::at::top, {0, 112});
+    if (firstRun) briefing.hidden();
+    briefing.padding(ui::Margins::sides(24, 14)).spacing(style::smallGap);
+    ui::heading(briefing, fmt::format("Level {}", number + 1)).align(ui::at::center)->color = style::gold;
+    const auto told = ui::label(briefing, "");
+    told->color = colors::white;
+    auto& typer = told.add<parking::TextTyperScript>();
+    typer.fullText = level.briefing;
+    typer.delay = briefingLetterSeconds;
+    briefing.add<shell::hideafter>().time = briefingSeconds;
+
     Object& holder = canvas.object().addChild("Scorer");
     auto& scorer = holder.addWith<addpoints>([&](addpoints& s) {
         s.positive = message(canvas, "Green message", style::good, {0, 120}, &s.pointtext);
@@ -181,8 +200,9 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
         s.offengine = art::engine(false);
         s.belton = art::belt(true);
         // The first layout is the right-hand one of the Pakistani style, the second the left-hand one.
-        const LayoutButtons first = layoutButtons(*dashboard.controllerButtons, ui::at::bottomLeft, s);
-        const LayoutButtons second = layoutButtons(*dashboard.controllerButtonslefthand, ui::at::bottomRight, s);
+        const LayoutButtons first = layoutButtons(*dashboard.controllerButtons, ui::at::bottomLeft, s, briefing);
+        const LayoutButtons second =
+            layoutButtons(*dashboard.controllerButtonslefthand, ui::at::bottomRight, s, briefing);
         s.seatbeltbtn = first.belt;
         s.seatbeltbtnright = second.belt;
         s.sealtbeltimage = first.beltIcon;
@@ -235,27 +255,20 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
         ui::roundButton(canvas, icons::home, "Home", 72).at(ui::at::topLeft, {style::margin, style::margin});
     home.onClick([&world] { world.scenes().load(sceneNumbers::menu); });
 
-    // The briefing, typed out a letter at a time; it stays a few seconds and goes.
-    const auto briefing = ui::glassPanel(canvas, "Briefing", 520).at(ui::at::topLeft, {style::margin, 136});
-    briefing.padding(ui::Margins::sides(24, 14)).spacing(style::smallGap);
-    ui::heading(briefing, fmt::format("Level {}", number + 1))->color = style::gold;
-    const auto told = ui::label(briefing, "");
-    told->color = colors::white;
-    auto& typer = told.add<parking::TextTyperScript>();
-    typer.fullText = level.briefing;
-    typer.delay = briefingLetterSeconds;
-    briefing.add<shell::hideafter>().time = briefingSeconds;
-
     const auto done = ui::dialog(canvas, "Level complete!", 620).hidden();
     ui::label(done, "You reached the finish. Your XP is added to your coins in the menu.");
     const auto answers = ui::row(done, "Finish answers").spacing(style::gap);
     ui::button(answers, icons::home, "Menu", ui::Tone::Plain).grow().onClick([&world] {
         world.scenes().load(sceneNumbers::menu);
     });
-    ui::button(answers, icons::replay, "Again").grow().onClick(scorer, &addpoints::restart);
+    ui::button(answers, icons::replay, "Again").grow().key(Key::Enter).onClick(scorer, &addpoints::restart);
     hud.finishPanel = done.object();
 
-    if (number == 0 && !world.host().prefs.getFlag(::korvanta::school::keys::tutorial)) addTutorial(canvas);
+    if (firstRun) {
+        const List<Ref<Object>> afterwards{briefing, scorer.beltanimobject, scorer.beltanimobjectleft};
+        for (const Ref<Object>& shown : afterwards) shown->setActive(false);
+        addTutorial(canvas, afterwards);
+    }
     return hud;
 }
 

@@ -87,9 +87,14 @@ List<Ref<Object>> portraits(Object& holder, std::string_view name, float diamete
     return faces;
 }
 
-/// The hero's models and clothes: a button with his face opens a panel of the choices, which he keeps pressing.
+/// The hero's models and clothes: a button with his face opens a panel of the choices, which he keeps pressing. The
+/// panel stands in the bottom left corner, under the minimap and clear of the hero, and takes the taps that land on
+/// it; the back key stays the pause's.
 Ref<Object> buildOutfit(Object& buttons, charactor_custom& outfits) {
-    const auto panel = ui::glassPanel(buttons, "Outfit", 380).at(ui::at::left, {ui::style::margin, 40}).hidden();
+    const auto panel = ui::glassPanel(buttons, "Outfit", outfitPanelWidth)
+                           .at(ui::at::bottomLeft, {ui::style::margin, ui::style::margin})
+                           .hidden();
+    panel->catchesPointer = true;
     panel.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
     const auto top = ui::row(panel, "Who").spacing(ui::style::gap);
     const auto face = ui::area(top, "Face").size(88, 88);
@@ -105,7 +110,7 @@ Ref<Object> buildOutfit(Object& buttons, charactor_custom& outfits) {
     choice(icons::school, "Hat", Key::Digit4, &charactor_custom::sethats);
     choice(icons::cart, "Bag", Key::Digit5, &charactor_custom::setbag);
     choice(icons::sun, "Glasses", Key::Digit6, &charactor_custom::setglass);
-    ui::button(panel, icons::check, "Done").key(Key::Escape).hides(panel);
+    ui::button(panel, icons::check, "Done").key(Key::Enter).hides(panel);
 
     const auto open = ui::roundButton(buttons, icons::clothes, "Outfit", 84)
                           .at(ui::at::topRight, {148, 36})

@@ -14,6 +14,9 @@ class cheatcodedailler;
 
 namespace korvanta::content {
 
+/// Pixels: the outfit panel, which opens in the bottom left corner over the on-foot buttons.
+constexpr float outfitPanelWidth = 380;
+
 /// The parts of the on-foot HUD that the rules show and hide.
 struct OnFootHud {
     Ref<Object> canvas;

@@ -19,6 +19,11 @@ constexpr Vec2 pauseButtonInset{minimapWidth + 2 * ui::style::margin,
 
 void buildPausePanel(Scene& scene, openWorldManager& manager) {
     const auto canvas = ui::screen(scene, "Pause screen", 4);
+    // Before the panel, whose shade then lies over it, so that the back key answers the panel's Resume.
+    const auto pause = ui::roundButton(canvas, icons::pause, "Pause", 80)
+                           .at(ui::at::topLeft, pauseButtonInset)
+                           .caption("Pause")
+                           .key(Key::Escape);
     const auto panel = ui::dialog(canvas, "Paused", 560).hidden();
     ui::label(panel, "The city carries on at a crawl while you are away.");
     const auto answers = ui::row(panel, "Answers").spacing(ui::style::gap);
@@ -28,14 +33,7 @@ void buildPausePanel(Scene& scene, openWorldManager& manager) {
         .key(Key::Escape)
         .hides(panel)
         .onClick(manager, &openWorldManager::resumeapp);
-
-    ui::roundButton(canvas, icons::pause, "Pause", 80)
-        .at(ui::at::topLeft, pauseButtonInset)
-        .caption("Pause")
-        .key(Key::Escape)
-        .shows(panel)
-        .onClick(manager, &openWorldManager::pauseapp)
-        .onClick(manager, &openWorldManager::showadspause);
+    pause.shows(panel).onClick(manager, &openWorldManager::pauseapp).onClick(manager, &openWorldManager::showadspause);
     manager.loading_panel = loadingPage(canvas);
 }
 

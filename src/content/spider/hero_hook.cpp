@@ -105,13 +105,17 @@ Ref<LineRenderer> addRope(Object& hero) {
 }
 
 /// The hook button, shown while the camera rests on something to hook; its label says what the hook would do.
-Ref<ui::Text> addHookButton(Object& canvas, GrapplingHook& hook) {
+/// It stands over the stick, under the left thumb, and off the middle of the screen, where a drag looks round; the
+/// outfit panel, no narrower, lies over it when it opens.
+Ref<ui::Text> addHookButton(Object& canvas, const Object& buttons, GrapplingHook& hook) {
+    constexpr float overTheStick = 290; ///< Pixels from the bottom edge: the stick's top and its key hint.
     const auto button = ui::button(canvas, icons::aim, GrapplingHook::hookLabel)
-                            .width(420)
-                            .at(ui::at::center, {0, 84})
+                            .width(outfitPanelWidth)
+                            .at(ui::at::bottomLeft, {ui::style::margin, overTheStick})
                             .key(Key::H)
                             .onClick(hook, &GrapplingHook::hooks)
                             .hidden();
+    button.object().setSiblingIndex(buttons.siblingIndex());
     hook.hookbtn = button;
     for (const Ref<ui::Text>& text : button.object().getAllInChildren<ui::Text>(Search::IncludeInactive))
         if (text->text == GrapplingHook::hookLabel) return text;
@@ -148,7 +152,7 @@ void fitHeroForClimbing(Object& hero, Object& heroCamera, const OnFootHud& onFoo
     hook.wallscript = climb;
     hook.lr = addRope(hero);
     hook.speedsteaksskorvel = addFlightStreaks(hero);
-    hook.hooklabel = addHookButton(*onFoot.canvas, hook);
+    hook.hooklabel = addHookButton(*onFoot.canvas, *onFoot.buttons, hook);
 
     // The aim mark in the middle of the view, where the hook would go.
     ui::icon(*onFoot.canvas, icons::aim, 44).at(ui::at::center).color(colors::white.withAlpha(0.85f));

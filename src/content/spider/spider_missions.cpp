@@ -226,7 +226,7 @@ Ref<Object> buildCompletePanel(ui::Parent canvas, openWorldManager& manager) {
     ui::label(panel, "The city owes you one. Swing by the next marker when you are ready.");
     const auto answers = ui::row(panel, "Answers").spacing(style::gap);
     ui::button(answers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::home);
-    ui::button(answers, icons::walk, "Walk on").grow().onClick(manager, &openWorldManager::gameplay);
+    ui::button(answers, icons::walk, "Walk on").grow().key(Key::Enter).onClick(manager, &openWorldManager::gameplay);
     return panel.object();
 }
 

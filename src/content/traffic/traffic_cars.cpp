@@ -261,7 +261,7 @@ void buildTrafficCar(Object& root, int number, Color paint, int driver) {
         Object& handle = root.addChild(side > 0 ? "Handle Right" : "Handle Left",
                                        {side * (c.width / 2 + 0.45f), 0.9f, door.hinge - door.length * 0.8f});
         handle.setTag(side > 0 ? tags::handleTrigger1Right : tags::handleTrigger1);
-        handle.add<BoxCollider>(Vec3{0.8f, 1.6f, 1.0f}).setTrigger();
+        handle.add<BoxCollider>(doorHandleReach).setTrigger();
     }
     root.add<vehicles::stoptraffic>();
     root.add<BlobShadow>(Vec2{c.width + 0.2f, c.length + 0.2f});

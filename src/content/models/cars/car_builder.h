@@ -81,6 +81,9 @@ inline DoorSpan doorSpan(const CarShape& shape) {
                                  shape.wheelbase / 2 - shape.wheelRadius - 0.12f);
     return {hinge, std::clamp((shape.windshieldBase - shape.roofBack) * shape.length * 0.55f, 0.8f, 1.2f)};
 }
+/// Metres: the volume at a door in which the hero is offered the car. Along the whole door and a little behind it, so
+/// that the offer comes as he walks up to the door from either end.
+constexpr Vec3 doorHandleReach{0.8f, 1.6f, 1.8f};
 
 /// The middle of the face of the front or the rear number plate, 1 cm proud of the body.
 Vec3 platePosition(const CarShape& shape, bool front);

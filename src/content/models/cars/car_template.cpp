@@ -230,7 +230,7 @@ void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& 
         Object& handle = handles.addChild(right ? "Handle Right" : "Handle Left",
                                           {side * (c.width / 2 + 0.45f), 0.9f, door.hinge - door.length * 0.8f});
         handle.setTag(right ? tags::handleTriggerRight : tags::handleTriggerLeft);
-        handle.add<BoxCollider>(Vec3{0.8f, 1.6f, 1.0f}).setTrigger();
+        handle.add<BoxCollider>(doorHandleReach).setTrigger();
     }
 }
 

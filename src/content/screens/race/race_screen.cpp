@@ -204,7 +204,7 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
     const auto pauseAnswers = ui::row(paused, "Pause answers").spacing(style::gap);
     ui::button(pauseAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
     ui::button(pauseAnswers, icons::exit, "Leave race", ui::Tone::Plain).grow().onClick(hud, &RaceUI::quitjob);
-    ui::button(pauseAnswers, icons::play, "Resume").grow().onClick(hud, &RaceUI::PauseResume);
+    ui::button(pauseAnswers, icons::play, "Resume").grow().key(Key::Escape).onClick(hud, &RaceUI::PauseResume);
 
     // Out of the race
     const auto failed = ui::dialog(canvas, "Out of the race", 620).hidden();
@@ -213,7 +213,7 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
     hud.failReason = ui::label(failed, "").named("Reason");
     const auto failAnswers = ui::row(failed, "Fail answers").spacing(style::gap);
     ui::button(failAnswers, icons::home, "Home", ui::Tone::Plain).grow().onClick(hud, &RaceUI::home);
-    ui::button(failAnswers, icons::car, "Back to the city").grow().onClick(hud, &RaceUI::quitjob);
+    ui::button(failAnswers, icons::car, "Back to the city").grow().key(Key::Enter).onClick(hud, &RaceUI::quitjob);
 
     // The results
     const auto done = ui::dialog(canvas, "Results", 940).hidden();
@@ -238,7 +238,7 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
         ui::button(doneAnswers, icons::replay, "Watch replay", ui::Tone::Plain)
             .grow()
             .onClick(replay, &ReplayManager::ViewReplay);
-    ui::button(doneAnswers, icons::car, "Back to the city").grow().onClick(hud, &RaceUI::quitjob);
+    ui::button(doneAnswers, icons::car, "Back to the city").grow().key(Key::Enter).onClick(hud, &RaceUI::quitjob);
 
     // The replay: its progress, over the controls to rewind, pause, speed up, change the view and leave it; above the
     // driving screen's gauges, which stay.
