@@ -6,6 +6,8 @@
 #include "common/scene_numbers.h"
 #include "content/catalogue.h"
 #include "content/scenes/creator/creator.h"
+#include "content/sounds/menu_sounds.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/controls.h"
 #include "support/world_test.h"
@@ -312,6 +314,35 @@ TEST_F(Creator, MipBiasesReachOnlyTheTexturesThatHaveOne) {
     runFrames(1);
     EXPECT_FLOAT_EQ(sharp->mipBias, -0.6f);
     EXPECT_FLOAT_EQ(plain->mipBias, 0.25f);
+}
+
+TEST_F(Creator, TheRecordsNameFieldShowsAndRenamesTheRecordBeingEdited) {
+    open();
+    Object& holder = world.create("Record name");
+    auto& field = holder.add<ui::InputField>();
+    auto& name = holder.add<Vestara_InputField>();
+    male().setCharacterName("Preset3");
+    name.InitializeUIElement(male(), *manager().ccUIUtil);
+    EXPECT_EQ(field.text(), "Preset3");
+    field.setText("Preset5");
+    EXPECT_EQ(male().CharacterName, "Preset5");
+    EXPECT_EQ(male().StoredCharacterData.CharacterName, "Preset5");
+    male().setCharacterName("Preset1");
+    name.RefreshUIElement();
+    EXPECT_EQ(field.text(), "Preset1");
+}
+
+TEST_F(Creator, AButtonsSoundIsOneOfTheCreatorsOwn) {
+    open();
+    const Ref<AudioSource> source = Vestara_UI_Manager::instance->get<AudioSource>();
+    auto& sound = world.create("Sound").add<UISound>();
+    for (const auto& [index, clip] :
+         {std::pair{1, content::sounds::coins()}, {0, content::sounds::click()}, {7, content::sounds::click()}}) {
+        source->stop();
+        sound.playUISound(index);
+        EXPECT_EQ(source->clip, clip) << "sound " << index << "; past the list it plays what it played before";
+        EXPECT_TRUE(source->isPlaying()) << "sound " << index;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/models/cars/fleet.h"
 #include "garage/car_loaders.h"
 #include "garage/showroom.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/light.h"
@@ -254,6 +255,62 @@ TEST(NumberPlate, LetteringFollowsThePlateStyle) {
                                        {23, false}})
         EXPECT_EQ(numberplate::letteringOf(style), white ? colors::white : colors::black) << "style " << style;
     EXPECT_FALSE(numberplate::letteringOf(24)) << "a style past the table keeps its colour";
+}
+
+TEST_F(CarLoadersTest, TheTuningLoaderAppliesTheNamedCarsCamberAndSuspensionEvenUntuned) {
+    const struct {
+        const char* what;
+        std::string carName; ///< Empty: the model's own name.
+        std::vector<std::pair<std::string, float>> keys;
+        float front, back, suspension;
+    } rows[] = {
+        {"never tuned: straight wheels and the least travel", "", {}, 0, 0, 0.1f},
+        {"tuned under the model's name, clamped to the sliders",
+         "",
+         {{"11_FrontCamber", -4}, {"11_BackCamber", 30}, {"11_FrontHeight", 3}},
+         -4,
+         15,
+         1},
+        {"tuned under the name given to it",
+         "Coupe",
+         {{"Coupe_FrontCamber", 6}, {"Coupe_FrontHeight", 0.5f}},
+         6,
+         0,
+         0.5f},
+    };
+    int car = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        prefs.removeAll();
+        for (const auto& [key, value] : row.keys) prefs.setFloat(key, value);
+        Object& model = world.instantiate(content::fleetTemplate(car),
+                                          {.position = Vec3{0, 0, 20.f * float(car)}, .name = "11", .inactive = true});
+        ++car;
+        model.get<Body>()->kinematic = true;
+        model.add<DetailsLoader>().CarName = row.carName;
+        model.setActive(true);
+        runFrames(2);
+        const auto& controller = *model.get<vehicles::Zelt_CarControllerV3>();
+        EXPECT_TRUE(model.get<DetailsLoader>()->CarController);
+        for (const auto& wheel : {controller.FrontLeftWheelCollider, controller.FrontRightWheelCollider})
+            EXPECT_FLOAT_EQ(wheel->camber, row.front);
+        for (const auto& wheel : {controller.RearLeftWheelCollider, controller.RearRightWheelCollider}) {
+            EXPECT_FLOAT_EQ(wheel->camber, row.back);
+            EXPECT_FLOAT_EQ(wheel->wheelCollider().suspensionDistance, row.suspension);
+        }
+    }
+}
+
+TEST_F(CarLoadersTest, AKitsAnimationIsSwitchedOffWhenItAsks) {
+    Object& kit = world.create("Kit");
+    StateMachine machine;
+    machine.layers = {{.states = {{.name = "Rise"}}}};
+    kit.add<Animator>(share(machine));
+    auto& hook = kit.add<bodykitanimdisable>();
+    runFrames(1);
+    hook.disableanim();
+    EXPECT_FALSE(kit.get<Animator>()->isEnabled());
+    world.create("Bare kit").add<bodykitanimdisable>().disableanim(); // Nothing to switch off, and no harm.
 }
 
 } // namespace

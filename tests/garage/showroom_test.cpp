@@ -1,4 +1,9 @@
 #include "garage/showroom.h"
+#include "garage/wheel_tuning.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/body.h"
+#include "platform/physics/wheel.h"
+#include "platform/ui/graphics.h"
 #include "support/world_test.h"
 
 namespace korvanta::garage {
@@ -56,6 +61,68 @@ TEST_F(ShowroomCameraTest, TheLiveryCursorKeepsItsPlaceForACarOrSideOutsideTheTa
     prefs.setInt("whichcar", 21);
     camera->camposition("top");
     EXPECT_EQ(Vec2(camera->xpos, camera->ypos), Vec2(-0.38f, 0));
+}
+
+using ShowroomHooks = WorldTest;
+
+TEST_F(ShowroomHooks, TheTyreAnimationAndTheTyrePanelMoveWhenAsked) {
+    Object& parts = world.create("Parts page");
+    StateMachine machine;
+    machine.parameters = {{"tireshow", StateMachine::Kind::Bool}};
+    machine.layers = {{.states = {{.name = "Hidden"}}}};
+    parts.add<Animator>(share(machine));
+    auto& tyres = parts.add<wheelshowanim>();
+    Object& panel = world.create("Tyre panel", {0, -5, 0});
+    auto& slide = panel.add<moveontirepanel>();
+    slide.targetPosition = {0, 2, 0};
+    runFrames(1);
+    EXPECT_TRUE(wheelshowanim::instance.get() == &tyres);
+    EXPECT_TRUE(moveontirepanel::instance.get() == &slide);
+
+    tyres.startRoutine(tyres.tireshow());
+    slide.startRoutine(slide.MoveToPosition());
+    run(wheelshowanim::delaySeconds + 0.05f);
+    EXPECT_TRUE(parts.get<Animator>()->getBool("tireshow"));
+    EXPECT_THAT(panel.position(), IsNear(Vec3{0, -5, 0}, 1e-3f)) << "the panel waits half a second";
+    run(moveontirepanel::startDelay + 0.1f);
+    EXPECT_THAT(panel.position(), IsNear(slide.targetPosition, 1e-3f));
+
+    tyres.startRoutine(tyres.tirehide());
+    slide.startRoutine(slide.MoveToPositionback());
+    run(moveontirepanel::startDelay + slide.time / 2);
+    EXPECT_FALSE(parts.get<Animator>()->getBool("tireshow"));
+    EXPECT_THAT(panel.position(), IsNear(slide.targetPosition, 1e-3f)) << "it holds its place for a while";
+    run(slide.time);
+    EXPECT_THAT(panel.position(), IsNear(Vec3{0, -5, 0}, 1e-3f)) << "and goes back where it was";
+}
+
+TEST_F(ShowroomHooks, TheSuspensionSliderRaisesTheCarOnTheStandsWheelFrameByFrame) {
+    const auto carWithWheel = [&](const char* name) -> std::pair<Ref<Object>, Ref<WheelCollider>> {
+        Object& car = world.create(name);
+        car.add<Body>().kinematic = true;
+        Object* at = &car;
+        for (const int index : {0, 0, 1, 2, 3}) {
+            while (at->childCount() <= index) at->addChild("Part");
+            at = &at->child(index);
+        }
+        return {car, at->add<WheelCollider>()};
+    };
+    const auto [first, firstWheel] = carWithWheel("0");
+    const auto [second, secondWheel] = carWithWheel("1");
+    Object& slider = world.create("Suspension slider");
+    slider.add<ui::Image>().fillAmount = 0.1f;
+    world.create("Tuning").addWith<upgradevehicle>([&](upgradevehicle& tuning) {
+        tuning.vehicleSetting = {{first}, {second}};
+        tuning.slidersusp = slider;
+    });
+    prefs.setInt("currentcar", 1);
+    const float before = secondWheel->suspensionDistance;
+    runFrames(3);
+    EXPECT_NEAR(secondWheel->suspensionDistance, before + 0.3f, 0.11f) << "a tenth more each frame";
+    EXPECT_GT(secondWheel->suspensionDistance, before + 0.15f);
+    EXPECT_FLOAT_EQ(firstWheel->suspensionDistance, before) << "only the car on the stand";
+    prefs.setInt("currentcar", 5);
+    runFrames(2); // A car past the list is left alone.
 }
 
 } // namespace

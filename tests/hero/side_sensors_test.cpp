@@ -52,5 +52,26 @@ TEST_F(SideSensors, NoteTheClimbableSideAndPutTheGripBackOnceItIsLeft) {
     EXPECT_TRUE(left->leftchild->parent() == Ref<Object>{climber});
 }
 
+TEST_F(SideSensors, OneSensorForBothSidesHandsTheClimbTheGripOfItsSideAndTakesItBack) {
+    Object& sensor = climber.addChild("Both", {-0.6f, 1, 0});
+    sensor.add<SphereCollider>(0.3f).setTrigger();
+    auto& both = sensor.add<checkwalltrigger>();
+    both.leftbool = true; // It sits at the left.
+    both.leftchild = climber.addChild("Grip");
+    both.rightchild = climber.addChild("Right grip");
+    both.parentleft = both.parentright = climber;
+    const Ref<WallClimbScript> climb = climber.get<WallClimbScript>();
+    WallClimbScript::instance = climb;
+
+    moveTo(-0.5f);
+    EXPECT_TRUE(climb->rotateobj == both.leftchild);
+
+    both.leftchild->setParent({});
+    both.rightchild->setParent({});
+    moveTo(0);
+    EXPECT_TRUE(both.leftchild->parent() == Ref<Object>{climber});
+    EXPECT_FALSE(both.rightchild->parent()) << "the other side's grip is not its own";
+}
+
 } // namespace
 } // namespace korvanta::hero

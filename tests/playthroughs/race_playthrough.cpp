@@ -7,6 +7,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/physics/body.h"
 #include "platform/scene/scenes.h"
+#include "racing/opponents/opponent_control.h"
 #include "racing/race_manager.h"
 #include "racing/race_nodes.h"
 #include "racing/race_progress.h"
@@ -47,15 +48,19 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
     EXPECT_EQ(RaceManager::instance->racers.size(), 4u);
     wait(1);
     EXPECT_FALSE(car().isEnabled()) << "the car waits on the grid";
+    const Ref<racing::Kelvaro::Sensor> gridSensor = world().find<racing::Kelvaro::Sensor>();
+    ASSERT_TRUE(gridSensor);
+    EXPECT_TRUE(gridSensor->somethingFront) << "the opponents stand on the grid";
     EXPECT_TRUE(sees("You"));
     EXPECT_FALSE(racing::Kelvaro::RaceUI::instance->startingGrid.back().name->text.empty()) << "every driver named";
     shot("race-grid");
     toTheStart();
-    bool shotTaken = false, finalLap = false, bestTime = false;
+    bool shotTaken = false, finalLap = false, bestTime = false, gridLeft = false;
     const float setOff = world().time().now();
     driveRace(
         "the end of the circuit", [&] { return resultsShown(); }, 420,
         [&] {
+            gridLeft = gridLeft || (gridSensor && !gridSensor->somethingFront && gridSensor->numberOfObjects == 0);
             finalLap = finalLap || sees("Final Lap!");
             bestTime = bestTime || sees("New best time!");
             if (!shotTaken && world().time().now() - setOff > 25) {
@@ -65,6 +70,7 @@ TEST_F(RacePlaythrough, TwoRacesInARowFromTheGridToTheirRewards) {
         });
     EXPECT_TRUE(finalLap);
     EXPECT_TRUE(bestTime);
+    EXPECT_TRUE(gridLeft) << "the opponents drove off the grid";
     EXPECT_TRUE(sees("RACE COMPLETED") || sees("Results"));
     wait(1);
     EXPECT_EQ(record().lap, 3);

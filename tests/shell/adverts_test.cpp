@@ -2,6 +2,7 @@
 #include "garage/wheel_tuning.h"
 #include "platform/services/house_screens.h"
 #include "shell/adverts/adverts_manager.h"
+#include "shell/services/analytics.h"
 #include "support/launched_game.h"
 #include "support/world_test.h"
 
@@ -129,6 +130,30 @@ TEST(Adverts, TheTuningAdvertSavesTheCamberOfTheCarOnTheStand) {
     EXPECT_EQ(game.prefs.getFloat("1_offset"), -2) << "the offset key holds the rear camber";
     EXPECT_EQ(game.prefs.getInt("1camber"), 1);
     EXPECT_FALSE(game.prefs.has("1suspension"));
+}
+
+TEST(Adverts, AScreensEventCallerReportsTheLevelAndShowsOrHidesTheAdverts) {
+    AdvertRun game;
+    auto& caller = game.world.create("Level screen").add<eventcaller>();
+    caller.levelStart();
+    caller.restart();
+    game.run(0.2f);
+    EXPECT_THAT(game.journal(), testing::HasSubstr("event level_Start0"));
+    EXPECT_THAT(game.journal(), testing::HasSubstr("event level_restart0"));
+
+    caller.showinterstaial();
+    game.run(1.1f);
+    const Ref<HouseAdvert> shown = game.world.find<HouseAdvert>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->format, services::AdvertFormat::Interstitial);
+    shown->close();
+    game.run(0.2f);
+    EXPECT_TRUE(game.world.findByName("banner-left-preferred")) << "the small banners come up with it";
+    EXPECT_TRUE(game.world.findByName("banner-right-preferred"));
+
+    caller.hidebanner();
+    game.run(0.2f);
+    EXPECT_FALSE(game.world.find<services::HouseBanner>());
 }
 
 } // namespace

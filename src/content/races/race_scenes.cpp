@@ -20,6 +20,7 @@
 #include "platform/render/text_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/hud_navigation.h"
+#include "racing/opponents/opponent_control.h"
 #include "racing/race_cameras.h"
 #include "racing/race_manager.h"
 #include "racing/race_progress.h"
@@ -385,6 +386,10 @@ Object& addGrid(Object& root, Object& course3d, const CourseLine& c, int racers)
         grid.addChild("Slot " + std::to_string(slot + 1), ground(at, 0.4f), fromEuler(0, c.lineYaw, 0));
         place(course3d, "Slot mark", ground(at, 0), c.lineYaw, slotMark(), markDraw);
     }
+    // A volume over the slots that notes the opponents standing on them.
+    const float rows = float((racers + 1) / 2);
+    const Vec2 middle = c.lineAt - c.way * (slotGap * (rows + 1) / 2 - 3.f);
+    trigger(grid, "Grid sensor", ground(middle), c.lineYaw, {c.width, 3, slotGap * rows}).add<Sensor>();
     return grid;
 }
 

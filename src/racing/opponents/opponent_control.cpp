@@ -276,15 +276,25 @@ void OpponentControl::onTriggerExit(Collider& other) {
 
 // Sensor
 
+namespace {
+
+/// The tag sits on a racer's root, and its colliders are on objects below it.
+bool isOpponent(const Collider& collider) {
+    const Ref<Body> racer = collider.body();
+    return (racer ? racer->object() : collider.object()).hasTag(tags::opponent);
+}
+
+} // namespace
+
 void Sensor::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag(tags::opponent)) return;
+    if (!isOpponent(other)) return;
     somethingFront = true;
     ++numberOfObjects;
     if (const auto car = other.object().getInParents<Car_Controller>()) objectSpeed = car->currentSpeed;
 }
 
 void Sensor::onTriggerExit(Collider& other) {
-    if (other.object().hasTag(tags::opponent)) --numberOfObjects;
+    if (isOpponent(other)) --numberOfObjects;
     if (numberOfObjects == 0) somethingFront = false;
 }
 

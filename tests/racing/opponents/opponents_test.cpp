@@ -297,5 +297,32 @@ TEST_F(Driver, FiresNitroOnATriggerOnlyWithNothingJustAhead) {
     EXPECT_TRUE(controller->usingNitro);
 }
 
+TEST_F(KitVehicles, ASensorCountsTheOpponentsInsideItAndNothingElse) {
+    Object& volume = world.create("Sensor", {0, 0, 40});
+    volume.add<BoxCollider>(Vec3{20, 3, 6}, Vec3{0, 1.5f, 0}).setTrigger();
+    auto& sensor = volume.add<Sensor>();
+    Object& crate = world.create("Crate", {0, 0, 40});
+    crate.add<Body>().kinematic = true;
+    crate.add<BoxCollider>(Vec3{1, 1, 1}, Vec3{0, 0.5f, 0});
+    runFrames(2);
+    EXPECT_FALSE(sensor.somethingFront) << "a crate is no opponent";
+    crate.setPosition({50, 0, 40});
+    runFrames(2);
+
+    Car_Controller& controller = car();
+    int most = 0;
+    float speedSeen = 0;
+    while (controller.object().position().z < 40) {
+        drive(controller, 1, 0, frameSeconds);
+        if (sensor.numberOfObjects > most) most = sensor.numberOfObjects, speedSeen = controller.currentSpeed;
+    }
+    EXPECT_GE(most, 1) << "an opponent's colliders sit below its tagged root";
+    EXPECT_TRUE(sensor.somethingFront);
+    EXPECT_NEAR(sensor.objectSpeed, speedSeen, 2) << "its speed as it came in";
+    while (controller.object().position().z < 60) drive(controller, 1, 0, frameSeconds);
+    EXPECT_EQ(sensor.numberOfObjects, 0);
+    EXPECT_FALSE(sensor.somethingFront);
+}
+
 } // namespace
 } // namespace korvanta

@@ -80,5 +80,29 @@ TEST_F(TrafficZoneTest, ACarThatComesCloseIsHeldForGoodAndOneFartherOffDrivesOn)
     EXPECT_TRUE(near.get<Body>()->kinematic);
 }
 
+/// Each set of lights shows red or green by what the scene asks, and each set is its own.
+template <class Lights> void checkLights(World& world) {
+    const Ref<Object> red = world.create("Red"), green = world.create("Green");
+    auto& lights = world.create("Lights").add<Lights>();
+    lights.Redlight = red;
+    lights.GreenLight = green;
+    for (const auto& [stop, redShown] : {std::pair{true, true}, {false, false}, {true, true}}) {
+        if (stop)
+            lights.enabletrigger();
+        else
+            lights.disabletrigger();
+        EXPECT_EQ(red->isActiveSelf(), redShown);
+        EXPECT_EQ(green->isActiveSelf(), !redShown);
+    }
+    lights.GreenLight = {};
+    lights.disabletrigger(); // A set without a green lamp puts the red out all the same.
+    EXPECT_FALSE(red->isActiveSelf());
+}
+
+TEST_F(TrafficZoneTest, EitherSetOfLightsShowsRedOrGreenAsAsked) {
+    checkLights<enableTrafficTriggers1>(world);
+    checkLights<enableTrafficTriggers2>(world);
+}
+
 } // namespace
 } // namespace korvanta::vehicles
