@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "content/scenes/city.h"
 #include "content/tables/street_plan.h"
+#include "content/textures/artwork.h"
 #include "hero/camera/player_camera.h"
 #include "hero/keys.h"
 #include "hero/locomotion/third_person_character.h"
@@ -14,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/graphics.h"
 #include "support/city_visit.h"
 #include "vehicles/camera/drivers_hands.h"
 #include "vehicles/camera/follow_camera.h"
@@ -161,6 +163,7 @@ protected:
 TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHome) {
     // A phone with too little memory for the city's traffic: the drive round the block keeps to its own lane.
     options.device.memoryMb = 3072;
+    prefs().setInt(avatar::keys::presetNumber, 4);
     reachCity();
     EXPECT_FALSE(canTap("Jump")) << "the first visit begins with the intro";
     tap("Let's go");
@@ -171,6 +174,9 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
 
     // Another of the heroes, in another hat and shirt, from the outfit panel.
     const Ref<avatar::charactor_custom> outfits = avatar::charactor_custom::instance;
+    // The outfit button shows the player's own avatar with the face that the menu gives the look chosen.
+    for (const char* sex : {"Man", "Woman"})
+        EXPECT_EQ(outfits->chimage[0]->find(sex)->get<ui::Image>()->sprite, content::artwork::portrait(4)) << sex;
     tap("Outfit");
     tap("Hero");
     EXPECT_EQ(prefs().getInt(hero::keys::heroModel), 1);

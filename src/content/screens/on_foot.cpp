@@ -1,15 +1,18 @@
 #include "content/screens/on_foot.h"
 
 #include "avatar/hero_outfits.h"
+#include "avatar/keys.h"
 #include "content/screens/garage/car_recolour.h"
 #include "content/screens/phone_dialler.h"
 #include "content/screens/theme.h"
 #include "content/templates/hero.h"
+#include "content/textures/artwork.h"
 #include "hero/locomotion/third_person_character.h"
 #include "hero/locomotion/third_person_user_control.h"
 #include "openworld/phone/cheat_dialler.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
+#include "platform/storage/preferences.h"
 #include "vehicles/control/game_control.h"
 
 namespace korvanta::content {
@@ -64,13 +67,21 @@ void holds(const ui::Widget<ui::Button>& button, Input& input, std::string_view 
     });
 }
 
-/// The face of each hero model, of which the switcher shows the one that plays; the avatar's is the man's or the
-/// woman's, by the creator's gender.
+/// The avatar's face as the menu shows it: the creator's preset, or the unknown face for a look of the player's own.
+Sprite avatarPortrait(const Preferences& prefs) {
+    const int preset = prefs.getInt(avatar::keys::presetNumber);
+    return preset >= 0 && preset < artwork::portraitCount ? artwork::portrait(preset) : artwork::unknownPortrait();
+}
+
+/// The face of each hero model, of which the switcher shows the one that plays. The avatar's stands as the man's and
+/// as the woman's, which the creator's gender chooses between.
 List<Ref<Object>> portraits(Object& holder, std::string_view name, float diameter) {
     List<Ref<Object>> faces;
+    const Sprite avatar = avatarPortrait(holder.world().host().prefs);
     for (int model = 0; model < charactor_custom::modelCount; ++model) {
         const auto face = [&](Object& in, Sex sex, std::string_view called) {
-            return ui::picture(in, called, outfitPaints::portrait(heroPortrait(model, sex)), Vec2{diameter})
+            return ui::picture(in, called, model == 0 ? avatar : outfitPaints::portrait(heroPortrait(model, sex)),
+                               Vec2{diameter})
                 .at(ui::at::center);
         };
         const std::string called = std::string(name) + " " + heroName(model);
