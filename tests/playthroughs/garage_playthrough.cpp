@@ -11,11 +11,7 @@ using garage::car_selection;
 
 class GaragePlaythrough : public Playthrough {
 protected:
-    GaragePlaythrough() {
-        prefs().setInt("FirstTime_Played", 1);
-        prefs().setString("UserName", "Mira");
-        prefs().setInt("AvatarNumber", 2);
-    }
+    GaragePlaythrough() { returningPlayer("Mira", 2); }
 
     int coins() { return prefs().getInt("Money"); }
     std::string shownCar() { return car_selection::instance->vehicleSetting[car_selection::instance->carnum].title; }

@@ -11,11 +11,7 @@ namespace {
 /// A new player poking about the menu: into every page and shop, through every tab, and out by the back key.
 class ScreensPlaythrough : public Playthrough {
 protected:
-    ScreensPlaythrough() {
-        prefs().setInt("FirstTime_Played", 1);
-        prefs().setString("UserName", "Mira");
-        prefs().setInt("AvatarNumber", 2);
-    }
+    ScreensPlaythrough() { returningPlayer("Mira", 2); }
 
     /// Taps every tab on the screen. A bar that moves puts the next tab out from under the finger, so each must stay
     /// where it was; and nothing that a tab shows may be clipped or overlap. Gives back how many there were.

@@ -21,11 +21,7 @@ using Controller = vehicles::Zelt_Settings::MobileController;
 
 class ShellPlaythrough : public Playthrough {
 protected:
-    ShellPlaythrough() {
-        prefs().setInt("FirstTime_Played", 1);
-        prefs().setString("UserName", "Mira");
-        prefs().setInt("AvatarNumber", 4);
-    }
+    ShellPlaythrough() { returningPlayer("Mira", 4); }
 
     void reachMenu() {
         launch();

@@ -42,6 +42,12 @@ void Playthrough::reachMenu(bool firstRun) {
     step(2);
 }
 
+void Playthrough::returningPlayer(std::string_view name, int preset) {
+    prefs().setInt("FirstTime_Played", 1);
+    prefs().setString("UserName", std::string(name));
+    prefs().setInt("AvatarNumber", preset);
+}
+
 void Playthrough::watchAdvert() {
     waitForText("Reward earned", 15);
     hold("Close");

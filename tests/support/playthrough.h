@@ -29,6 +29,8 @@ protected:
     void reachMenu(bool firstRun);
     /// Watches the rewarded advert that a tap asked for to its end.
     void watchAdvert();
+    /// Makes the player one who has been to the creator, named and with the look of that preset.
+    void returningPlayer(std::string_view name, int preset);
 
     app::Game& game();
     /// Those of the running game; between runs, those that the next will find.
