@@ -48,7 +48,9 @@ void detailtunecar::onEnable() {
 }
 
 void detailtunecar::AssignTransforms() {
-    const Ref<get_targets> wheels = get_targets::instance;
+    // The wheels of the car on the stand, which the page may have turned to since the panel first opened.
+    const Ref<Object> model = shop::modelOf(currentCar(prefs()));
+    const Ref<get_targets> wheels = model ? model->get<get_targets>() : get_targets::instance;
     if (!wheels) return;
     transformToAdd.clear();
     transformwheelscollider.clear();
@@ -83,6 +85,7 @@ void detailtunecar::setTravel(float distance) {
 }
 
 void detailtunecar::sizeWheels(float scale) {
+    AssignTransforms();
     for (int i = 0; i < 4 && i < transformToAdd.count(); ++i)
         if (Object* wheel = transformToAdd[i].get())
             wheel->setLocalScale({scale, wheel->localScale().y, wheel->localScale().z});
@@ -207,6 +210,7 @@ void detailtunecar::OnSliderValueChanged2(float /*ignored*/) {
 }
 
 void detailtunecar::ApplyOffset() {
+    AssignTransforms();
     const List<Ref<Zelt_WheelCollider>> wheels = wheelsOfStand();
     for (int i = 0; i < 4 && i < transformwheelscollider.count(); ++i) {
         Object* wheel = transformwheelscollider[i].get();
@@ -225,6 +229,7 @@ void detailtunecar::ApplyOffset() {
 
 void detailtunecar::SetFrontOffSet(float offset) {
     FrontOffset = offset;
+    AssignTransforms();
     for (int i = 0; i < 4 && i < transformToAdd.count(); ++i)
         if (Object* wheel = transformToAdd[i].get()) wheel->setLocalScale(wheel->localScale() + Vec3{offset, 0, 0});
 }

@@ -296,6 +296,8 @@ void carselection::suspension(float travel) {
     Frontsuspension = travel;
     if (travel <= leastSuspension) return;
     prefs().setFloat(keys::frontHeight(modelName()), travel);
+    // Saved as the main garage saves it, so that the car's own model puts it back wherever it appears.
+    prefs().setFlag(keys::suspensionSaved(carnum), true);
     if (const auto car = controllerOf(carnum))
         for (const auto& wheel : {car->FrontLeftWheelCollider, car->FrontRightWheelCollider, car->RearLeftWheelCollider,
                                   car->RearRightWheelCollider})
@@ -309,6 +311,7 @@ void carselection::setCamber(bool front, float camber) {
     (front ? FrontCamber : BackCamber) = camber;
     const std::string key = front ? keys::frontCamber(modelName()) : keys::backCamber(modelName());
     prefs().setFloat(key, camber);
+    prefs().setFlag(keys::camberSaved(carnum), true);
     const auto car = controllerOf(carnum);
     if (!car) return;
     for (const auto& wheel : front ? std::array{car->FrontLeftWheelCollider, car->FrontRightWheelCollider}

@@ -3,6 +3,7 @@
 
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
+#include "content/small_garage/small_garage.h"
 #include "content/textures/painter.h"
 #include "garage/car_loaders.h"
 #include "garage/showroom.h"
@@ -203,7 +204,7 @@ void addFlag(Object& flag, const CarShape& c, const CarLooks& looks) {
     sheet.add<MeshRenderer>(cloth.build(), looks.flag).drawDistance = partDistance;
 }
 
-void addPlates(Object& body, const CarShape& c) {
+void addPlates(Object& body, const CarShape& c, const CarLooks& looks) {
     Object& plates = body.addChild("Plates");
     for (const bool front : {true, false}) {
         const Vec3 at = platePosition(c, front) + Vec3{0, 0, front ? 0.012f : -0.012f};
@@ -214,6 +215,13 @@ void addPlates(Object& body, const CarShape& c) {
         text.color = colors::black;
         text.drawDistance = partDistance;
         plate.addWith<garage::numberplate>([&](garage::numberplate& rule) { rule.numberplatetxt = text; });
+        // The style picture, between the letters and the plate of the body a little over a centimetre behind them;
+        // shown once a style is chosen.
+        MeshBuilder b;
+        b.panel({0, 0, 0.0012f}, {0.52f, 0.13f}, {0, 0, -1});
+        auto& style = plate.addChild("Style").add<MeshRenderer>(b.build(), looks.plate);
+        style.drawDistance = partDistance;
+        style.object().setActive(false);
     }
 }
 
@@ -326,7 +334,7 @@ void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& 
     }
     addNeon(root.child(garage::layout::neon), c, looks);
     addFlag(root.child(garage::layout::flag), c, looks);
-    addPlates(kits.child(0), c);
+    addPlates(kits.child(0), c, looks);
 
     root.addWith<garage::Loadcolor>([&](garage::Loadcolor& holder) {
         holder.tiretexture = looks.tyre;
@@ -340,6 +348,12 @@ void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& 
         holder.tyres = carParts::tyres();
         holder.rims = carParts::rims();
         holder.flags = carParts::flags();
+        holder.platemat = looks.plate;
+        if (const auto plates = kits.child(0).findBelow("Plates"))
+            for (int k = 0; k < plates->childCount(); ++k)
+                if (const auto style = plates->child(k).findBelow("Style")) holder.platestyles.push_back(style);
+        holder.bodytextures = smallGarageStock::bodyTextures();
+        holder.platetextures = smallGarageStock::plateStyleTextures();
     });
     root.add<garage::get_targets>();
     root.add<garage::loadspoiler>();

@@ -117,7 +117,9 @@ void buildGaragePage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     showroom.cameraRig.fadescreen = fade;
 
     const Ref<Camera> camera = showroom.camera;
-    opener.onClick(garage, &car_selection::garagebtn)
+    // The garage opens on the car that the player drives, which the other garage may have chosen.
+    opener.onClick(garage, &car_selection::backtohome)
+        .onClick(garage, &car_selection::garagebtn)
         .onClick(garage, &car_selection::updatecash)
         .onClick([backdrop, camera] {
             backdrop->setActive(false);

@@ -28,6 +28,8 @@ using small_garage::textureController;
 using small_garage::upgradestore;
 
 constexpr float shopPanelWidth = 1180;
+/// Two slider lines and a button, one under another.
+constexpr float tuningPanelHeight = 208;
 
 /// What the pages are built into.
 struct Frame {
@@ -279,7 +281,8 @@ void plateShop(const Frame& f, platecontroller& plates) {
 /// A tuning panel: its controls at child 0, and a cover over them, at `coverAt`, until it is bought.
 Ref<Object> tuningPanel(ui::Parent parent, std::string_view name, int coverAt,
                         const std::function<void(ui::Parent)>& controls) {
-    const auto panel = ui::area(parent, name).size(1100, 180).hidden();
+    // As tall as its controls, so that the cover lies over every one of them.
+    const auto panel = ui::area(parent, name).size(1100, tuningPanelHeight).hidden();
     const auto inner = ui::column(panel, "Controls").spacing(ui::style::smallGap).stretching().fill();
     controls(inner);
     while (inner.object().childCount() < coverAt) ui::area(inner, "Room").size(0, 0);
@@ -300,7 +303,7 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     const auto modes = ui::row(panel, "Upgrade kinds").spacing(ui::style::smallGap);
     // A line of its own: beside the four kinds the price and its buttons would squeeze their words.
     const auto deal = ui::row(panel, "Upgrade deal line").spacing(ui::style::smallGap);
-    const auto body = ui::area(panel, "Upgrade body").size(1100, 190);
+    const auto body = ui::area(panel, "Upgrade body").size(1100, tuningPanelHeight);
 
     store.CamberPanel = tuningPanel(body, "Camber panel", upgradestore::camberCover, [&](ui::Parent controls) {
         shops::sliderLine(controls, "Front camber", leastCamber, mostCamber, 0)
