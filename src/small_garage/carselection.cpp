@@ -128,6 +128,7 @@ void carselection::fillStats(const Ref<Object>& panel) {
 /// What a page turn shows of the car on the stand, before it goes to the paint shop.
 void carselection::showStand() {
     showCar(carnum);
+    showChosen();
     fillStats(stats);
     fillStats(stats_cars);
     if (!vehicleSetting.hasIndex(carnum)) return;
@@ -216,7 +217,12 @@ void carselection::Givevehicle(int car) {
 
 void carselection::selectcar() {
     prefs().setInt(keys::whichcar, carnum);
-    if (garage) return;
+    showChosen();
+    if (garage) {
+        // Chosen as in the main garage: the car on the stand is the current one too.
+        prefs().setInt(keys::currentCar, carnum);
+        return;
+    }
     if (menu) {
         if (const auto image = menu->get<ui::Image>()) image->setEnabled(false);
         if (menu->childCount() > 0) menu->child(0).setActive(false);
@@ -225,6 +231,11 @@ void carselection::selectcar() {
 }
 
 void carselection::updatecar() { prefs().setInt(keys::whichcar, carnum); }
+
+void carselection::showChosen() {
+    shop::show(Selected_mark, vehicleSetting.hasIndex(carnum) && vehicleSetting[carnum].Unlocked &&
+                                  prefs().getInt(keys::whichcar) == carnum);
+}
 
 void carselection::garagebtn(int entered) {
     garage = entered != 0;
@@ -244,6 +255,7 @@ void carselection::BackFunc() {
     carnum = chosenCar(prefs());
     for (const VehicleSetting& car : vehicleSetting) shop::show(car.vehicle, false);
     if (vehicleSetting.hasIndex(carnum)) shop::show(vehicleSetting[carnum].vehicle, true);
+    showChosen();
 }
 
 void carselection::driving_select(std::string style) {

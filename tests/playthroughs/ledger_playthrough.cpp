@@ -283,7 +283,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     // Parts are won for one car: another one wins the same spoiler afresh.
     for (int car = menuCar; car > 0; --car) tap("Previous car");
     wait(0.5f);
-    tap("Drive this car");
+    tap("Choose this car");
     tap("Parts");
     wait(1);
     tap("Spoilers");
@@ -303,7 +303,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     step(2);
     paid += price;
     balanced("the workshop's car");
-    tap("Drive this car");
+    tap("Choose this car");
     ASSERT_EQ(prefs().getInt("whichcar"), workshopCar);
     const int beforeFreeCoins = coins();
     tap("Free coins");
@@ -425,7 +425,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     wait(1);
     // Back to the workshop's car, to drive it once more.
     for (int car = menuCar; car > workshopCar; --car) tap("Previous car");
-    tap("Drive this car");
+    tap("Choose this car");
     backToTheMenu();
     intoTheWorkshop();
     wait(1);

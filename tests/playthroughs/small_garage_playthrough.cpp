@@ -51,13 +51,17 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     step(2);
     EXPECT_EQ(coins(), 12000 - 5100);
     EXPECT_EQ(prefs().getInt("1CarUnlocked"), 1);
-    tap("Drive this car");
+    EXPECT_FALSE(sees("Your car"));
+    tap("Choose this car");
     EXPECT_EQ(prefs().getInt("whichcar"), 1);
+    EXPECT_TRUE(sees("Your car")) << "the choice shows, as in the main garage";
+    shot("small-garage-chosen");
 
     // The dearest car unlocked by an advert, with no coins spent.
     wait(6); // The adverts come in once the menu has been open a while.
     tap("Next car");
     wait(1);
+    EXPECT_FALSE(sees("Your car")) << "the next car is not the one chosen";
     EXPECT_TRUE(sees("26000")) << "the price that the main garage asks";
     shot("small-garage");
     tap("Unlock car");

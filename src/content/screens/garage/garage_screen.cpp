@@ -44,7 +44,8 @@ void addStandPanel(ui::Widget<ui::Element> page, car_selection& garage) {
     garage.Buy_carbtn = ui::button(actions, icons::cart, "Buy").grow().onClick(garage, &car_selection::Buy_Function);
     garage.rewadedvideobtn =
         ui::button(actions, icons::video, "Unlock", ui::Tone::Good).grow().onClick(garage, &car_selection::watchreward);
-    garage.Select_carbtn = ui::button(actions, icons::play, "Drive this car", ui::Tone::Good)
+    // It chooses the car that the city gives the player; driving is the menu's "Open world".
+    garage.Select_carbtn = ui::button(actions, icons::check, "Choose this car", ui::Tone::Good)
                                .grow()
                                .onClick(garage, &car_selection::selectcar);
     garage.Selected_mark = ui::chip(card, icons::check, "Your car", ui::style::good).named("Your car");

@@ -143,9 +143,10 @@ void addStand(const Frame& f, carselection& garage) {
     garage.rewadedvideobtn = ui::button(actions, icons::video, "Unlock car", ui::Tone::Good)
                                  .grow()
                                  .onClick(garage, &carselection::unlockcars);
-    garage.Select = ui::button(actions, icons::play, "Drive this car", ui::Tone::Good)
+    garage.Select = ui::button(actions, icons::check, "Choose this car", ui::Tone::Good)
                         .grow()
                         .onClick(garage, &carselection::selectcar);
+    garage.Selected_mark = ui::chip(card, icons::check, "Your car", ui::style::good).named("Your car").hidden();
     ui::roundButton(bar, icons::next, "Next car", 72).key(Key::Right).onClick(garage, &carselection::next);
 
     const auto stats = ui::glassPanel(f.page, "Car stats", 340).at(ui::at::topLeft, {ui::style::margin, 96});
