@@ -339,6 +339,7 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     Object& plain = kits.addChild("Body");
     auto& shell = addMesh(plain, meshes.body, {looks.paint, looks.glass, trimMaterial(), chromeMaterial()});
     shell.farMeshes = {{farDistance, meshes.farBody}};
+    addMesh(plain.addChild("Mirrors"), meshes.mirrors, {looks.paint}, farDistance);
     root.addChild("Neon").setActive(false);
     root.addChild("Flag").setActive(false);
 
