@@ -71,6 +71,15 @@ void settleFlagKeys(Preferences& prefs) {
     prefs.setInt(keys::flagsShownSettled, 1);
 }
 
+void settleWheelSizes(Preferences& prefs) {
+    if (prefs.getInt(keys::wheelSizesSettled) == 1) return;
+    if (prefs.has(keys::wheelSize))
+        for (int car = 0; car < keys::tunedCars; ++car)
+            if (prefs.getInt(keys::wheelScaleSaved(car)) > 0 && !prefs.has(keys::carWheelSize(car)))
+                prefs.setFloat(keys::carWheelSize(car), prefs.getFloat(keys::wheelSize));
+    prefs.setInt(keys::wheelSizesSettled, 1);
+}
+
 std::optional<int> carNumberOf(const Object& model) {
     const std::string& name = model.name();
     int number = 0;
@@ -253,6 +262,7 @@ void detailwheelloader::Load() {
     using namespace tuningRange;
     Object& model = object();
     carnum = carNumberOf(model).value_or(carnum);
+    settleWheelSizes(prefs());
     const Preferences& store = prefs();
     once = true;
     if (!carcontroller) return;
@@ -272,7 +282,7 @@ void detailwheelloader::Load() {
         setCamber(car.RearRightWheelCollider, BackCamber);
     }
     if (store.getInt(keys::wheelScaleSaved(carnum)) > 0)
-        if (const auto size = withinRange(store, keys::wheelSize, leastWheelSize, mostWheelSize))
+        if (const auto size = withinRange(store, keys::carWheelSize(carnum), leastWheelSize, mostWheelSize))
             if (const auto wheels = model.get<get_targets>())
                 for (int i = 0; i < 4 && i < wheels->targets.count(); ++i) {
                     Object& shown = *wheels->targets[i];

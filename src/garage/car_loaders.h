@@ -39,6 +39,8 @@ inline constexpr std::string_view wheelModels = "Chassis/Wheel Models", wheelCol
 
 /// Reads, once for a save, which cars showed a flag when one key also said which flags were bought.
 void settleFlagKeys(Preferences& prefs);
+/// Reads, once for a save, the one wheel size that every sized car shared into each car's own.
+void settleWheelSizes(Preferences& prefs);
 
 /// The number of the car whose model `model` is, or what it holds within it: the name read as a whole decimal
 /// number. Empty for any other name.

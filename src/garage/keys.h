@@ -166,8 +166,14 @@ inline std::string frontOffset(const std::string& model) { return model + "_Fron
 inline std::string camberSaved(int car) { return spelling::before(car, "camber"); }
 inline std::string suspensionSaved(int car) { return spelling::before(car, "suspension"); }
 inline std::string wheelScaleSaved(int car) { return spelling::before(car, "wheelscale"); }
-/// The wheels' x scale, for all cars.
+/// The wheels' x scale last set, on any car. Saves from before `carWheelSize` gave every car it.
 inline constexpr std::string_view wheelSize = "wheel_size";
+/// The car's own wheels' x scale.
+inline std::string carWheelSize(int car) { return spelling::before(car, "wheelsize"); }
+/// 1 once every car whose wheels were sized was given the size that `wheelSize` held.
+inline constexpr std::string_view wheelSizesSettled = "wheelsizesettled";
+/// The cars that the garage tunes, by number.
+inline constexpr int tunedCars = 10;
 inline std::string wheelPositionSaved(int car) { return spelling::before(car, "wheelposition"); }
 inline constexpr std::string_view leftWheelsOffset = "leftwheels_offset", rightWheelsOffset = "rightwheels_offset";
 /// 1: a camber save waits for its advert, 2: a suspension save.

@@ -1,5 +1,6 @@
 #include "garage/wheel_tuning.h"
 
+#include "garage/car_loaders.h"
 #include "garage/car_selection.h"
 #include "garage/keys.h"
 #include "garage/shop_common.h"
@@ -100,8 +101,9 @@ void detailtunecar::Load() {
         FrontOffset = storedCamber(prefs(), keys::wheelOffset(name));
         setCamber(true, FrontCamber);
         setCamber(false, BackCamber);
+        settleWheelSizes(prefs());
         if (prefs().getInt(keys::wheelScaleSaved(carnum)) > 0 && oncesize) {
-            sizeWheels(std::clamp(prefs().getFloat(keys::wheelSize, 1), minScale, maxScale));
+            sizeWheels(std::clamp(prefs().getFloat(keys::carWheelSize(carnum), 1), minScale, maxScale));
             oncesize = false;
         }
     }
@@ -198,7 +200,10 @@ void detailtunecar::defaultsuspension() {
 void detailtunecar::OnSliderValueChanged(float value) {
     const float scale = std::clamp(scaleMultiplier * value, minScale, maxScale);
     sizeWheels(scale);
+    // Each car keeps its own size; the shared key goes on holding the last, as saves have it.
+    settleWheelSizes(prefs());
     prefs().setFloat(keys::wheelSize, scale);
+    prefs().setFloat(keys::carWheelSize(currentCar(prefs())), scale);
     prefs().setInt(keys::wheelScaleSaved(currentCar(prefs())), 1);
     prefs().saveSoon();
 }

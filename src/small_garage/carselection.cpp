@@ -255,6 +255,9 @@ void carselection::BackFunc() {
     carnum = chosenCar(prefs());
     for (const VehicleSetting& car : vehicleSetting) shop::show(car.vehicle, false);
     if (vehicleSetting.hasIndex(carnum)) shop::show(vehicleSetting[carnum].vehicle, true);
+    // The bars describe the car on the stand from the first look, not only after a page turn.
+    fillStats(stats);
+    fillStats(stats_cars);
     showChosen();
 }
 

@@ -119,7 +119,7 @@ protected:
         EXPECT_TRUE(model.child(garage::layout::flag).isActive()) << "the flag unlocked for it";
         EXPECT_EQ(looks->flagmat->texture(), flags()[4]);
         const auto wheels = model.get<garage::get_targets>();
-        EXPECT_NEAR(wheels->targets[0]->localScale().x, prefs().getFloat("wheel_size"), 1e-3f) << "the wheel size";
+        EXPECT_NEAR(wheels->targets[0]->localScale().x, prefs().getFloat("6wheelsize"), 1e-3f) << "the wheel size";
         EXPECT_NEAR(controllerOf(model).FrontLeftWheelCollider->camber, prefs().getFloat("6_FrontCamber"), 0.05f);
     }
 };
@@ -452,6 +452,42 @@ TEST_F(LedgerPlaythrough, AVideoWatchedWhileTheRideHeightIsOpenKeepsIt) {
     watchAdvert();
     waitUntil("the ride height to be kept", [&] { return prefs().getInt("0suspension") == 1; });
     EXPECT_NEAR(prefs().getFloat("0_FrontHeight"), set, 1e-3f);
+}
+
+TEST_F(LedgerPlaythrough, EachCarKeepsItsOwnWheelSize) {
+    reachMenu(true);
+    tap("Garage");
+    wait(1);
+    const auto sizeOf = [&](int car) { return inGarage(car).get<garage::get_targets>()->targets[0]->localScale().x; };
+    const auto sizeWheels = [&](float share) {
+        tap("Tuning");
+        wait(1);
+        tap("Wheels");
+        slide("Wheel size", share);
+        step(2);
+        tap("Back");
+        wait(1);
+    };
+    sizeWheels(1);
+    const float wide = sizeOf(0);
+    EXPECT_GT(wide, 2);
+    for (int car = 0; car < menuCar; ++car) tap("Next car");
+    tap("Buy");
+    step(2);
+    ASSERT_EQ(prefs().getInt("whichcar"), menuCar);
+    sizeWheels(0);
+    const float narrow = sizeOf(menuCar);
+    EXPECT_LT(narrow, 1.2f);
+
+    restart();
+    waitForScene("menu");
+    step(2);
+    tap("Garage");
+    wait(1.5f);
+    EXPECT_NEAR(sizeOf(menuCar), narrow, 1e-3f);
+    for (int car = menuCar; car > 0; --car) tap("Previous car");
+    wait(1);
+    EXPECT_NEAR(sizeOf(0), wide, 1e-3f) << "the first car keeps its wide wheels";
 }
 
 /// Every page and tab of both garages' shops, opened on a car of the player's, in shots of that screen size.
