@@ -57,6 +57,7 @@ void carselection::start() {
     }
     prefs().setInt(keys::carUnlocked(0), 1);
     for (int i = 0; i < vehicleSetting.count(); ++i) vehicleSetting[i].Unlocked = owned(prefs(), i);
+    showChosen();
     // The starting coins of a first visit; a balance that is already there stays as it is.
     if (prefs().getInt(keys::defaultPrice) == 0) {
         if (!prefs().has(keys::money)) prefs().setInt(keys::money, startingCoins);

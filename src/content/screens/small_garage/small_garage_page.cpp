@@ -57,7 +57,8 @@ ui::Widget<ui::Layout> dealRow(ui::Parent parent, SmallShop& shop, std::string_v
     shop.Buy = buyButton(deal, "Buy " + std::string(item));
     advert = ui::button(deal, icons::video, "Unlock " + std::string(item), ui::Tone::Good);
     shop.Select = ui::chip(deal, icons::check, "Yours", ui::style::good).named(std::string(item) + " owned");
-    for (const Ref<Object>& hidden : {shop.paintpriceObj, shop.Buy, advert, shop.Select}) hidden->setActive(false);
+    for (const Ref<Object>& hidden : {shop.paintpriceObj, shop.Locked, shop.Buy, advert, shop.Select})
+        hidden->setActive(false);
     return deal;
 }
 
@@ -352,8 +353,14 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     };
     mode(icons::settings, "Camber", store.CamberPanel).onClick(store, &upgradestore::openCamberPanel, 0);
     mode(icons::down, "Suspension", store.suspensionpanel).onClick(store, &upgradestore::opensuspenion, 1);
-    mode(icons::speed, "Engines", engines).onClick(store, &upgradestore::setenginebool);
-    mode(icons::horn, "Horns", horns).onClick(store, &upgradestore::sethornbool);
+    // Each row opens on nothing for sale: the stock engine, which is every car's, and no horn picked yet.
+    mode(icons::speed, "Engines", engines)
+        .onClick(store, &upgradestore::setenginebool)
+        .onClick(store, &upgradestore::Enginenumber, 0);
+    mode(icons::horn, "Horns", horns).onClick(store, &upgradestore::sethornbool).onClick([&store] {
+        for (const Ref<Object>& hidden : {store.paintpriceObj, store.Locked, store.Buy, store.reward_btn, store.Select})
+            hidden->setActive(false);
+    });
     dealRow(deal, store, "upgrade", store.reward_btn);
     store.Buy->get<ui::Button>()->onClick.connect(store, [&store] { store.BuyFunc(); });
     store.reward_btn->get<ui::Button>()->onClick.connect(store, [&store] { store.upgrade_unlock(); });
