@@ -499,49 +499,37 @@ protected:
         reachMenu(true);
         tap("Garage");
         wait(1);
-        const std::pair<std::string_view, std::vector<std::string_view>> garagePages[] = {
-            {"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
-            {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},
-            {"Flags", {}},
-            {"Tuning", {"Camber", "Suspension", "Wheels"}},
-            {"Livery", {"Stickers", "Words", "Brush", "Colour", "Place", "Slots"}},
-        };
-        shot(size + "/shops/garage");
-        for (const auto& [page, tabs] : garagePages) {
-            tap(page);
-            wait(1);
-            shot(size + "/shops/garage-" + std::string(page));
-            for (const std::string_view tab : tabs) {
-                tap(tab);
-                step(2);
-                shot(size + "/shops/garage-" + std::string(page) + "-" + std::string(tab));
+        using Pages = std::vector<std::pair<std::string_view, std::vector<std::string_view>>>;
+        // Each page, each of its tabs, and back out.
+        const auto openAll = [&](std::string_view garage, const Pages& pages) {
+            shot(size + "/shops/" + std::string(garage));
+            for (const auto& [page, tabs] : pages) {
+                const std::string name = size + "/shops/" + std::string(garage) + "-" + std::string(page);
+                tap(page);
+                wait(1);
+                shot(name);
+                for (const std::string_view tab : tabs) {
+                    tap(tab);
+                    step(2);
+                    shot(name + "-" + std::string(tab));
+                }
+                tap("Back");
+                if (canTap("Not now")) tap("Not now");
+                wait(1);
             }
-            tap("Back");
-            if (canTap("Not now")) tap("Not now");
-            wait(1);
-        }
+        };
+        openAll("garage", {{"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
+                           {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},
+                           {"Flags", {}},
+                           {"Tuning", {"Camber", "Suspension", "Wheels"}},
+                           {"Livery", {"Stickers", "Words", "Brush", "Colour", "Place", "Slots"}}});
         backToTheMenu();
         intoTheWorkshop();
-        shot(size + "/shops/workshop");
-        const std::pair<std::string_view, std::vector<std::string_view>> workshopPages[] = {
-            {"Paint", {}},
-            {"Textures", {}},
-            {"Flags", {}},
-            {"Plates", {}},
-            {"Upgrades", {"Camber", "Suspension", "Engines", "Horns"}},
-        };
-        for (const auto& [page, tabs] : workshopPages) {
-            tap(page);
-            wait(1);
-            shot(size + "/shops/workshop-" + std::string(page));
-            for (const std::string_view tab : tabs) {
-                tap(tab);
-                step(2);
-                shot(size + "/shops/workshop-" + std::string(page) + "-" + std::string(tab));
-            }
-            tap("Back");
-            wait(1);
-        }
+        openAll("workshop", {{"Paint", {}},
+                             {"Textures", {}},
+                             {"Flags", {}},
+                             {"Plates", {}},
+                             {"Upgrades", {"Camber", "Suspension", "Engines", "Horns"}}});
     }
 };
 
