@@ -62,6 +62,24 @@ TexturePtr savedLivery(const DataFolder& files, const Preferences& prefs, int ca
 
 } // namespace
 
+void settleFlagKeys(Preferences& prefs) {
+    if (prefs.getInt(keys::flagsShownSettled) == 1) return;
+    // The old key said both "flag n is bought" and "car n shows a flag": it keeps the first meaning, and every car
+    // that it marked goes on showing its flag.
+    for (int n = 0; n < keys::storedFlagNumbers; ++n)
+        if (prefs.getInt(keys::flagUnlocked(n)) == 1) prefs.setInt(keys::flagShown(n), 1);
+    prefs.setInt(keys::flagsShownSettled, 1);
+}
+
+void settleWheelSizes(Preferences& prefs) {
+    if (prefs.getInt(keys::wheelSizesSettled) == 1) return;
+    if (prefs.has(keys::wheelSize))
+        for (int car = 0; car < keys::tunedCars; ++car)
+            if (prefs.getInt(keys::wheelScaleSaved(car)) > 0 && !prefs.has(keys::carWheelSize(car)))
+                prefs.setFloat(keys::carWheelSize(car), prefs.getFloat(keys::wheelSize));
+    prefs.setInt(keys::wheelSizesSettled, 1);
+}
+
 std::optional<int> carNumberOf(const Object& model) {
     const std::string& name = model.name();
     int number = 0;
@@ -79,6 +97,7 @@ void loadbodydata::awake() {
 }
 
 void loadbodydata::loadParts() {
+    settleFlagKeys(prefs());
     const Preferences& store = prefs();
     value = listed(store, keys::spoilerNumber(carnumber), layout::spoilerCount);
     bodykitnumber = listed(store, keys::bodyKitNumber(carnumber), layout::bodyKitCount);
@@ -87,7 +106,7 @@ void loadbodydata::loadParts() {
         showChild(*spoilerpart, value, true);
     }
     if (store.getInt(keys::neonFitted(carnumber)) > 0 && neonlight) neonlight->setActive(true);
-    if (store.getInt(keys::flagUnlocked(carnumber)) > 0 && flag) flag->setActive(true);
+    if (store.getInt(keys::flagShown(carnumber)) > 0 && flag) flag->setActive(true);
     if (!bodykit) return;
     const bool kitSaved = store.getInt(keys::bodyKitSaved(carnumber)) > 0;
     showChild(*bodykit, kitSaved ? bodykitnumber : 0, false);
@@ -102,10 +121,24 @@ void loadbodydata::loadLooks() const {
         // Every colour chosen is stored, a factory colour too; a car never painted keeps its factory paint.
         const std::optional<Color> painted =
             storedColor(store, keys::bodyRed(car), keys::bodyGreen(car), keys::bodyBlue(car));
-        const TexturePtr livery = savedLivery(files(), store, car);
-        // A livery holds the paint under its stickers.
-        looks->bodymat->setColor(livery ? colors::white : painted.value_or(looks->factoryColor));
-        looks->bodymat->setTexture(property::texture, livery);
+        TexturePtr picture = savedLivery(files(), store, car);
+        // Else a texture that the workshop sold for the car, until a colour or a livery replaced it.
+        const int texture = store.getInt(keys::bodyTexture(car));
+        if (!picture && store.getInt(keys::textureApplied(car)) == 1 && texture > 0 &&
+            texture < looks->bodytextures.count())
+            picture = looks->bodytextures[texture];
+        // A livery or texture holds the paint under it.
+        looks->bodymat->setColor(picture ? colors::white : painted.value_or(looks->factoryColor));
+        looks->bodymat->setTexture(property::texture, picture);
+    }
+    // The plate style, one for every car, once the workshop sold or gave one.
+    const int plateStyle = store.getInt(keys::plateStyle);
+    if (looks->platemat && !looks->platetextures.empty() && store.getInt(keys::plateStyleChosen) == 1 &&
+        store.getInt(keys::plateStyleSelected(plateStyle)) > 0) {
+        looks->platemat->setTexture(
+            property::texture, looks->platetextures[listed(store, keys::plateStyle, looks->platetextures.count())]);
+        for (const Ref<Object>& panel : looks->platestyles)
+            if (panel) panel->setActive(true);
     }
     if (looks->neonmat)
         if (const auto neon = storedColor(store, keys::neonRed(car), keys::neonGreen(car), keys::neonBlue(car))) {
@@ -229,6 +262,7 @@ void detailwheelloader::Load() {
     using namespace tuningRange;
     Object& model = object();
     carnum = carNumberOf(model).value_or(carnum);
+    settleWheelSizes(prefs());
     const Preferences& store = prefs();
     once = true;
     if (!carcontroller) return;
@@ -248,7 +282,7 @@ void detailwheelloader::Load() {
         setCamber(car.RearRightWheelCollider, BackCamber);
     }
     if (store.getInt(keys::wheelScaleSaved(carnum)) > 0)
-        if (const auto size = withinRange(store, keys::wheelSize, leastWheelSize, mostWheelSize))
+        if (const auto size = withinRange(store, keys::carWheelSize(carnum), leastWheelSize, mostWheelSize))
             if (const auto wheels = model.get<get_targets>())
                 for (int i = 0; i < 4 && i < wheels->targets.count(); ++i) {
                     Object& shown = *wheels->targets[i];

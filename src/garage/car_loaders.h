@@ -10,6 +10,9 @@ namespace korvanta {
 inline namespace render {
 class TextRenderer;
 }
+inline namespace storage {
+class Preferences;
+}
 } // namespace korvanta
 
 namespace korvanta::ui {
@@ -34,6 +37,11 @@ inline constexpr int bodyKitCount = 3;
 inline constexpr std::string_view wheelModels = "Chassis/Wheel Models", wheelColliders = "Wheel Colliders";
 } // namespace layout
 
+/// Reads, once for a save, which cars showed a flag when one key also said which flags were bought.
+void settleFlagKeys(Preferences& prefs);
+/// Reads, once for a save, the one wheel size that every sized car shared into each car's own.
+void settleWheelSizes(Preferences& prefs);
+
 /// The number of the car whose model `model` is, or what it holds within it: the name read as a whole decimal
 /// number. Empty for any other name.
 std::optional<int> carNumberOf(const Object& model);
@@ -44,9 +52,12 @@ class Loadcolor final : public Behaviour {
 public:
     MaterialPtr tiretexture, rimtexture, bodymat;
     MaterialPtr neonmat, flagmat;
-    MaterialPtr glassmat; ///< The windows, which the paint shop tints.
-    Color factoryColor;   ///< The body's own paint, which a car keeps until the player paints it.
+    MaterialPtr glassmat;          ///< The windows, which the paint shop tints.
+    MaterialPtr platemat;          ///< The plates' style picture, behind their letters.
+    List<Ref<Object>> platestyles; ///< The panels that wear it, shown once a style was chosen.
+    Color factoryColor;            ///< The body's own paint, which a car keeps until the player paints it.
     List<TexturePtr> tyres, rims, flags;
+    List<TexturePtr> bodytextures, platetextures; ///< What the workshop sells for the body and the plates.
 };
 
 /// Puts back the car's spoiler, body kit, neon and flag, and the looks on its materials: body and neon colour, tyre,

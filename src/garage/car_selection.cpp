@@ -86,6 +86,8 @@ void car_selection::previouscar() {
 }
 
 void car_selection::turnPage() {
+    // The other garage may have sold a car since the last page.
+    loadOwnership();
     for (int i = 0; i < pagedCars && i < vehicleSetting.count(); ++i) {
         const Ref<Object>& model = vehicleSetting[i].vehicle;
         if (!model) continue;
@@ -104,6 +106,15 @@ void car_selection::turnPage() {
 void car_selection::showCar() {
     if (!vehicleSetting.hasIndex(carnum)) return;
     const VehicleSetting& car = vehicleSetting[carnum];
+    // The model shows what the car was given since it was last on the stand, in the other garage too.
+    if (car.vehicle && car.vehicle->isActive()) {
+        if (const auto parts = car.vehicle->get<loadbodydata>()) {
+            parts->loadParts();
+            parts->loadLooks();
+        }
+        // On its first showing the model loads its tuning itself, once it has settled.
+        if (const auto tuning = car.vehicle->get<detailwheelloader>(); tuning && tuning->once) tuning->Load();
+    }
     if (CarName) CarName->text = car.title;
     if (!car.Unlocked) {
         if (CarPrice) CarPrice->text = std::to_string(car.price);
@@ -196,6 +207,7 @@ void car_selection::onreward() {
 }
 
 void car_selection::backtohome() {
+    loadOwnership();
     const int chosen = prefs().getInt(keys::whichcar);
     for (int i = 0; i < pagedCars && i < vehicleSetting.count(); ++i)
         if (vehicleSetting[i].vehicle) vehicleSetting[i].vehicle->setActive(i == chosen);

@@ -47,8 +47,14 @@ inline std::string bodyKitNumber(int car) { return spelling::before(car, "unlock
 inline std::string bodyKitSaved(int car) { return spelling::before(car, "bodykit"); }
 /// 1: neon is fitted.
 inline std::string neonFitted(int car) { return spelling::before(car, "neonlight"); }
-/// 1: car n shows a flag, and also flag n is bought. One family serves both.
-inline std::string flagUnlocked(int number) { return spelling::before(number, "flagUnlocked"); }
+/// 1: flag n is bought. Saves from before `flagShown` also meant by it that car n shows a flag.
+inline std::string flagUnlocked(int flag) { return spelling::before(flag, "flagUnlocked"); }
+/// 1: car n shows its flag.
+inline std::string flagShown(int car) { return spelling::before(car, "flagshown"); }
+/// 1 once the flags that cars showed were read from `flagUnlocked` into `flagShown`.
+inline constexpr std::string_view flagsShownSettled = "flagshownsettled";
+/// Every number that `flagUnlocked` was ever written with: the flags, which outnumber the cars.
+inline constexpr int storedFlagNumbers = 33;
 /// The tyre won for the car, and 1 once one was.
 inline std::string tyreNumber(int car) { return spelling::before(car, "unlockwheel"); }
 inline std::string tyreWon(int car) { return spelling::before(car, "wheel"); }
@@ -160,8 +166,14 @@ inline std::string frontOffset(const std::string& model) { return model + "_Fron
 inline std::string camberSaved(int car) { return spelling::before(car, "camber"); }
 inline std::string suspensionSaved(int car) { return spelling::before(car, "suspension"); }
 inline std::string wheelScaleSaved(int car) { return spelling::before(car, "wheelscale"); }
-/// The wheels' x scale, for all cars.
+/// The wheels' x scale last set, on any car. Saves from before `carWheelSize` gave every car it.
 inline constexpr std::string_view wheelSize = "wheel_size";
+/// The car's own wheels' x scale.
+inline std::string carWheelSize(int car) { return spelling::before(car, "wheelsize"); }
+/// 1 once every car whose wheels were sized was given the size that `wheelSize` held.
+inline constexpr std::string_view wheelSizesSettled = "wheelsizesettled";
+/// The cars that the garage tunes, by number.
+inline constexpr int tunedCars = 10;
 inline std::string wheelPositionSaved(int car) { return spelling::before(car, "wheelposition"); }
 inline constexpr std::string_view leftWheelsOffset = "leftwheels_offset", rightWheelsOffset = "rightwheels_offset";
 /// 1: a camber save waits for its advert, 2: a suspension save.

@@ -110,6 +110,8 @@ void TexturePainter::LoadLivery(int slot) {
     }
     if (carColorManager) carColorManager->SelectedLivery = slot + keys::liverySlotBase;
     prefs().setInt(keys::livery(paintedCar()), slot + keys::liverySlotBase);
+    // A livery put on is the car's until a colour or a texture replaces it, after a restart too.
+    prefs().setInt(keys::customTexture(paintedCar()), 1);
     if (object().isActive()) startRoutine(UpdateMaterials());
     if (MessageText) startRoutine(SavedTextAnimation());
     DeleteAll();
@@ -138,7 +140,8 @@ void TexturePainter::back() {
         takeOffPicture();
         return;
     }
-    if (prefs().getInt(keys::finish) == keys::liveryFinish)
+    // The car's own livery goes back on, whatever shop was used last; one that a colour replaced does not.
+    if (prefs().getInt(keys::customTexture(car)) == 1)
         LoadLivery(prefs().getInt(keys::livery(car)) - keys::liverySlotBase);
     else if (body && body->texture() == canvasTexture)
         takeOffPicture();

@@ -399,7 +399,8 @@ void TexturePainter::SetBrushDecal(int sticker) {
     SetDecalType(true);
     // The shop's half: a sticker that is not owned shows its price and the ways to own it.
     const int price = stickerprice.hasIndex(sticker) ? stickerprice[sticker] : 0;
-    if (prefs().getInt(keys::stickerSelected(sticker)) <= 0) {
+    // A sticker with no price is every player's: it shows neither a price nor a way to buy it.
+    if (price > 0 && prefs().getInt(keys::stickerSelected(sticker)) <= 0) {
         if (CarPrice) CarPrice->text = std::to_string(price) + " $";
         show(paintpriceObj, true);
         if (prefs().getInt(common::keys::money) >= price) {

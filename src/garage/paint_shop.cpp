@@ -23,6 +23,12 @@ void paintBody(int car, Color color) {
     if (const MaterialPtr body = shop::bodyOf(car)) body->setColor(color);
 }
 
+/// Puts the car's kept colour back: under a livery or a texture the body stays untinted, as its model shows it.
+void restoreBody(int car, Color kept) {
+    const MaterialPtr body = shop::bodyOf(car);
+    if (body) body->setColor(body->texture() ? korvanta::colors::white : kept);
+}
+
 void refreshCoins() {
     if (const Ref<car_selection> garage = car_selection::instance) garage->updatecash();
 }
@@ -58,7 +64,7 @@ Routine Paint_controller::loadcolorsaved() {
     mainColor = storedBody(car);
     co_await wait::seconds(restoreDelay);
     if (prefs().getInt(keys::finish) == keys::colourFinish && prefs().getInt(keys::bodyColor(currentCar(prefs()))) > 0)
-        paintBody(whichCar(prefs()), mainColor);
+        restoreBody(whichCar(prefs()), mainColor);
 }
 
 Routine Paint_controller::loadcolorneonsaved() {
@@ -124,8 +130,9 @@ void Paint_controller::updatecolors() {
     prefs().setInt(keys::colorSelected(colornumber), 1);
     prefs().setInt(keys::colorChosen(car), 1);
     prefs().setInt(keys::customTexture(car), 0);
+    prefs().setInt(keys::textureApplied(car), 0);
     prefs().setInt(keys::finish, keys::colourFinish);
-    // A colour replaces a livery, here as after a restart.
+    // A colour replaces a livery or a texture, here as after a restart.
     if (const MaterialPtr body = shop::bodyOf(car)) body->setTexture(property::texture, nullptr);
 }
 
@@ -217,7 +224,7 @@ void Paint_controller::updateneoncolors(int index) {
     prefs().setInt(keys::neonColorSelected(index), 1);
     show(Buy_btn, false);
     prefs().setInt(keys::neonColorChosen(car), 1);
-    prefs().setInt(keys::customTexture(car), 0);
+    // Neon glows under the car: the body, and a livery on it, stay as they are.
     prefs().setInt(keys::neonApplied, 1);
 }
 
@@ -246,7 +253,7 @@ void Paint_controller::painttype(float smooth) {
 
 void Paint_controller::backfromcolor() {
     startRoutine(loadcolorsaved());
-    paintBody(currentCar(prefs()), mainColor);
+    restoreBody(currentCar(prefs()), mainColor);
 }
 
 // In the city

@@ -43,6 +43,7 @@ Ref<Object> holderOf(int car, int which) {
 
 void Texture_Controller::awake() {
     instance = this;
+    settleFlagKeys(prefs());
     if (!gamestart) startRoutine(reloadSaved());
     for (int i = freeFlags; i < vehicle_texture_instance.count(); ++i) {
         vehicle_texture_instance[i].flagBought = prefs().getInt(keys::flagUnlocked(i)) == 1;
@@ -87,18 +88,19 @@ void Texture_Controller::Setflagtexture(int flag) {
     prefs().setInt(keys::flagNumber, flag);
     prefs().setInt(keys::flagPreviewed, flag);
     flagnumber = flag;
-    if (flagprice && vehicle_texture_instance.hasIndex(flag))
-        flagprice->text = std::to_string(vehicle_texture_instance[flag].price);
+    const int price = vehicle_texture_instance.hasIndex(flag) ? vehicle_texture_instance[flag].price : 0;
+    if (flagprice) flagprice->text = std::to_string(price);
     if (!isBought(flag)) {
         show(Buy_btn, true);
-        show(texture_priceObj, true);
+        // A flag that only a video unlocks has no coin price to show.
+        show(texture_priceObj, price > 0);
         show(Select_btn, false);
         return;
     }
     show(Buy_btn, false);
     show(texture_priceObj, false);
     show(Select_btn, true);
-    prefs().setInt(keys::flagUnlocked(whichCar(prefs())), 1);
+    prefs().setInt(keys::flagShown(whichCar(prefs())), 1);
     // A flag that is owned is the car's flag from now on, as one just unlocked is.
     updateflagtexture();
 }
@@ -113,7 +115,7 @@ void Texture_Controller::Buy_Function2() {
     show(Select_btn, true);
     if (const Ref<car_selection> garage = car_selection::instance) garage->updatecash();
     prefs().setInt(keys::flagUnlocked(flag), 1);
-    prefs().setInt(keys::flagUnlocked(whichCar(prefs())), 1);
+    prefs().setInt(keys::flagShown(whichCar(prefs())), 1);
     updateflagtexture();
 }
 
@@ -121,14 +123,14 @@ void Texture_Controller::updateflagtexture() {
     const int car = currentCar(prefs());
     prefs().setInt(keys::carFlag(car), flagnumber);
     show(texture_priceObj, false);
-    prefs().setInt(keys::colorSelected(flagnumber), 1);
+    // Nothing of the paint shops' is marked: a flag owns no colour of the same number.
     previewbool = false;
     prefs().setInt(keys::carFlagApplied(car), 1);
     prefs().setInt(keys::finish, keys::textureFinish);
     prefs().saveSoon();
 }
 
-void Texture_Controller::selectionflag() { prefs().setInt(keys::flagUnlocked(whichCar(prefs())), 1); }
+void Texture_Controller::selectionflag() { prefs().setInt(keys::flagShown(whichCar(prefs())), 1); }
 
 void Texture_Controller::backfromcolor() {
     startRoutine(reloadSaved());
@@ -171,10 +173,19 @@ void Car_Parts_customization::awake() {
     for (const int car : {1, 2})
         if (carparets_instance.hasIndex(car))
             carparets_instance[car].unlockbodykit = prefs().getInt(keys::bodyKitNumber(car)) == 1;
-    // A rim or spoiler numbered 0 was won too: only a missing key means none.
-    if (prefs().has(keys::lastRimWon)) selectedRimnum = prefs().getInt(keys::lastRimWon);
-    if (prefs().getInt(keys::lastTyreWon, selectedWheelnum) != 0) selectedWheelnum = prefs().getInt(keys::lastTyreWon);
-    if (prefs().has(keys::lastSpoilerWon)) selectedSpoilernum = prefs().getInt(keys::lastSpoilerWon);
+    loadWon();
+}
+
+void Car_Parts_customization::loadWon() {
+    const int car = currentCar(prefs());
+    const auto won = [&](const std::string& wonKey, const std::string& numberKey, int none) {
+        return prefs().getInt(wonKey) == 1 ? prefs().getInt(numberKey) : none;
+    };
+    // Every car has the stock tyre; a rim or a spoiler only once it was won or fitted.
+    selectedWheelnum = won(keys::tyreWon(car), keys::tyreNumber(car), 0);
+    selectedRimnum = won(keys::rimWon(car), keys::rimNumber(car), -1);
+    selectedSpoilernum = won(keys::spoilerFitted(car), keys::spoilerNumber(car), -1);
+    refreshButtons();
 }
 
 void Car_Parts_customization::showKitButtons() {
@@ -358,7 +369,7 @@ void Car_Parts_customization::BackButton_Wheels() {
     if (wheelnum == selectedWheelnum) {
         showTyres();
     } else {
-        const int won = prefs().getInt(keys::lastTyreWon, selectedWheelnum);
+        const int won = selectedWheelnum;
         highlight(wheelimages, won);
         const int car = currentCar(prefs());
         if (const auto looks = looksOf(car); looks && looks->tiretexture && carparets_instance.hasIndex(car))
@@ -372,7 +383,8 @@ void Car_Parts_customization::BackButton_Rims() {
     if (rimnum != selectedRimnum) {
         highlight(rimimages, -1);
         const int car = currentCar(prefs());
-        const int won = prefs().getInt(keys::lastRimWon);
+        // Without a rim won the car goes back to its own.
+        const int won = std::max(selectedRimnum, 0);
         if (const auto looks = looksOf(car); looks && looks->rimtexture && carparets_instance.hasIndex(car))
             if (carparets_instance[car].rims_material_list.hasIndex(won))
                 looks->rimtexture->setTexture(property::texture, carparets_instance[car].rims_material_list[won]);
@@ -384,7 +396,7 @@ void Car_Parts_customization::BackButton_Spoiler() {
     const int car = currentCar(prefs());
     if (spoilernum != selectedSpoilernum && carparets_instance.hasIndex(car)) {
         const List<Ref<Object>>& spoilers = carparets_instance[car].backspoliers;
-        const int won = prefs().getInt(keys::lastSpoilerWon);
+        const int won = selectedSpoilernum;
         for (int k = 0; k < spoilers.count(); ++k) show(spoilers[k], k == won);
     }
     // Without a spoiler fitted the car goes back to having none.
@@ -412,10 +424,12 @@ void Car_Parts_customization::flagsactive() { show(holderOf(currentCar(prefs()),
 
 void Car_Parts_customization::backflag() {
     const int car = whichCar(prefs());
-    show(holderOf(car, layout::flag), prefs().getInt(keys::flagUnlocked(car)) > 0);
+    settleFlagKeys(prefs());
+    show(holderOf(car, layout::flag), prefs().getInt(keys::flagShown(car)) > 0);
 }
 
 void Car_Parts_customization::loadspoiler() {
+    loadWon();
     const int car = currentCar(prefs());
     if (prefs().getInt(keys::spoilerFitted(car)) != 1) return;
     const Ref<Object> holder = holderOf(car, layout::spoilers);

@@ -146,6 +146,8 @@ private:
     void showRims();
     void showSpoilers();
     void refreshButtons();
+    /// Takes the tyre, rim and spoiler won for the car on the stand from its own keys: parts are won per car.
+    void loadWon();
     void highlight(const List<Ref<ui::Image>>& images, int chosen) const;
     void showKitButtons();
     void fitKit(int car, int kit);

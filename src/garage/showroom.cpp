@@ -37,7 +37,10 @@ void get_targets::gettires() {
 
 // The camera
 
-void CameraController1::awake() { target = world().findByTag("target"); }
+void CameraController1::awake() {
+    target = world().findByTag("target");
+    if (const Ref<Object> pivot = object().parent()) restingYaw = pivot->localEuler().y;
+}
 
 Ref<Object> CameraController1::chosenCar() const {
     const Ref<car_selection> garage = car_selection::instance;
@@ -108,7 +111,11 @@ void CameraController1::delay1(int view) {
         pivot->setLocalEuler(angles);
     }
     switch (view) {
-    case 0: platebool = true, currentView = 0; break;
+    case 0:
+        // The plate view frames the rear plate only from where the pivot faced before a drag turned it.
+        if (const Ref<Object> pivot = object().parent()) pivot->setLocalEuler({0, restingYaw, 0});
+        platebool = true, currentView = 0;
+        break;
     case 1: currentView = 1, deactivatelookat = true; break;
     case 3: {
         deactivatelookat = true;

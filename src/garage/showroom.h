@@ -67,6 +67,8 @@ public:
     std::optional<Vec2> zoneOf(int car, std::string_view zone) const;
 
 private:
+    float restingYaw = 0; ///< The pivot's, before any drag turned it.
+
     void awake() override;
     void update() override;
     void lateUpdate() override;

@@ -1,5 +1,6 @@
 #include "garage/wheel_tuning.h"
 
+#include "garage/car_loaders.h"
 #include "garage/car_selection.h"
 #include "garage/keys.h"
 #include "garage/shop_common.h"
@@ -48,7 +49,9 @@ void detailtunecar::onEnable() {
 }
 
 void detailtunecar::AssignTransforms() {
-    const Ref<get_targets> wheels = get_targets::instance;
+    // The wheels of the car on the stand, which the page may have turned to since the panel first opened.
+    const Ref<Object> model = shop::modelOf(currentCar(prefs()));
+    const Ref<get_targets> wheels = model ? model->get<get_targets>() : get_targets::instance;
     if (!wheels) return;
     transformToAdd.clear();
     transformwheelscollider.clear();
@@ -83,6 +86,7 @@ void detailtunecar::setTravel(float distance) {
 }
 
 void detailtunecar::sizeWheels(float scale) {
+    AssignTransforms();
     for (int i = 0; i < 4 && i < transformToAdd.count(); ++i)
         if (Object* wheel = transformToAdd[i].get())
             wheel->setLocalScale({scale, wheel->localScale().y, wheel->localScale().z});
@@ -97,8 +101,9 @@ void detailtunecar::Load() {
         FrontOffset = storedCamber(prefs(), keys::wheelOffset(name));
         setCamber(true, FrontCamber);
         setCamber(false, BackCamber);
+        settleWheelSizes(prefs());
         if (prefs().getInt(keys::wheelScaleSaved(carnum)) > 0 && oncesize) {
-            sizeWheels(std::clamp(prefs().getFloat(keys::wheelSize, 1), minScale, maxScale));
+            sizeWheels(std::clamp(prefs().getFloat(keys::carWheelSize(carnum), 1), minScale, maxScale));
             oncesize = false;
         }
     }
@@ -195,7 +200,10 @@ void detailtunecar::defaultsuspension() {
 void detailtunecar::OnSliderValueChanged(float value) {
     const float scale = std::clamp(scaleMultiplier * value, minScale, maxScale);
     sizeWheels(scale);
+    // Each car keeps its own size; the shared key goes on holding the last, as saves have it.
+    settleWheelSizes(prefs());
     prefs().setFloat(keys::wheelSize, scale);
+    prefs().setFloat(keys::carWheelSize(currentCar(prefs())), scale);
     prefs().setInt(keys::wheelScaleSaved(currentCar(prefs())), 1);
     prefs().saveSoon();
 }
@@ -207,6 +215,7 @@ void detailtunecar::OnSliderValueChanged2(float /*ignored*/) {
 }
 
 void detailtunecar::ApplyOffset() {
+    AssignTransforms();
     const List<Ref<Zelt_WheelCollider>> wheels = wheelsOfStand();
     for (int i = 0; i < 4 && i < transformwheelscollider.count(); ++i) {
         Object* wheel = transformwheelscollider[i].get();
@@ -225,6 +234,7 @@ void detailtunecar::ApplyOffset() {
 
 void detailtunecar::SetFrontOffSet(float offset) {
     FrontOffset = offset;
+    AssignTransforms();
     for (int i = 0; i < 4 && i < transformToAdd.count(); ++i)
         if (Object* wheel = transformToAdd[i].get()) wheel->setLocalScale(wheel->localScale() + Vec3{offset, 0, 0});
 }

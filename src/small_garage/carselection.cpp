@@ -57,6 +57,7 @@ void carselection::start() {
     }
     prefs().setInt(keys::carUnlocked(0), 1);
     for (int i = 0; i < vehicleSetting.count(); ++i) vehicleSetting[i].Unlocked = owned(prefs(), i);
+    showChosen();
     // The starting coins of a first visit; a balance that is already there stays as it is.
     if (prefs().getInt(keys::defaultPrice) == 0) {
         if (!prefs().has(keys::money)) prefs().setInt(keys::money, startingCoins);
@@ -128,6 +129,7 @@ void carselection::fillStats(const Ref<Object>& panel) {
 /// What a page turn shows of the car on the stand, before it goes to the paint shop.
 void carselection::showStand() {
     showCar(carnum);
+    showChosen();
     fillStats(stats);
     fillStats(stats_cars);
     if (!vehicleSetting.hasIndex(carnum)) return;
@@ -216,7 +218,12 @@ void carselection::Givevehicle(int car) {
 
 void carselection::selectcar() {
     prefs().setInt(keys::whichcar, carnum);
-    if (garage) return;
+    showChosen();
+    if (garage) {
+        // Chosen as in the main garage: the car on the stand is the current one too.
+        prefs().setInt(keys::currentCar, carnum);
+        return;
+    }
     if (menu) {
         if (const auto image = menu->get<ui::Image>()) image->setEnabled(false);
         if (menu->childCount() > 0) menu->child(0).setActive(false);
@@ -225,6 +232,11 @@ void carselection::selectcar() {
 }
 
 void carselection::updatecar() { prefs().setInt(keys::whichcar, carnum); }
+
+void carselection::showChosen() {
+    shop::show(Selected_mark, vehicleSetting.hasIndex(carnum) && vehicleSetting[carnum].Unlocked &&
+                                  prefs().getInt(keys::whichcar) == carnum);
+}
 
 void carselection::garagebtn(int entered) {
     garage = entered != 0;
@@ -244,6 +256,10 @@ void carselection::BackFunc() {
     carnum = chosenCar(prefs());
     for (const VehicleSetting& car : vehicleSetting) shop::show(car.vehicle, false);
     if (vehicleSetting.hasIndex(carnum)) shop::show(vehicleSetting[carnum].vehicle, true);
+    // The bars describe the car on the stand from the first look, not only after a page turn.
+    fillStats(stats);
+    fillStats(stats_cars);
+    showChosen();
 }
 
 void carselection::driving_select(std::string style) {
@@ -296,6 +312,8 @@ void carselection::suspension(float travel) {
     Frontsuspension = travel;
     if (travel <= leastSuspension) return;
     prefs().setFloat(keys::frontHeight(modelName()), travel);
+    // Saved as the main garage saves it, so that the car's own model puts it back wherever it appears.
+    prefs().setFlag(keys::suspensionSaved(carnum), true);
     if (const auto car = controllerOf(carnum))
         for (const auto& wheel : {car->FrontLeftWheelCollider, car->FrontRightWheelCollider, car->RearLeftWheelCollider,
                                   car->RearRightWheelCollider})
@@ -309,6 +327,7 @@ void carselection::setCamber(bool front, float camber) {
     (front ? FrontCamber : BackCamber) = camber;
     const std::string key = front ? keys::frontCamber(modelName()) : keys::backCamber(modelName());
     prefs().setFloat(key, camber);
+    prefs().setFlag(keys::camberSaved(carnum), true);
     const auto car = controllerOf(carnum);
     if (!car) return;
     for (const auto& wheel : front ? std::array{car->FrontLeftWheelCollider, car->FrontRightWheelCollider}

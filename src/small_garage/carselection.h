@@ -58,6 +58,7 @@ public:
     Ref<Object> menu; ///< A panel with an image; its child 0 is the first page.
     Ref<Object> gametutorialpanel, stats, stats_cars, permissiondailog;
     Ref<Object> carpriceObj, Buy, rewadedvideobtn, Select, NotMoney;
+    Ref<Object> Selected_mark; ///< Shown while the car on the stand is the one chosen for play.
     Ref<ui::Text> CarPrice, MoneyText;
     Ref<Object> Locked;
     Ref<shell::MenuManager> menuobj;
@@ -78,6 +79,8 @@ public:
     void setcareerbool(bool on) { careerbool = on; }
     void back();
     void BackFunc();
+    /// Marks the car on the stand when it is the one chosen for play, as the main garage does.
+    void showChosen();
     void driving_select(std::string style);
     void meshcolliderforstrickerdetection();
     void meshcolliderforstrickerback();

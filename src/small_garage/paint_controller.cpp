@@ -41,9 +41,21 @@ void paintcontroller::giveFactory(int car, int number) const {
         paint(car, entry(vehicleSetting[car].color_car1, number));
 }
 
+void paintcontroller::keepFactory(int car, int number) const {
+    if (vehicleSetting.hasIndex(car) && !vehicleSetting[car].color_car1.empty())
+        keep(car, entry(vehicleSetting[car].color_car1, number));
+}
+
 void paintcontroller::bare(int car) const {
     if (vehicleSetting.hasIndex(car) && vehicleSetting[car].bodymat)
         vehicleSetting[car].bodymat->setTexture(property::texture, nullptr);
+}
+
+void paintcontroller::keep(int car, Color shown) const {
+    prefs().setFloat(keys::bodyRed(car), shown.r);
+    prefs().setFloat(keys::bodyGreen(car), shown.g);
+    prefs().setFloat(keys::bodyBlue(car), shown.b);
+    prefs().setInt(keys::textureApplied(car), 0);
 }
 
 // Start and the frame
@@ -80,7 +92,8 @@ void paintcontroller::update() {
 }
 
 void paintcontroller::colourCheck() {
-    const int number = prefs().getInt(keys::bodyColor(W()));
+    // The colour of the car on show, which a page turn hands over before it is chosen.
+    const int number = prefs().getInt(keys::bodyColor(currentcar));
     if (number <= 0)
         giveFactory(currentcar, 0);
     else if (prefs().getInt(keys::finish) == keys::colourFinish)
@@ -126,6 +139,7 @@ void paintcontroller::ActiveCurrentColor(int index) {
     prefs().setInt(keys::customTexture(W()), 0);
     prefs().setInt(keys::bodyColor(W()), index);
     prefs().setInt(keys::colorChosen(W()), 1);
+    keep(W(), mainColor);
     selecteditem = true;
     preview = false;
     show(Select, true);
@@ -146,6 +160,7 @@ void paintcontroller::record(bool withSelect) {
     preview = false;
     prefs().setInt(keys::colorChosen(W()), 1);
     prefs().setInt(keys::finish, keys::colourFinish);
+    keep(W(), mainColor);
     bare(W());
 }
 
@@ -175,6 +190,7 @@ void paintcontroller::activedefaultcolor(int index) {
     if (sparymat) sparymat->setColor(mainColor);
     prefs().setInt(keys::bodyColor(W()), index);
     giveFactory(currentcar, prefs().getInt(keys::bodyColor(W())));
+    keepFactory(W(), index);
 }
 
 void paintcontroller::activedefaultcolor_new(int index) {
@@ -183,6 +199,7 @@ void paintcontroller::activedefaultcolor_new(int index) {
     if (sparymat) sparymat->setColor(mainColor);
     prefs().setInt(keys::bodyColor(onStand), index);
     giveFactory(currentcar, prefs().getInt(keys::bodyColor(onStand)));
+    keepFactory(onStand, index);
 }
 
 // Leaving

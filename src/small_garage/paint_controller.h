@@ -56,6 +56,9 @@ public:
     void giveFactory(int car, int number) const;
     /// Takes the car's body texture off.
     void bare(int car) const;
+    /// Keeps `shown` as the car's colour where its model reads it, wherever it appears; a colour replaces a texture.
+    void keep(int car, Color shown) const;
+    void keepFactory(int car, int number) const;
 
 private:
     void start() override;

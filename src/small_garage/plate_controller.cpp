@@ -163,12 +163,13 @@ void upgradestore::openPanel(const Ref<Object>& panel, int coverChild, std::stri
     const int cost = priceOf(price, index);
     if (CarPrice) CarPrice->text = std::to_string(cost);
     show(paintpriceObj, true);
+    // Until it is bought the panel's controls stay under their cover, whatever the coins.
+    cover(panel, coverChild, true);
     if (prefs().getInt(keys::money) < cost) {
         show(panel, true);
         show(Select, false);
         show(Buy, true);
     } else {
-        cover(panel, coverChild, true);
         lightBuyLabel(Buy);
         show(Locked, false);
         show(Buy, true);

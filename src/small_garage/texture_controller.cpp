@@ -1,9 +1,11 @@
 #include "small_garage/texture_controller.h"
 
+#include "garage/car_loaders.h"
 #include "garage/shop_common.h"
 #include "platform/storage/gallery.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
+#include "small_garage/carselection.h"
 #include "small_garage/keys.h"
 #include "small_garage/paint_controller.h"
 
@@ -32,6 +34,21 @@ void textureController::dress(int car, const TexturePtr& texture, int tint) cons
 void textureController::flagOn(int car, const TexturePtr& picture) const {
     if (vehicleSetting.hasIndex(car) && vehicleSetting[car].flagmat)
         vehicleSetting[car].flagmat->setTexture(property::texture, picture);
+}
+
+void textureController::flyFlag(int car, bool flown) const {
+    const Ref<carselection> garage = carselection::instane;
+    Ref<Object> model = garage && garage->Cars.hasIndex(car) ? garage->Cars[car] : Ref<Object>{};
+    if (!model && vehicleSetting.hasIndex(car)) model = vehicleSetting[car].vehicle;
+    if (model && model->childCount() > garage::layout::flag) model->child(garage::layout::flag).setActive(flown);
+}
+
+void textureController::keepFlag(int car) const {
+    // In the keys that the car's own model reads wherever it appears.
+    prefs().setInt(keys::carFlag(car), flagnumber);
+    prefs().setInt(keys::carFlagApplied(car), 1);
+    prefs().setInt(keys::flagShown(car), 1);
+    flyFlag(car, true);
 }
 
 // Start and the frame
@@ -175,6 +192,8 @@ void textureController::Activeflag(int index) {
     flagmaintexture = flagstexture[index];
     flagnumber = index;
     flagOn(currentcar, flagmaintexture);
+    // Flown while it is looked at; leaving the page takes back a flag that was not bought.
+    flyFlag(currentcar, true);
     if (prefs().getInt(keys::textureFlagSelected(index)) <= 0) {
         showPrice(flagprice.hasIndex(index) ? flagprice[index] : 0, "", reward_btn_2);
     } else {
@@ -182,8 +201,9 @@ void textureController::Activeflag(int index) {
         show(paintpriceObj, false);
         showAdvertButton(reward_btn_2, false);
         prefs().setInt(keys::bodyFlag(currentcar), index);
+        keepFlag(currentcar);
         show(Locked, false);
-        prefs().setInt(keys::customTexture(W()), 0);
+        // A flag flies over the body's finish and leaves a livery on.
         selecteditem = false;
         preview = true;
         show(Select, true);
@@ -209,6 +229,7 @@ void textureController::buyTexture() {
 void textureController::buyFlag() {
     selecteditem = true;
     prefs().setInt(keys::bodyFlag(currentcar), flagnumber);
+    keepFlag(currentcar);
     show(paintpriceObj, false);
     prefs().setInt(keys::textureFlagSelected(flagnumber), 1);
     show(Buy, false);
@@ -247,6 +268,8 @@ void textureController::nullflag() {
         prefs().setInt(keys::bodyFlag(currentcar), 0);
         flagOn(car, stored(vehicleSetting[car].flag, 0));
     }
+    prefs().setInt(keys::flagShown(currentcar), 0);
+    flyFlag(currentcar, false);
 }
 
 // Leaving
@@ -297,6 +320,11 @@ void textureController::back() {
     }
     hidePanel(reward_btn);
     show(reward_btn_2, false);
+    // The flag that the car keeps, and no other.
+    const bool flown = prefs().getInt(keys::flagShown(currentcar)) > 0;
+    flyFlag(currentcar, flown);
+    if (const int kept = prefs().getInt(keys::carFlag(currentcar)); flown && flagstexture.hasIndex(kept))
+        flagOn(currentcar, flagstexture[kept]);
 }
 
 void textureController::checktexture() {

@@ -67,6 +67,10 @@ private:
     void buyFlag();
     void dress(int car, const TexturePtr& texture, int tint) const;
     void flagOn(int car, const TexturePtr& picture) const;
+    /// Shows or hides the flag on the car's model; the car keeps it, as the garage's flag shop does.
+    void flyFlag(int car, bool flown) const;
+    /// The flag on show is the car's from now on.
+    void keepFlag(int car) const;
     void textureOn(int car, const TexturePtr& texture) const;
     TexturePtr stored(const List<TexturePtr>& list, int number) const;
     int W() const { return chosenCar(prefs()); }

@@ -142,7 +142,8 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     watchAdvert();
     waitUntil("the flag to be unlocked", [&] { return prefs().getInt("7flagUnlocked") == 1; });
     EXPECT_EQ(prefs().getInt("flagselected0"), 7);
-    EXPECT_EQ(prefs().getInt("0flagUnlocked"), 1) << "the car shows a flag";
+    EXPECT_EQ(prefs().getInt("0flagshown"), 1) << "the car shows a flag";
+    EXPECT_EQ(prefs().getInt("0flagUnlocked"), 0) << "which buys no flag 1";
     tap("Back");
     wait(1);
 

@@ -49,21 +49,25 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     EXPECT_TRUE(canTap("Unlock car"));
     tap("Buy car");
     step(2);
-    EXPECT_EQ(coins(), 12000 - 3500);
+    EXPECT_EQ(coins(), 12000 - 5100);
     EXPECT_EQ(prefs().getInt("1CarUnlocked"), 1);
-    tap("Drive this car");
+    EXPECT_FALSE(sees("Your car"));
+    tap("Choose this car");
     EXPECT_EQ(prefs().getInt("whichcar"), 1);
+    EXPECT_TRUE(sees("Your car")) << "the choice shows, as in the main garage";
+    shot("small-garage-chosen");
 
     // The dearest car unlocked by an advert, with no coins spent.
     wait(6); // The adverts come in once the menu has been open a while.
     tap("Next car");
     wait(1);
-    EXPECT_TRUE(sees("9000"));
+    EXPECT_FALSE(sees("Your car")) << "the next car is not the one chosen";
+    EXPECT_TRUE(sees("26000")) << "the price that the main garage asks";
     shot("small-garage");
     tap("Unlock car");
     watchAdvert();
     waitUntil("the car to be unlocked", [&] { return prefs().getInt("2CarUnlocked") == 1; });
-    EXPECT_EQ(coins(), 12000 - 3500);
+    EXPECT_EQ(coins(), 12000 - 5100);
     EXPECT_EQ(prefs().getInt("whichcar"), 1) << "unlocking is not choosing";
 
     // A colour, for the car that the player drives, which comes back onto the stand.
@@ -73,7 +77,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Colour 5");
     tap("Buy colour");
     step(2);
-    EXPECT_EQ(coins(), 12000 - 3500 - 400);
+    EXPECT_EQ(coins(), 12000 - 5100 - 400);
     EXPECT_EQ(prefs().getInt("bodycolor1"), 5);
     tap("Great");
     // The factory shades and the car's own colour are free.
@@ -88,7 +92,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
         EXPECT_EQ(prefs().getInt("bodycolor1"), shade) << button;
         EXPECT_TRUE(wears(factory[shade])) << button;
     }
-    EXPECT_EQ(coins(), 12000 - 3500 - 400);
+    EXPECT_EQ(coins(), 12000 - 5100 - 400);
     tap("Back");
     wait(1);
 
@@ -98,7 +102,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Camo");
     tap("Buy look");
     step(2);
-    EXPECT_EQ(coins(), 12000 - 3500 - 400 - 900);
+    EXPECT_EQ(coins(), 12000 - 5100 - 400 - 900);
     EXPECT_EQ(prefs().getInt("bodytexture1"), 2);
     EXPECT_EQ(prefs().getInt("set"), 2);
     tap("Great");

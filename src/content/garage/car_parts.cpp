@@ -3,6 +3,7 @@
 
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
+#include "content/small_garage/small_garage.h"
 #include "content/textures/painter.h"
 #include "garage/car_loaders.h"
 #include "garage/showroom.h"
@@ -132,36 +133,39 @@ Template spoilerTemplate(int number, int index, const CarShape& shape, const Car
 // Body kits
 
 /// A street kit: splitter, skirts and diffuser in carbon. A wide kit: flared arches, lip and skirts in the body's
-/// own colour.
+/// own colour. Each part sits against the body: the splitter and the diffuser under the bumpers, the skirts under the
+/// sills between the arches, the flares round the arches' lips.
 MeshPtr kitMesh(const CarShape& c, int kit) {
     MeshBuilder b;
     const float back = rearEnd(c), front = back + c.length, w = c.width;
-    const float low = std::max(0.08f, c.sill - 0.16f);
+    // The bumpers' undersides, a little above the sill at the car's ends, and the sill between the arches.
+    const float bumperFoot = c.sill + 0.04f;
     const bool wide = kit == 2;
     surface(b, wide);
     b.smooth();
-    b.bevelledBox({0, low + 0.03f, front - 0.26f}, {w * (wide ? 0.86f : 0.8f), 0.045f, 0.22f}, 0.02f);
-    const float skirt = c.wheelbase - 2 * c.wheelRadius - 0.3f;
+    // A lip just proud of the front bumper, and no deeper than the bumper.
+    b.bevelledBox({0, bumperFoot - 0.02f, front - 0.03f}, {w * (wide ? 0.84f : 0.78f), 0.04f, 0.16f}, 0.015f);
+    const float arch = c.wheelRadius + 0.07f, skirt = c.wheelbase - 2 * arch - 0.04f;
     b.mirrored([&] {
-        b.bevelledBox({w / 2 - 0.03f, low + 0.07f, 0}, {0.07f, 0.1f, skirt}, 0.025f);
+        b.bevelledBox({w / 2 - 0.05f, c.sill - 0.035f, 0}, {0.08f, 0.08f, skirt}, 0.025f);
         if (!wide) return;
-        const float hubY = c.wheelRadius + c.rideTravel * 0.5f;
         for (const float z : {c.wheelbase / 2, -c.wheelbase / 2})
-            b.group({{w / 2 + 0.02f, hubY, z}}, [&] {
-                // An arch of five segments over the wheel.
-                for (int s = 0; s < 5; ++s) {
-                    const float angle = toRadians(-70 + 35.f * float(s));
-                    const float r = c.wheelRadius + 0.08f;
+            b.group({{w / 2 - 0.02f, c.wheelRadius, z}}, [&] {
+                // An arch of overlapping segments round the body's own arch, from sill to sill.
+                for (int s = 0; s < 9; ++s) {
+                    const float angle = toRadians(-80 + 20.f * float(s));
+                    const float r = arch + 0.025f;
                     b.group({{0, std::cos(angle) * r, std::sin(angle) * r}, {toDegrees(angle), 0, 0}}, [&] {
-                        b.bevelledBox({}, {0.07f, 0.06f, r * 0.66f}, 0.02f);
+                        b.bevelledBox({}, {0.08f, 0.05f, r * 0.42f}, 0.018f);
                     });
                 }
             });
     });
     surface(b, false);
-    b.flat().box({0, low + 0.04f, back + 0.12f}, {w * 0.7f, 0.05f, 0.24f});
+    // The diffuser under the rear bumper, its fins hanging from it.
+    b.flat().box({0, bumperFoot - 0.02f, back + 0.1f}, {w * 0.66f, 0.04f, 0.24f});
     for (int fin = -2; fin <= 2; ++fin)
-        b.box({w * 0.12f * float(fin), low + 0.09f, back + 0.1f}, {0.015f, 0.08f, 0.2f});
+        b.box({w * 0.12f * float(fin), bumperFoot - 0.065f, back + 0.1f}, {0.015f, 0.05f, 0.22f});
     return b.build();
 }
 
@@ -179,12 +183,19 @@ Template kitTemplate(int number, int kit, const CarShape& shape, const CarLooks&
 
 void addNeon(Object& neon, const CarShape& c, const CarLooks& looks) {
     MeshBuilder b;
-    const float back = rearEnd(c), y = std::max(0.06f, c.sill - 0.12f), w = c.width * 0.82f, l = c.length * 0.8f;
-    b.box({0, y, back + c.length / 2 + l / 2}, {w, 0.025f, 0.03f});
-    b.box({0, y, back + c.length / 2 - l / 2}, {w, 0.025f, 0.03f});
-    b.mirrored([&] { b.box({w / 2, y, back + c.length / 2}, {0.03f, 0.025f, l}); });
+    // Tubes under the body: along each sill between the arches, just inboard of a skirt, and across behind the front
+    // bumper and ahead of the rear one, clear of the wheels.
+    const float y = c.sill - 0.04f, inside = c.width / 2 - 0.14f;
+    const float arch = c.wheelRadius + 0.07f, between = c.wheelbase - 2 * arch - 0.06f;
+    const float nose = rearEnd(c) + c.length, tail = rearEnd(c);
+    const float front = std::min(nose - 0.12f, std::max(c.wheelbase / 2 + arch + 0.04f, nose - 0.25f));
+    const float back = std::max(tail + 0.12f, std::min(-c.wheelbase / 2 - arch - 0.04f, tail + 0.25f));
+    b.smooth();
+    b.mirrored([&] { b.bevelledBox({inside, y, 0}, {0.05f, 0.035f, between}, 0.015f); });
+    const float across = 2 * (c.width / 2 - c.wheelWidth - 0.1f);
+    for (const float z : {front, back}) b.bevelledBox({0, y, z}, {across, 0.035f, 0.05f}, 0.015f);
     neon.addChild("Strips").add<MeshRenderer>(b.build(), looks.neon);
-    auto& glow = neon.addChild("Glow", {0, 0.05f, back + c.length / 2})
+    auto& glow = neon.addChild("Glow", {0, 0.05f, tail + c.length / 2})
                      .add<Light>(LightKind::Point, carParts::factoryNeon, 1.6f);
     glow.range = c.length * 0.8f;
 }
@@ -203,7 +214,7 @@ void addFlag(Object& flag, const CarShape& c, const CarLooks& looks) {
     sheet.add<MeshRenderer>(cloth.build(), looks.flag).drawDistance = partDistance;
 }
 
-void addPlates(Object& body, const CarShape& c) {
+void addPlates(Object& body, const CarShape& c, const CarLooks& looks) {
     Object& plates = body.addChild("Plates");
     for (const bool front : {true, false}) {
         const Vec3 at = platePosition(c, front) + Vec3{0, 0, front ? 0.012f : -0.012f};
@@ -214,6 +225,13 @@ void addPlates(Object& body, const CarShape& c) {
         text.color = colors::black;
         text.drawDistance = partDistance;
         plate.addWith<garage::numberplate>([&](garage::numberplate& rule) { rule.numberplatetxt = text; });
+        // The style picture, between the letters and the plate of the body a little over a centimetre behind them;
+        // shown once a style is chosen.
+        MeshBuilder b;
+        b.panel({0, 0, 0.0012f}, {0.52f, 0.13f}, {0, 0, -1});
+        auto& style = plate.addChild("Style").add<MeshRenderer>(b.build(), looks.plate);
+        style.drawDistance = partDistance;
+        style.object().setActive(false);
     }
 }
 
@@ -326,7 +344,7 @@ void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& 
     }
     addNeon(root.child(garage::layout::neon), c, looks);
     addFlag(root.child(garage::layout::flag), c, looks);
-    addPlates(kits.child(0), c);
+    addPlates(kits.child(0), c, looks);
 
     root.addWith<garage::Loadcolor>([&](garage::Loadcolor& holder) {
         holder.tiretexture = looks.tyre;
@@ -340,6 +358,12 @@ void fitCarParts(Object& root, int number, const CarSpec& spec, const CarLooks& 
         holder.tyres = carParts::tyres();
         holder.rims = carParts::rims();
         holder.flags = carParts::flags();
+        holder.platemat = looks.plate;
+        if (const auto plates = kits.child(0).findBelow("Plates"))
+            for (int k = 0; k < plates->childCount(); ++k)
+                if (const auto style = plates->child(k).findBelow("Style")) holder.platestyles.push_back(style);
+        holder.bodytextures = smallGarageStock::bodyTextures();
+        holder.platetextures = smallGarageStock::plateStyleTextures();
     });
     root.add<garage::get_targets>();
     root.add<garage::loadspoiler>();

@@ -19,6 +19,8 @@ inline constexpr Color factoryNeon = rgb(0x39d6ff);
 /// The materials of a car that the loaders and the shops change.
 struct CarLooks {
     MaterialPtr paint, rim, tyre, neon, flag;
+    MaterialPtr glass; ///< Its own, so that a tint on one car leaves the others' windows as they are.
+    MaterialPtr plate; ///< The style picture behind the plates' letters.
     Color factoryPaint;
 };
 

@@ -41,7 +41,6 @@ constexpr Color brickRed = rgb(0xb8553f), mortar = rgb(0xe7ddd0), floorGrey = rg
 
 // Prices, in coins
 
-constexpr int carPrices[carCount] = {0, 3500, 9000};
 /// Speed, acceleration and handling of each car, from 0 to 1.
 constexpr float carStats[carCount][3] = {{0.55f, 0.5f, 0.7f}, {0.72f, 0.66f, 0.62f}, {0.9f, 0.86f, 0.74f}};
 constexpr int colourPrice = 400, texturePrice = 900, flagPrice = 300, platePrice = 250, panelPrice = 1500;
@@ -188,13 +187,6 @@ std::string_view hornName(int index) {
 
 namespace {
 
-/// The plates' own material, one for each car: the style picture sits behind the letters.
-MaterialPtr plateMaterialOf(int car) {
-    static std::array<MaterialPtr, carCount> made;
-    if (!made[std::size_t(car)]) made[std::size_t(car)] = litMaterial(colors::white, plateStyleTextures()[0]);
-    return made[std::size_t(car)];
-}
-
 /// The factory plate: white with a thin blue frame.
 TexturePtr factoryPlate() {
     static const TexturePtr made = [] {
@@ -212,14 +204,9 @@ Template workshopCar(int number) {
                 // Nothing touches a car on the stand: it keeps out of the physics of the menu altogether.
                 for (const std::string_view boxes : {"Colliders", "Handles"})
                     if (const auto held = root.find(boxes)) held->setActive(false);
-                if (const auto plates = root.find("Body Kits/Body/Plates"))
-                    for (int k = 0; k < plates->childCount(); ++k) {
-                        MeshBuilder b;
-                        // Between the letters and the plate of the body, which lies a little over a centimetre
-                        // behind them.
-                        b.panel({0, 0, 0.0012f}, {0.52f, 0.13f}, {0, 0, -1});
-                        plates->child(k).addChild("Style").add<MeshRenderer>(b.build(), plateMaterialOf(number));
-                    }
+                // The plate shop shows its styles on the plates, the factory plate among them.
+                if (const auto looks = root.get<garage::Loadcolor>())
+                    for (const Ref<Object>& style : looks->platestyles) style->setActive(true);
             }};
 }
 
@@ -340,7 +327,8 @@ SmallGarage buildSmallGarage(Scene& scene) {
                          }
                      }};
         for (int number = 0; number < carCount; ++number)
-            g.vehicleSetting.push_back({.price = carPrices[number],
+            // A car costs what it costs in the main garage: one price, wherever it is bought.
+            g.vehicleSetting.push_back({.price = fleetSpec(number).price,
                                         .statsvalue = {carStats[number][0], carStats[number][1], carStats[number][2]}});
     });
     auto& paint = holder.addWith<small_garage::paintcontroller>([&](small_garage::paintcontroller& shop) {
@@ -377,7 +365,7 @@ SmallGarage buildSmallGarage(Scene& scene) {
         shop.textureplate = plateStyleTextures();
         for (int i = 0; i < plateStyles; ++i) shop.price.push_back(i == 0 ? 100 : platePrice + 25 * (i % 5));
         for (int number = 0; number < carCount; ++number)
-            shop.vehicleSetting.push_back({.Texture_car1 = {factoryPlate()}, .bodymat = plateMaterialOf(number)});
+            shop.vehicleSetting.push_back({.Texture_car1 = {factoryPlate()}, .bodymat = carLooksOf(number).plate});
         shop.cam = rig;
     });
     auto& upgrades = holder.addWith<small_garage::upgradestore>([&](small_garage::upgradestore& store) {

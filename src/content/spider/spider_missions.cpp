@@ -367,8 +367,10 @@ Object& addStrandedBus(Object& parent, Vec3 at, float yaw) {
     shell.add<BoxCollider>(Vec3{shape.width, height, shape.length}, Vec3{0, height / 2, 0});
     const MaterialPtr glass = glossyMaterial(palette::glassDark, 0.9f);
     const MaterialPtr trim = litMaterial(palette::plastic), chrome = glossyMaterial(palette::chrome, 0.9f, 0.8f);
-    bus.addChild("Body").add<MeshRenderer>(meshes.body,
-                                           List<MaterialPtr>{glossyMaterial(spec.paint, 0.6f), glass, trim, chrome});
+    const MaterialPtr paint = glossyMaterial(spec.paint, 0.6f);
+    Object& shown = bus.addChild("Body");
+    shown.add<MeshRenderer>(meshes.body, List<MaterialPtr>{paint, glass, trim, chrome});
+    shown.addChild("Mirrors").add<MeshRenderer>(meshes.mirrors, List<MaterialPtr>{paint});
     const List<MaterialPtr> wheelLooks{litMaterial(palette::rubber),
                                        glossyMaterial(palette::paint::silver, 0.7f, 0.6f)};
     const float x = shape.width / 2 - shape.wheelWidth / 2 - 0.04f;

@@ -120,6 +120,7 @@ List<Ref<Object>> addBody(Object& root, const CarShape& c, const CarMeshes& mesh
     Object& shell = root.addChild("Body");
     addMesh(shell, meshes.body, {looks.paint, looks.glass, looks.trim, looks.chrome}).farMeshes = {
         {farDistance, meshes.farBody}};
+    addMesh(shell.addChild("Mirrors"), meshes.mirrors, {looks.paint}, farDistance);
     addMesh(shell.addChild("Interior"), meshes.interior, {looks.cabin, looks.cabin, looks.cabin, looks.cabin},
             cabinDistance);
     const DoorSpan door = doorSpan(c);

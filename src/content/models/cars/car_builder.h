@@ -43,6 +43,7 @@ struct CarSpec {
 /// The car's meshes: near and far bodies, wheels and the parts that move.
 struct CarMeshes {
     MeshPtr body, farBody;         ///< Sections: paint, glass, trim, chrome.
+    MeshPtr mirrors;               ///< The mirrors' housings, in the paint.
     MeshPtr wheelLeft, wheelRight; ///< Sections: tyre, rim. The hub at the origin, the axle along X.
     MeshPtr farWheel;
     MeshPtr doorLeft, doorRight; ///< Hinged at their front edge, at the origin. Sections: paint, handle, trim, glass.

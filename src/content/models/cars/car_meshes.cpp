@@ -227,11 +227,38 @@ void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, 
     case Livery::Ambulance:
         if (band == Band::LowerFlank) b.color(palette::paint::red);
         break;
-    case Livery::Stripe:
-        // A colour in the paint only tints it, so the white stripe is laid on as trim.
-        if (topFace && !windshield && !rearWindow) b.section(trimSection).color(palette::paint::white);
-        break;
+    case Livery::Stripe: break; // Its stripes are laid over the paint (addStripes).
     case Livery::Plain: break;
+    }
+}
+
+/// Twin racing stripes down the middle of the bonnet, the roof and the boot, a few millimetres over the paint. A colour
+/// in the paint only tints it, so the white is laid on as trim; the glass between stays clear.
+void addStripes(MeshBuilder& b, const Profile& profile, const List<float>& stations) {
+    const CarShape& c = profile.shape;
+    constexpr float inner = 0.035f, outer = 0.15f, lift = 0.004f;
+    // The crown's height across the car, as the body's cross-section runs from the roof's rail to the middle.
+    const auto height = [&](float s, float x) {
+        const float w = profile.halfWidth(s), beltY = profile.belt(s), roofY = profile.top(s);
+        const float rail = w - 0.09f - profile.inset(s), crown = 0.035f * c.width / 1.8f;
+        const float railY = roofY - std::min(0.012f, (roofY - beltY) * 0.2f);
+        return lerp(roofY + crown, railY, clamp01(x / rail)) + lift;
+    };
+    b.section(trimSection).color(palette::paint::white).flat();
+    for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+        const float from = stations[i], to = stations[i + 1], mid = (from + to) / 2;
+        const bool glass = (mid > c.roofFront && mid < c.windshieldBase) ||
+                           (mid > c.rearWindowBase && mid < c.roofBack && c.rearGlass);
+        // Clear of the glass and of the rounded ends.
+        if (glass || from < 0.03f || to > 0.96f) continue;
+        for (const float side : {-1.f, 1.f}) {
+            const float x0 = side < 0 ? -outer : inner, x1 = side < 0 ? -inner : outer;
+            const float z0 = profile.z(from), z1 = profile.z(to);
+            b.polygon({{x0, height(from, std::abs(x0)), z0},
+                       {x0, height(to, std::abs(x0)), z1},
+                       {x1, height(to, std::abs(x1)), z1},
+                       {x1, height(from, std::abs(x1)), z0}});
+        }
     }
 }
 
@@ -268,8 +295,8 @@ void addTrim(MeshBuilder& b, const CarSpec& spec, const Profile& profile) {
         b.section(trimSection).color(trimColor);
         b.box({sideAt + 0.01f, mirrorY - 0.02f, mirrorZ + 0.02f}, {0.035f, 0.09f, 0.15f});
         b.box({sideAt + 0.07f, mirrorY - 0.035f, mirrorZ + 0.01f}, {0.1f, 0.04f, 0.06f});
-        b.color(spec.paint).smooth().bevelledBox({sideAt + 0.15f, mirrorY, mirrorZ}, {0.16f, 0.1f, 0.07f}, 0.03f);
-        // The glass shows the sky over the road behind.
+        // The housing is a mesh of its own in the body's paint (mirrorMesh). The glass shows the sky over the road
+        // behind.
         b.flat().section(chromeSection).color(rgb(0xa8d2f2));
         b.box({sideAt + 0.15f, mirrorY + 0.012f, mirrorZ - 0.036f}, {0.13f, 0.05f, 0.004f});
         b.color(rgb(0x8e949e)).box({sideAt + 0.15f, mirrorY - 0.026f, mirrorZ - 0.036f}, {0.13f, 0.026f, 0.004f});
@@ -365,6 +392,21 @@ void cutAway(Mesh& mesh) {
     mesh.sectionStarts.resize(cutAwaySection - 1);
 }
 
+/// Where the door mirrors' housings stand, one each side: on the door's front corner, out on a short arm.
+Vec3 mirrorHousing(const Profile& profile) {
+    const CarShape& c = profile.shape;
+    const float mirrorZ = profile.z(c.windshieldBase) - 0.1f, mirrorY = profile.belt(profile.share(mirrorZ)) + 0.06f;
+    return {profile.halfWidth(profile.share(mirrorZ)) - 0.05f + 0.15f, mirrorY, mirrorZ};
+}
+
+/// The mirrors' housings, painted with the body so that they take every colour the car is given.
+MeshPtr mirrorMesh(const Profile& profile) {
+    MeshBuilder b;
+    b.color(colors::white).smooth();
+    b.mirrored([&] { b.bevelledBox(mirrorHousing(profile), {0.16f, 0.1f, 0.07f}, 0.03f); });
+    return b.build();
+}
+
 MeshPtr bodyMesh(const CarSpec& spec, bool far) {
     MeshBuilder b;
     const Profile profile(spec.shape);
@@ -376,6 +418,7 @@ MeshPtr bodyMesh(const CarSpec& spec, bool far) {
         stations = fewer;
     }
     addBodyShell(b, spec, profile, stations, far);
+    if (spec.livery == CarSpec::Livery::Stripe) addStripes(b, profile, stations);
     if (!far) {
         addTrim(b, spec, profile);
         addRoofItems(b, spec, profile);
@@ -590,9 +633,13 @@ CarMeshes buildCarMeshes(const CarSpec& spec) {
         unwrapPaint(*made, layout, {(right ? 1 : -1) * c.width / 2, 0, span.hinge});
         return made;
     };
+    // A livery runs on over the mirrors too.
+    const MeshPtr mirrors = mirrorMesh(profile);
+    unwrapPaint(*mirrors, layout);
     return {
         .body = body,
         .farBody = bodyMesh(spec, true),
+        .mirrors = mirrors,
         .wheelLeft = wheelMesh(c, false),
         .wheelRight = wheelMesh(c, true),
         .farWheel = farWheelMesh(c),

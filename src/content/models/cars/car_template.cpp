@@ -6,6 +6,7 @@
 #include "content/models/cars/fleet.h"
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
+#include "content/small_garage/small_garage.h"
 #include "content/sounds/car_sounds.h"
 #include "platform/physics/body.h"
 #include "platform/physics/wheel.h"
@@ -39,15 +40,8 @@ constexpr float farDistance = 45;
 /// The springs hold a car this much below full extension at rest.
 constexpr float restingSag = 0.085f;
 
-const MaterialPtr& glassMaterial() {
-    static const MaterialPtr glass = [] {
-        // Dark tint: the cabin shows only faintly through it.
-        MaterialPtr made = glossyMaterial(rgb(0x0f151d, 0.86f), 1, 0.3f);
-        made->name = "Car glass";
-        return made;
-    }();
-    return glass;
-}
+/// Dark tint: the cabin shows only faintly through it.
+constexpr Color glassTint = rgb(0x0f151d, 0.86f);
 
 const MaterialPtr& trimMaterial() {
     static const MaterialPtr trim = glossyMaterial(colors::white, 0.3f);
@@ -86,7 +80,10 @@ const CarLooks& materialsOf(int number, const CarSpec& spec) {
                        .tyre = glossyMaterial(colors::white, 0.1f),
                        .neon = unlitMaterial(carParts::factoryNeon),
                        .flag = litMaterial(colors::white, carParts::flags()[0]),
+                       .glass = glossyMaterial(glassTint, 1, 0.3f),
+                       .plate = litMaterial(colors::white, smallGarageStock::plateStyleTextures()[0]),
                        .factoryPaint = spec.paint};
+        looks.glass->name = "Car glass " + std::to_string(number);
         looks.paint->name = "Body " + std::to_string(number);
         looks.rim->setTexture(property::texture, carParts::rims()[0]);
         looks.tyre->setTexture(property::texture, carParts::tyres()[0]);
@@ -226,7 +223,7 @@ void addDoors(Object& body, Object& root, const CarSpec& spec, const CarMeshes& 
         const bool right = side > 0;
         Object& panel = body.addChild(right ? "Door Right" : "Door Left", {side * c.width / 2, 0, door.hinge});
         addMesh(panel, right ? meshes.doorRight : meshes.doorLeft,
-                {looks.paint, chromeMaterial(), trimMaterial(), glassMaterial()}, farDistance);
+                {looks.paint, chromeMaterial(), trimMaterial(), looks.glass}, farDistance);
         Object& handle = handles.addChild(right ? "Handle Right" : "Handle Left",
                                           {side * (c.width / 2 + 0.45f), 0.9f, door.hinge - door.length * 0.8f});
         handle.setTag(right ? tags::handleTriggerRight : tags::handleTriggerLeft);
@@ -340,8 +337,9 @@ void buildCar(Object& root, int number, const CarSpec& spec) {
     root.addChild("Spoilers");
     Object& kits = root.addChild("Body Kits");
     Object& plain = kits.addChild("Body");
-    auto& shell = addMesh(plain, meshes.body, {looks.paint, glassMaterial(), trimMaterial(), chromeMaterial()});
+    auto& shell = addMesh(plain, meshes.body, {looks.paint, looks.glass, trimMaterial(), chromeMaterial()});
     shell.farMeshes = {{farDistance, meshes.farBody}};
+    addMesh(plain.addChild("Mirrors"), meshes.mirrors, {looks.paint}, farDistance);
     root.addChild("Neon").setActive(false);
     root.addChild("Flag").setActive(false);
 

@@ -112,6 +112,7 @@ Object& addShell(Object& root, const CarMeshes& meshes, const Looks& looks, cons
     Object& shell = root.addChild("Body");
     addMesh(shell, meshes.body, {looks.paint, looks.glass, looks.trim, looks.chrome}).farMeshes = {
         {farDistance, meshes.farBody}};
+    addMesh(shell.addChild("Mirrors"), meshes.mirrors, {looks.paint}).drawDistance = farDistance;
     addMesh(shell.addChild("Interior"), meshes.interior, {looks.trim, looks.trim, looks.trim, looks.trim})
         .drawDistance = farDistance;
 

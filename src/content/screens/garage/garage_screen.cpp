@@ -44,7 +44,8 @@ void addStandPanel(ui::Widget<ui::Element> page, car_selection& garage) {
     garage.Buy_carbtn = ui::button(actions, icons::cart, "Buy").grow().onClick(garage, &car_selection::Buy_Function);
     garage.rewadedvideobtn =
         ui::button(actions, icons::video, "Unlock", ui::Tone::Good).grow().onClick(garage, &car_selection::watchreward);
-    garage.Select_carbtn = ui::button(actions, icons::play, "Drive this car", ui::Tone::Good)
+    // It chooses the car that the city gives the player; driving is the menu's "Open world".
+    garage.Select_carbtn = ui::button(actions, icons::check, "Choose this car", ui::Tone::Good)
                                .grow()
                                .onClick(garage, &car_selection::selectcar);
     garage.Selected_mark = ui::chip(card, icons::check, "Your car", ui::style::good).named("Your car");
@@ -117,7 +118,9 @@ void buildGaragePage(const MenuScreen& menu, const ui::Widget<ui::Button>& opene
     showroom.cameraRig.fadescreen = fade;
 
     const Ref<Camera> camera = showroom.camera;
-    opener.onClick(garage, &car_selection::garagebtn)
+    // The garage opens on the car that the player drives, which the other garage may have chosen.
+    opener.onClick(garage, &car_selection::backtohome)
+        .onClick(garage, &car_selection::garagebtn)
         .onClick(garage, &car_selection::updatecash)
         .onClick([backdrop, camera] {
             backdrop->setActive(false);

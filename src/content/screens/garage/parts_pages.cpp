@@ -165,6 +165,8 @@ void tuningPage(const ShopFrame& f, detailtunecar& tuning, Ref<Object>& opener) 
     const auto ride = tabContent(page.panel, "Suspension").hidden();
     line(ride, "Ride height", leastSuspension, mostSuspension, 0.2f).onChanged(tuning, &detailtunecar::suspension);
     ui::button(ride, icons::video, "Save suspension", ui::Tone::Good).onClick(tuning, &detailtunecar::Backsuspension);
+    // While it is open, any video that pays in the garage also keeps the ride height set on it.
+    tuning.suspensionsavepanel = ride;
 
     const auto wheels = tabContent(page.panel, "Wheels").hidden();
     line(wheels, "Wheel size", leastWheelSize, mostWheelSize, 1)

@@ -28,6 +28,8 @@ using small_garage::textureController;
 using small_garage::upgradestore;
 
 constexpr float shopPanelWidth = 1180;
+/// Two slider lines and a button, one under another.
+constexpr float tuningPanelHeight = 208;
 
 /// What the pages are built into.
 struct Frame {
@@ -55,7 +57,8 @@ ui::Widget<ui::Layout> dealRow(ui::Parent parent, SmallShop& shop, std::string_v
     shop.Buy = buyButton(deal, "Buy " + std::string(item));
     advert = ui::button(deal, icons::video, "Unlock " + std::string(item), ui::Tone::Good);
     shop.Select = ui::chip(deal, icons::check, "Yours", ui::style::good).named(std::string(item) + " owned");
-    for (const Ref<Object>& hidden : {shop.paintpriceObj, shop.Buy, advert, shop.Select}) hidden->setActive(false);
+    for (const Ref<Object>& hidden : {shop.paintpriceObj, shop.Locked, shop.Buy, advert, shop.Select})
+        hidden->setActive(false);
     return deal;
 }
 
@@ -141,9 +144,10 @@ void addStand(const Frame& f, carselection& garage) {
     garage.rewadedvideobtn = ui::button(actions, icons::video, "Unlock car", ui::Tone::Good)
                                  .grow()
                                  .onClick(garage, &carselection::unlockcars);
-    garage.Select = ui::button(actions, icons::play, "Drive this car", ui::Tone::Good)
+    garage.Select = ui::button(actions, icons::check, "Choose this car", ui::Tone::Good)
                         .grow()
                         .onClick(garage, &carselection::selectcar);
+    garage.Selected_mark = ui::chip(card, icons::check, "Your car", ui::style::good).named("Your car").hidden();
     ui::roundButton(bar, icons::next, "Next car", 72).key(Key::Right).onClick(garage, &carselection::next);
 
     const auto stats = ui::glassPanel(f.page, "Car stats", 340).at(ui::at::topLeft, {ui::style::margin, 96});
@@ -279,7 +283,8 @@ void plateShop(const Frame& f, platecontroller& plates) {
 /// A tuning panel: its controls at child 0, and a cover over them, at `coverAt`, until it is bought.
 Ref<Object> tuningPanel(ui::Parent parent, std::string_view name, int coverAt,
                         const std::function<void(ui::Parent)>& controls) {
-    const auto panel = ui::area(parent, name).size(1100, 180).hidden();
+    // As tall as its controls, so that the cover lies over every one of them.
+    const auto panel = ui::area(parent, name).size(1100, tuningPanelHeight).hidden();
     const auto inner = ui::column(panel, "Controls").spacing(ui::style::smallGap).stretching().fill();
     controls(inner);
     while (inner.object().childCount() < coverAt) ui::area(inner, "Room").size(0, 0);
@@ -300,7 +305,7 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     const auto modes = ui::row(panel, "Upgrade kinds").spacing(ui::style::smallGap);
     // A line of its own: beside the four kinds the price and its buttons would squeeze their words.
     const auto deal = ui::row(panel, "Upgrade deal line").spacing(ui::style::smallGap);
-    const auto body = ui::area(panel, "Upgrade body").size(1100, 190);
+    const auto body = ui::area(panel, "Upgrade body").size(1100, tuningPanelHeight);
 
     store.CamberPanel = tuningPanel(body, "Camber panel", upgradestore::camberCover, [&](ui::Parent controls) {
         shops::sliderLine(controls, "Front camber", leastCamber, mostCamber, 0)
@@ -348,8 +353,14 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     };
     mode(icons::settings, "Camber", store.CamberPanel).onClick(store, &upgradestore::openCamberPanel, 0);
     mode(icons::down, "Suspension", store.suspensionpanel).onClick(store, &upgradestore::opensuspenion, 1);
-    mode(icons::speed, "Engines", engines).onClick(store, &upgradestore::setenginebool);
-    mode(icons::horn, "Horns", horns).onClick(store, &upgradestore::sethornbool);
+    // Each row opens on nothing for sale: the stock engine, which is every car's, and no horn picked yet.
+    mode(icons::speed, "Engines", engines)
+        .onClick(store, &upgradestore::setenginebool)
+        .onClick(store, &upgradestore::Enginenumber, 0);
+    mode(icons::horn, "Horns", horns).onClick(store, &upgradestore::sethornbool).onClick([&store] {
+        for (const Ref<Object>& hidden : {store.paintpriceObj, store.Locked, store.Buy, store.reward_btn, store.Select})
+            hidden->setActive(false);
+    });
     dealRow(deal, store, "upgrade", store.reward_btn);
     store.Buy->get<ui::Button>()->onClick.connect(store, [&store] { store.BuyFunc(); });
     store.reward_btn->get<ui::Button>()->onClick.connect(store, [&store] { store.upgrade_unlock(); });
