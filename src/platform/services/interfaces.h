@@ -50,6 +50,8 @@ public:
     virtual void activateValues(Completion done) = 0;
     /// 0 for a key without a value.
     virtual std::int64_t value(std::string_view key) const = 0;
+    /// A line kept with the reports, for whoever reads them.
+    virtual void note(std::string_view line) = 0;
 };
 
 struct AttributionSetup {
