@@ -33,6 +33,9 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
         {fresh + " --seed -1", "--seed"},
         {fresh + " --memory-mb lots", "--memory-mb"},
         {fresh + " --scene nowhere", "no scene \"nowhere\""},
+        {fresh + " --scene ''", "--scene: wants a value"},
+        {fresh + " --data-dir ''", "--data-dir: wants a value"},
+        {fresh + " --processor ''", "--processor: wants a value"},
         {"--data-dir /proc/korvanta", "cannot write"},
         {"--data-dir /proc", "cannot write"},
         {"--data-dir " + busy.path().string(), "another game"},
@@ -43,6 +46,13 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
         EXPECT_NE(outcome.status, 0) << options;
         EXPECT_THAT(outcome.output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    for (const char* option : {"--quality", "--seconds", "--shot"}) {
+        const Outcome outcome =
+            launch(fmt::format("./korvanta-probe --data-dir {}/new {} ''", scratch.path().string(), option));
+        EXPECT_NE(outcome.status, 0) << option;
+        EXPECT_EQ(outcome.output,
+                  fmt::format("korvanta: {}: wants a value, and was given none (see --help)\n", option));
     }
     const Outcome blind = launch("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ./korvanta " + fresh);
     EXPECT_THAT(blind.output, testing::StartsWith("korvanta: no display"));
