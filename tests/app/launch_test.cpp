@@ -34,6 +34,9 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
         {fresh + " --memory-mb lots", "--memory-mb"},
         {fresh + " --scene nowhere", "no scene \"nowhere\""},
         {fresh + " --scene ''", "--scene: wants a value"},
+        {fresh + " --scene Race1",
+         "\"Race1\" cannot be started by itself: it is a race of the open world, started at its marker"},
+        {fresh + " --scene traffic", "laid in as the city loads (--scene openworld)"},
         {fresh + " --data-dir ''", "--data-dir: wants a value"},
         {fresh + " --processor ''", "--processor: wants a value"},
         {"--data-dir /proc/korvanta", "cannot write"},
@@ -47,6 +50,12 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
         EXPECT_THAT(outcome.output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+    const Outcome spider = launch("./korvanta-probe --scene spider3 --data-dir " + (scratch.path() / "new").string());
+    EXPECT_NE(spider.status, 0);
+    EXPECT_THAT(spider.output, HasSubstr("a spider mission of the open world, started at its marker in the city"));
+    EXPECT_THAT(
+        launch("./korvanta-probe --list-scenes").output,
+        testing::AllOf(HasSubstr("openworld\n"), testing::Not(HasSubstr("Race1")), testing::Not(HasSubstr("traffic"))));
     for (const char* option : {"--quality", "--seconds", "--shot"}) {
         const Outcome outcome =
             launch(fmt::format("./korvanta-probe --data-dir {}/new {} ''", scratch.path().string(), option));
