@@ -18,9 +18,13 @@ std::filesystem::path dataPath(const Options& options) {
 /// Asked before the data folder is opened, so that a missing font or a misspelt name changes nothing.
 const Options& checked(const Options& options) {
     requireFonts();
+    if (options.scene.empty()) return options;
     const auto& scenes = content::allScenes();
-    if (!options.scene.empty() && std::ranges::find(scenes, options.scene, &SceneRecipe::name) == scenes.end())
+    const auto found = std::ranges::find(scenes, options.scene, &SceneRecipe::name);
+    if (found == scenes.end())
         throw LaunchError("there is no scene \"" + options.scene + "\" (korvanta-probe --list-scenes names them)");
+    if (!found->reachedIn.empty())
+        throw LaunchError("\"" + options.scene + "\" cannot be started by itself: it is " + found->reachedIn);
     return options;
 }
 

@@ -28,11 +28,16 @@ std::uint64_t parseSeed(std::string_view text) {
     return seed;
 }
 
+/// An option that is given an empty value was meant to say something: it is refused like any other bad value.
+const CLI::Validator givenAValue(
+    [](const std::string& value) { return value.empty() ? std::string("wants a value, and was given none") : ""; }, "");
+
 void addExtra(CLI::App& parser, const ExtraOption& extra) {
     if (bool* const* flag = std::get_if<bool*>(&extra.target))
         parser.add_flag(extra.name, **flag, extra.help);
     else
-        std::visit([&](auto* target) { parser.add_option(extra.name, *target, extra.help); }, extra.target);
+        std::visit([&](auto* target) { parser.add_option(extra.name, *target, extra.help)->check(givenAValue); },
+                   extra.target);
 }
 
 } // namespace
@@ -45,13 +50,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
     bool offline = false;
 
     CLI::App parser(description);
-    parser.add_option("--data-dir", dataDir, "Where progress is kept")->type_name("DIR");
+    parser.add_option("--data-dir", dataDir, "Where progress is kept")->type_name("DIR")->check(givenAValue);
     parser.add_option("--size", size, "The window's size, 1280x720 by default")->type_name("WxH");
-    parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME")->check(givenAValue);
     parser.add_option("--seed", seed, "The same seed and input give the same game")->type_name("N");
     parser.add_option("--memory-mb", device.memoryMb, "Play as a device with this much memory")
         ->check(CLI::Range(1, 1 << 24).description(""));
-    parser.add_option("--processor", device.processor, "Play as a device with this processor")->type_name("NAME");
+    parser.add_option("--processor", device.processor, "Play as a device with this processor")
+        ->type_name("NAME")
+        ->check(givenAValue);
     parser.add_flag("--offline", offline, "Play as a device without a network");
     parser.add_flag("--store-app", device.hasStoreApp, "Play as a device that has the store app");
     parser.add_flag("--verbose", options.verbose, "Keep the debug log on, and print stops");

@@ -127,8 +127,21 @@ std::optional<Vestara_SaveData> SaveFile::read() const {
 bool SaveFile::write(const Vestara_SaveData& data) const { return files.write(saveFileName, toText(data)); }
 
 bool resetSaveFile(const DataFolder& files) {
-    if (files.exists(saveFileName)) return files.write(saveFileName, R"({ "SavedCharacters": [] })");
-    return SaveFile(files).create();
+    if (!files.exists(saveFileName)) return SaveFile(files).create();
+    const std::optional<std::string> text = files.read(saveFileName, largestSaveFile);
+    const std::optional<Vestara_SaveData> data = text ? parseSaveData(*text) : std::nullopt;
+    // Looks are saved only together with the first-run mark, so a file that holds some while the mark reads 0 has
+    // outlived the preferences: the looks are the player's, and stay.
+    if (data && !data->SavedCharacters.empty()) {
+        log::warning("The avatar save file holds looks that the preferences do not know of, and is kept");
+        return true;
+    }
+    if (!data) {
+        const auto moved = files.setAside(saveFileName);
+        if (!moved) return false; // Never written over.
+        log::warning("The avatar save file was damaged and is kept as " + *moved);
+    }
+    return files.write(saveFileName, R"({ "SavedCharacters": [] })");
 }
 
 } // namespace korvanta::avatar

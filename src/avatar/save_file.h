@@ -84,7 +84,8 @@ private:
     mutable std::string setAside;
 };
 
-/// Leaves the save file with no avatars in it. False when it cannot be written.
+/// Leaves the save file with no avatars in it, unless it holds some: those stay. A damaged file is set aside first.
+/// False when it cannot be written.
 [[nodiscard]] bool resetSaveFile(const DataFolder& files);
 
 } // namespace korvanta::avatar

@@ -36,15 +36,26 @@ const std::vector<SceneRecipe>& allScenes() {
             // Reached only by name: nothing in the game leads there.
             {"rooftop", SceneRecipe::unnumbered, buildRooftop},
             {"runner", SceneRecipe::unnumbered, buildRunner},
-            // Laid into the open world additively.
-            {"citytest", SceneRecipe::unnumbered, buildCity},
-            {"sidestunts", SceneRecipe::unnumbered, buildSideStunts},
-            {"container_level", SceneRecipe::unnumbered, buildContainers},
-            {"people", SceneRecipe::unnumbered, buildPeople},
-            {"traffic", SceneRecipe::unnumbered, buildTraffic},
         };
-        for (SceneRecipe& race : races::raceScenes()) all.push_back(std::move(race));
-        for (SceneRecipe& level : spiderScenes()) all.push_back(std::move(level));
+        // Laid into the open world additively, never opened alone: they need its manager, the player's car and
+        // the mission start.
+        constexpr std::string_view cityPart = "a part of the open world, laid in as the city loads (--scene openworld)";
+        using Build = void (*)(Scene&);
+        for (auto [name, build] : {std::pair<const char*, Build>{"citytest", buildCity},
+                                   {"sidestunts", buildSideStunts},
+                                   {"container_level", buildContainers},
+                                   {"people", buildPeople},
+                                   {"traffic", buildTraffic}})
+            all.push_back({name, SceneRecipe::unnumbered, build, std::string(cityPart)});
+        for (SceneRecipe& race : races::raceScenes()) {
+            race.reachedIn = "a race of the open world, started at its marker in the city (--scene openworld)";
+            all.push_back(std::move(race));
+        }
+        for (SceneRecipe& level : spiderScenes()) {
+            level.reachedIn =
+                "a spider mission of the open world, started at its marker in the city (--scene openworld)";
+            all.push_back(std::move(level));
+        }
         return all;
     }();
     return scenes;

@@ -33,6 +33,12 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
         {fresh + " --seed -1", "--seed"},
         {fresh + " --memory-mb lots", "--memory-mb"},
         {fresh + " --scene nowhere", "no scene \"nowhere\""},
+        {fresh + " --scene ''", "--scene: wants a value"},
+        {fresh + " --scene Race1",
+         "\"Race1\" cannot be started by itself: it is a race of the open world, started at its marker"},
+        {fresh + " --scene traffic", "laid in as the city loads (--scene openworld)"},
+        {fresh + " --data-dir ''", "--data-dir: wants a value"},
+        {fresh + " --processor ''", "--processor: wants a value"},
         {"--data-dir /proc/korvanta", "cannot write"},
         {"--data-dir /proc", "cannot write"},
         {"--data-dir " + busy.path().string(), "another game"},
@@ -43,6 +49,19 @@ TEST(Launch, ABadStartSaysOneLineAndChangesNothing) {
         EXPECT_NE(outcome.status, 0) << options;
         EXPECT_THAT(outcome.output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    const Outcome spider = launch("./korvanta-probe --scene spider3 --data-dir " + (scratch.path() / "new").string());
+    EXPECT_NE(spider.status, 0);
+    EXPECT_THAT(spider.output, HasSubstr("a spider mission of the open world, started at its marker in the city"));
+    EXPECT_THAT(
+        launch("./korvanta-probe --list-scenes").output,
+        testing::AllOf(HasSubstr("openworld\n"), testing::Not(HasSubstr("Race1")), testing::Not(HasSubstr("traffic"))));
+    for (const char* option : {"--quality", "--seconds", "--shot"}) {
+        const Outcome outcome =
+            launch(fmt::format("./korvanta-probe --data-dir {}/new {} ''", scratch.path().string(), option));
+        EXPECT_NE(outcome.status, 0) << option;
+        EXPECT_EQ(outcome.output,
+                  fmt::format("korvanta: {}: wants a value, and was given none (see --help)\n", option));
     }
     const Outcome blind = launch("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ./korvanta " + fresh);
     EXPECT_THAT(blind.output, testing::StartsWith("korvanta: no display"));

@@ -328,6 +328,10 @@ TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {
         wait(0.2f);
         shot(fmt::format("city-pause-{}x{}", screen.x, screen.y));
         tap("Resume");
+        tap("Map");
+        wait(1);
+        shot(fmt::format("city-map-{}x{}", screen.x, screen.y));
+        tap("Back");
     }
 }
 

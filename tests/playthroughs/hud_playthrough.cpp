@@ -2,6 +2,7 @@
 #include "content/catalogue.h"
 #include "content/scenes/city_sky.h"
 #include "content/screens/hud/city_hud.h"
+#include "content/screens/icons.h"
 #include "content/tables/street_plan.h"
 #include "content/templates/hero.h"
 #include "hero/camera/player_camera.h"
@@ -149,6 +150,16 @@ TEST_P(HudOnScreens, NothingIsClippedOnFootOrOnTheBigMap) {
     const std::string size = fmt::format("{}x{}", GetParam().x, GetParam().y);
     shot("hud/on-foot-" + size);
     tap("Map");
+    step(2);
+    // Two places that stand close, as the park and the archery range do: the second where the first one's name goes.
+    const ui::MapView& map = *game->mapUI.bigMapView->world().findAll<ui::MapView>().back();
+    const Vec2 first = heroOnGround() + Vec2{40, 25};
+    const Vec2 second = map.groundAt(map.pointOf(first) - Vec2{0, map.iconSize / 2 + map.labelSize * 0.6f});
+    for (const auto& [name, at] : {std::pair{"Range", first}, {"Gardens", second}}) {
+        auto& place = world.create(name, {at.x, 0, at.y}).add<ui::NavTarget>();
+        place.glyph = std::string(icons::place);
+        place.label = name;
+    }
     step(2);
     shot("hud/map-" + size);
     tap("Back");

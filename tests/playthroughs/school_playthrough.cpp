@@ -9,6 +9,7 @@
 #include "school/rule_triggers.h"
 #include "shell/keys.h"
 #include "support/city_visit.h"
+#include "support/layout_check.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/dashboard/mobile_buttons.h"
 #include "vehicles/settings/vehicle_settings.h"
@@ -261,6 +262,31 @@ TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish)
     driveToFinish({.lawful = true});
     EXPECT_GT(score(), 50);
     EXPECT_EQ(prefs().getInt(school::keys::tutorial), 1) << "the pull-away tutorial is over";
+}
+
+TEST_F(SchoolPlaythrough, TheBriefingIsReadInFullOnTheSmallestAndTheWidestScreen) {
+    prefs().setInt(school::keys::tutorial, 1);
+    for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
+        options.device.screen = screen;
+        launch();
+        waitForScene("menu");
+        tap("Levels");
+        tap("Driving levels/1");
+        if (canTap("Close")) tap("Close");
+        waitForScene("school");
+        // As it is typed, letter by letter, every line stays inside the card.
+        std::set<std::string> faults;
+        waitUntil(
+            "the whole briefing",
+            [&] {
+                for (const std::string& fault : layoutFaults(world())) faults.insert(fault);
+                return sees("Turn left at the first junction.");
+            },
+            10);
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        shot(fmt::format("school-briefing-{}x{}", screen.x, screen.y)); // The shot holds the layout check.
+        quit();
+    }
 }
 
 TEST_F(SchoolPlaythrough, AMiddleLevelIsDrivenByTiltWaitingAtTheCrossing) {

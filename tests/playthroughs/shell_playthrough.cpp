@@ -5,6 +5,8 @@
 #include "platform/render/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/house_screens.h"
+#include "platform/services/local_providers.h"
+#include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/controls.h"
 #include "shell/menu/settings_screen.h"
@@ -54,6 +56,26 @@ protected:
     }
 
     bool isOn(std::string_view toggle) { return control(toggle).get<ui::Toggle>()->isOn(); }
+
+    /// Asks until a rewarded advert comes up, as a player does who is told that none is ready yet.
+    void bringUpAnAdvert() {
+        for (int tries = 0; tries < 3 && !sees("Reward in"); ++tries) {
+            askForReward();
+            wait(1);
+            if (sees("No video available")) tap("OK");
+        }
+        waitForText("Reward in");
+    }
+
+    /// How many adverts the journal has seen shown, personalised or not.
+    int advertsShown(bool personalised) {
+        world().system<services::Services>().local().journal().flush();
+        const std::string journal = readFile(dataFolder.path() / services::Journal::fileName).value_or("");
+        const std::string said = personalised ? "shown, personalised" : "shown, not personalised";
+        int count = 0;
+        for (std::size_t at = journal.find(said); at != journal.npos; at = journal.find(said, at + 1)) ++count;
+        return count;
+    }
 };
 
 TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
@@ -120,6 +142,46 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     EXPECT_EQ(prefs().getInt("Money"), coins + 2 * 250 + 200);
     tap("Daily reward");
     shot("daily-reward");
+}
+
+TEST_F(ShellPlaythrough, TheAdvertAnswerOfTheFirstLaunchIsWhatSettingsShowsAndWhatTheAdvertsFollow) {
+    launch();
+    waitForControl("No, thanks");
+    tap("No, thanks");
+    waitForScene("menu");
+    wait(3);
+    tap("Settings");
+    const shell::options& settings = *world().find<shell::options>();
+    EXPECT_FALSE(settings.checktick->isActive()) << "the tick shows the answer of the first launch";
+    shot("settings-adverts-refused");
+    tap("Back");
+    bringUpAnAdvert();
+    hold("Close");
+    step(2);
+    release("Close");
+    wait(1);
+    EXPECT_GE(advertsShown(false), 1);
+    EXPECT_EQ(advertsShown(true), 0);
+
+    tap("Settings");
+    tap("Personalised adverts");
+    tap("Allow");
+    EXPECT_TRUE(settings.checktick->isActive());
+    shot("settings-adverts-allowed");
+    tap("Back");
+    bringUpAnAdvert();
+    EXPECT_EQ(advertsShown(true), 1) << "the adverts follow the change";
+
+    restart();
+    bool asked = false;
+    waitUntil("the menu", [&] {
+        asked |= sees("No, thanks");
+        return world().scenes().active().name() == "menu";
+    });
+    EXPECT_FALSE(asked) << "a choice made in Settings is an answer too";
+    step(2);
+    tap("Settings");
+    EXPECT_TRUE(world().find<shell::options>()->checktick->isActive());
 }
 
 TEST_F(ShellPlaythrough, ARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {

@@ -93,14 +93,30 @@ struct Damage {
     std::string name;
     std::function<std::string(std::string_view)> change; ///< The new bytes of a file, from its old ones.
     std::vector<std::string_view> files;                 ///< Empty: the numbers of every JSON file.
+    bool readable = false; ///< Still what the game writes, only with values that it would not write.
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
-Damage numbers(std::string name, Json whole, Json real) {
-    return {std::move(name), [whole, real](std::string_view text) {
+Damage numbers(std::string name, Json whole, Json real, std::vector<std::string_view> files = {}) {
+    const bool readable = !files.empty();
+    return {std::move(name),
+            [whole, real](std::string_view text) {
                 return everyNumber(Json::parse(text).value_or(Json{}), whole, real).toText(Json::Style::Pretty);
-            }};
+            },
+            std::move(files), readable};
+}
+
+/// The preferences with one stored key holding what no preference is; the last good copy is left whole.
+Damage oneKeyHolding(std::string name, Json held) {
+    return {std::move(name),
+            [held](std::string_view text) {
+                Json::Record fields = Json::parse(text).value_or(Json{}).fields();
+                for (auto& [key, value] : fields)
+                    if (key == "Money") value = held;
+                return Json(std::move(fields)).toText(Json::Style::Pretty);
+            },
+            {prefsFile}};
 }
 
 std::vector<Damage> bytesOf(std::string_view what, std::vector<std::string_view> files) {
@@ -114,9 +130,25 @@ std::vector<Damage> bytesOf(std::string_view what, std::vector<std::string_view>
 }
 
 std::vector<Damage> damages() {
-    std::vector<Damage> all = {numbers("EveryNumberAtMinusOne", -1, -1.5),
-                               numbers("EveryNumberTheLargest", INT_MAX, double(FLT_MAX)),
-                               numbers("EveryNumberAText", "7", "0.5")};
+    std::vector<Damage> all = {
+        numbers("EveryNumberAtMinusOne", -1, -1.5),
+        numbers("EveryNumberTheLargest", INT_MAX, double(FLT_MAX)),
+        numbers("EveryNumberAText", "7", "0.5"),
+        numbers("EveryPreferenceZero", 0, 0.0, {prefsFile, prefsCopy}),
+        {"PreferencesOfAnotherShape",
+         [](std::string_view) { return std::string("[1, 2, 3]"); },
+         {prefsFile, prefsCopy}},
+        oneKeyHolding("AStoredKeyHoldingNothing", Json{}),
+        oneKeyHolding("AStoredKeyHoldingAList", Json::Array{675}),
+        oneKeyHolding("AStoredKeyHoldingARecord", Json::Record{{"Money", 675}}),
+        {"SettingsNumberBeyondADouble",
+         [](std::string_view) { return std::string("{\n  \"remote\": {\"ingame_ads_ram_android\": 1.5e+9999}\n}"); },
+         {settingsFile}},
+        {"SettingsRemoteValueOf64Bits",
+         [](std::string_view) { return std::string(R"({"remote": {"ingame_ads_ram_android": 9223372036854775807}})"); },
+         {settingsFile},
+         true},
+    };
     for (auto [what, files] :
          {std::pair<std::string_view, std::vector<std::string_view>>{"Preferences", {prefsFile, prefsCopy}},
           {"AvatarFile", {avatarFile}},
@@ -177,6 +209,7 @@ protected:
         waitUntil("the menu or the creator", [&] {
             return !scenes.isBusy() && (scenes.active().name() == "menu" || scenes.active().name() == "creator");
         });
+        avatarOnArrival = bytesOf(avatarFile);
         if (scenes.active().name() == "creator") {
             wait(1.5f);
             tap(canTap("Save and play") ? "Save and play" : "Done");
@@ -199,16 +232,18 @@ protected:
     }
 
     std::map<std::string, std::string> damaged;
+    std::string avatarOnArrival; ///< The avatar file as the game first leaves it to the player.
 };
 
 TEST_P(DamagedStore, TheGameReachesTheMenuAndTheCityAndKeepsWhatWasNotDamaged) {
     liveIn();
-    const std::string avatarBefore = playedAvatar(), liveryBefore = bytesOf(livery);
+    const std::string avatarBefore = playedAvatar(), avatarFileBefore = bytesOf(avatarFile),
+                      liveryBefore = bytesOf(livery);
     const int coinsBefore = prefs().getInt("Money");
     damage(GetParam());
     const auto isDamaged = [&](std::string_view name) { return damaged.contains(std::string(name)); };
 
-    if (isDamaged(settingsFile)) {
+    if (isDamaged(settingsFile) && !GetParam().readable) {
         const std::string before = bytesOf(prefsFile);
         EXPECT_THAT([&] { launch(); },
                     testing::ThrowsMessage<LaunchError>(
@@ -222,14 +257,20 @@ TEST_P(DamagedStore, TheGameReachesTheMenuAndTheCityAndKeepsWhatWasNotDamaged) {
     quit();
 
     if (GetParam().files.empty()) return;
-    for (const auto& [name, bytes] : damaged)
+    for (const auto& [name, bytes] : damaged) {
+        if (GetParam().readable) break;
         EXPECT_EQ(bytesOf(name + ".damaged"), bytes) << name << " is set aside as it was";
-    if (!isDamaged(prefsFile)) {
+    }
+    if (!isDamaged(prefsFile) || !isDamaged(prefsCopy)) {
         EXPECT_GE(prefs().getInt("Money"), coinsBefore) << "the coins are kept";
         EXPECT_EQ(prefs().getInt("0Livery"), 99) << "and the car's livery slot";
     }
     if (!isDamaged(avatarFile)) {
+        EXPECT_EQ(avatarOnArrival, avatarFileBefore) << "a first run that the lost preferences bring back keeps it";
         EXPECT_EQ(playedAvatar(), avatarBefore) << "the avatar is kept";
+    }
+    if (isDamaged(settingsFile)) {
+        EXPECT_EQ(prefs().getInt("show_ingame_ads"), INT_MAX) << "a threshold beyond an int is held at its limit";
     }
     if (!isDamaged(livery)) {
         EXPECT_EQ(bytesOf(livery), liveryBefore) << "the livery is kept";

@@ -89,7 +89,10 @@ TEST(Adverts, AnInterstitialTakesTheBannersDownAndStaysWithItsFallback) {
     EXPECT_FALSE(game.manager().LoadingAds->isActive());
     EXPECT_EQ(game.requests("interstitial"), (Counts{{"interstitial-preferred", 1}, {"interstitial-fallback", 2}}));
     const std::string journal = game.journal();
-    EXPECT_EQ(std::ranges::count(journal, '\n'), 3) << "a revenue line for each of the three:\n" << journal;
+    std::size_t revenues = 0;
+    for (std::size_t at = journal.find(" revenue "); at != journal.npos; at = journal.find(" revenue ", at + 1))
+        ++revenues;
+    EXPECT_EQ(revenues, 3) << "a revenue line for each of the three:\n" << journal;
 
     game.returnToForeground();
     EXPECT_FALSE(game.world.find<HouseAdvert>()) << "that return was from the interstitial";

@@ -8,6 +8,10 @@
 #include "support/launched_game.h"
 #include "support/world_test.h"
 
+#include <fmt/core.h>
+
+#include <climits>
+
 namespace korvanta::shell {
 namespace {
 
@@ -37,13 +41,29 @@ TEST(Startup, TheDeviceTierFollowsProcessorAndMemory) {
     }
 }
 
-TEST(Startup, TheAvatarFileIsEmptiedUntilAnAvatarHasBeenSaved) {
-    for (const bool saved : {false, true}) {
+TEST(Startup, TheAvatarFileIsEmptiedUntilAnAvatarHasBeenSavedButNeverLosesALook) {
+    constexpr std::string_view emptied = R"({ "SavedCharacters": [] })";
+    const std::string withALook = R"({"SavedCharacters": [{"CharacterName": "SavedCharacter"}]})";
+    const struct {
+        std::string before;
+        bool saved;
+        std::string_view after, setAside;
+    } cases[] = {
+        {"mine", true, "mine", ""},
+        {"mine", false, emptied, "mine"},
+        {R"({"SavedCharacters": []})", false, emptied, ""},
+        {R"([{"CharacterName": "SavedCharacter"}])", false, emptied, R"([{"CharacterName": "SavedCharacter"}])"},
+        // The mark was lost with the preferences, not the looks that were saved with it.
+        {withALook, false, withALook, ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.before);
         LaunchedGame game;
-        ASSERT_TRUE(game.files.write("Vestara.json", "mine"));
-        game.prefs.setFlag("1stTimeCharacterSelectionNew", saved);
+        ASSERT_TRUE(game.files.write("Vestara.json", row.before));
+        game.prefs.setFlag("1stTimeCharacterSelectionNew", row.saved);
         game.runFrames(1);
-        EXPECT_EQ(game.files.read("Vestara.json"), saved ? "mine" : R"({ "SavedCharacters": [] })");
+        EXPECT_EQ(game.files.read("Vestara.json"), row.after);
+        EXPECT_EQ(game.files.read("Vestara.json.damaged").value_or(""), row.setAside);
     }
 }
 
@@ -82,7 +102,10 @@ TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
     } cases[] = {{1024, 0, "", false, 4096, false},
                  {1025, 1024, "", true, 1024, true},
                  {1025, 1025, "", false, 1025, true},
-                 {2000, (1LL << 32) + 5, "", true, 5, true},
+                 // Beyond an int, a threshold is held at the limit rather than cut to its low bits.
+                 {2000, (1LL << 32) + 5, "", false, INT_MAX, true},
+                 {8192, LLONG_MAX, "", false, INT_MAX, true},
+                 {8192, -(1LL << 40), "", true, INT_MIN, true},
                  {8192, 0, "analytics.fetch", false, 4096, true},
                  {8192, 0, "analytics.check", false, 4096, false}};
     for (const auto& row : cases) {
@@ -96,6 +119,9 @@ TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
         CustomAnalytics::eventMessage(game.world, "a b c");
         EXPECT_EQ(game.journal().find("event a_b_c") != std::string::npos, row.started);
         EXPECT_EQ(game.prefs.getInt("ServicesDB"), row.started ? 0 : 1);
+        const bool held = row.stored == INT_MAX || row.stored == INT_MIN;
+        EXPECT_EQ(game.journal().find(fmt::format("is out of range; held at {}", row.stored)) != std::string::npos,
+                  held);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/style.h"
 #include "platform/input/keys.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/survey.h"
@@ -37,6 +38,8 @@ bool liesIn(const Rect& inner, const Rect& outer) {
     return std::max(beyond.x, beyond.y) <= tolerance;
 }
 
+bool isKeyHint(const Object& object) { return object.parent() && object.parent()->name() == "Key hint"; }
+
 bool isInList(const Object& object) { return object.parent() && object.parent()->getInParents<ui::ScrollList>(); }
 
 /// Without the room between lines above and below it.
@@ -47,11 +50,11 @@ Rect inkOf(const ui::Text& text, const ui::Element& element) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// Whether a later panel or veil lies on the area. A control that lies on a text is a fault, not a cover.
+/// Whether a later panel or veil lies on the area. A control or an icon that lies on a text is a fault, not a cover.
 bool isCovered(std::span<const ui::Shown> later, const Rect& area) {
     return std::ranges::any_of(later, [&](const ui::Shown& item) {
         return item.graphic->catchesPointer && ui::isVisible(item) && !item.element->get<ui::Control>() &&
-               overlap(overlapOf(item.element->screenRect(), item.clip), area);
+               !componentAs<ui::Text>(*item.graphic) && overlap(overlapOf(item.element->screenRect(), item.clip), area);
     });
 }
 
@@ -98,14 +101,54 @@ void checkKeys(World& world, const std::vector<ui::Shown>& shown, Faults& faults
 
 } // namespace
 
+/// Whether the icon and the words are one thing, as a button's or a map mark's are, which places them apart itself.
+bool isItsOwn(const Object& icon, const Object& words) {
+    const Ref<Object> group = icon.parent();
+    return group && group == words.parent() && !group->get<ui::Canvas>();
+}
+
+/// An icon on the screen, by the middle of its square, and its place in the order of drawing.
+struct Icon {
+    Patch patch;
+    std::size_t drawn;
+};
+
+/// An icon drawn over words hides them.
+std::vector<Icon> iconsOf(const std::vector<ui::Shown>& shown) {
+    std::vector<Icon> icons;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ui::Shown& item = shown[i];
+        const auto* text = componentAs<ui::Text>(*item.graphic);
+        if (!text || text->font != Font::Icons || text->text.empty() || text->color.a < 0.5f || !ui::isVisible(item))
+            continue;
+        // A glyph takes a square as wide as its size, whatever room its element has.
+        const Vec2 middle = item.element->screenRect().center(), half{0.5f * text->size * item.scale};
+        icons.push_back({{item.element->object().name(), &item.element->object(),
+                          overlapOf({middle - half, middle + half}, item.clip)},
+                         i});
+    }
+    return icons;
+}
+
 std::vector<std::string> layoutFaults(World& world) {
     Faults faults;
     std::vector<Patch> patches;
     const std::vector<ui::Shown> shown = ui::survey(world);
+    const std::vector<Icon> icons = iconsOf(shown);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const ui::Shown& item = shown[i];
         const Object& object = item.element->object();
         const auto* text = componentAs<ui::Text>(*item.graphic);
+        if (text && isKeyHint(object) && text->setting().size < ui::style::smallestKeyHint && ui::isVisible(item))
+            faults.push_back(fmt::format("the key hint \"{}\" is too small", text->text));
+        // Any words, a map's names and the keys' hints too, are lost under an icon drawn over them.
+        if (text && text->font != Font::Icons && !text->text.empty() && text->color.a > 0 && ui::isVisible(item)) {
+            const Rect ink = overlapOf(inkOf(*text, *item.element), item.clip);
+            for (const auto& [icon, drawn] : icons)
+                if (drawn > i && overlap(icon.area, ink) && !isItsOwn(*icon.object, object) &&
+                    !isCovered(std::span(shown).subspan(i + 1), ink))
+                    faults.push_back(fmt::format("the text \"{}\" lies under an icon", text->text));
+        }
         if (text ? text->decorative || text->text.empty() || text->color.a == 0 : !isTouchTarget(item)) continue;
         Patch patch = text ? Patch{"the text \"" + text->text + '"', &object, inkOf(*text, *item.element)}
                            : Patch{"the control \"" + object.name() + '"', &object, item.element->screenRect()};

@@ -113,9 +113,10 @@ int main(int argc, char** argv) {
              {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
              {"--stay", &request.stay, "With --monkey, keep to the --scene and leave alone what left it"},
              {"--tour", &request.tour, "Walk to the car and drive round downtown, in real time when drawn"},
-             {"--list-scenes", &request.listScenes, "Print the name of each scene"}});
+             {"--list-scenes", &request.listScenes, "Print the name of each scene that a run can start in"}});
         if (!options) return;
         if (!request.listScenes) return probe::run(*options, request);
-        for (const SceneRecipe& scene : content::allScenes()) fmt::print("{}\n", scene.name);
+        for (const SceneRecipe& scene : content::allScenes())
+            if (scene.reachedIn.empty()) fmt::print("{}\n", scene.name);
     });
 }

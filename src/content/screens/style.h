@@ -13,6 +13,9 @@ inline constexpr Color glass = rgb(0x0d1830, 0.68f), scrim = rgb(0x081022, 0.62f
 
 inline constexpr float margin = 24, gap = 16, smallGap = 8;
 inline constexpr float smallestTarget = 56, controlHeight = 64, smallestText = 18;
+/// A key's badge: one word on a small dark chip in a control's corner, which at the smallest text size came out
+/// eight pixels tall on an 800 x 480 screen.
+inline constexpr float smallestKeyHint = 22;
 
 /// The colour of a button.
 enum class Tone { Accent, Plain, Light, Good, Danger };

@@ -39,10 +39,10 @@ Widget<Text> parts::oneLine(Parent parent, std::string_view text, Font font, flo
 }
 
 Widget<Image> parts::keyCap(Parent parent, std::string_view text) {
-    const auto cap = shape(parent, "Key hint", Shape::Rounded, ink.withAlpha(0.92f)).size(26, 24);
+    const auto cap = shape(parent, "Key hint", Shape::Rounded, ink.withAlpha(0.92f)).size(30, 28);
     cap->density *= 2;
-    arrange(cap.object(), Layout::Kind::Row, 0, Margins::sides(6, 0));
-    oneLine(cap, text, Font::Condensed, smallestText)->decorative = true;
+    arrange(cap.object(), Layout::Kind::Row, 0, Margins::sides(7, 0));
+    oneLine(cap, text, Font::Condensed, smallestKeyHint)->decorative = true;
     return cap;
 }
 

@@ -64,6 +64,17 @@ std::vector<Ref<Camera>> Graphics::camerasInOrder() const {
     return {cameras.begin(), cameras.end()};
 }
 
+void Graphics::settle() {
+    if (!state) return;
+    gl::Gpu& gpu = state->gpu;
+    if (!gpu.meshes.hasUnused() && !gpu.textures.hasUnused()) return;
+    gpu.makeCurrent();
+    gpu.meshes.dropUnused();
+    gpu.textures.dropUnused();
+}
+
+std::size_t Graphics::heldTextures() const { return state ? state->gpu.textures.count() : 0; }
+
 void Graphics::draw() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point begun = Clock::now();

@@ -24,11 +24,16 @@ public:
     /// of its own that is made once for the process.
     void drawInWindow() { inWindow = true; }
 
+    /// Lets go of the graphics copies of meshes and textures that have gone, whether or not the frame is drawn: a
+    /// minimised window draws none.
+    void settle() override;
     /// Draws the world as it stands. This may also be called between frames.
     void draw() override;
     /// The frame last drawn offscreen, at the window's size.
     Bitmap picture();
     const DrawStats& stats() const { return cost; }
+    /// How many textures the graphics library holds a copy of, in every world of the process.
+    std::size_t heldTextures() const;
 
     void drawIntoTarget(Camera& camera);
     Bitmap readBack(const TexturePtr& texture);

@@ -14,6 +14,8 @@ struct SceneRecipe {
     std::string name;
     int number = unnumbered;
     std::function<void(Scene&)> build;
+    /// Set for a scene that is only ever laid into another: where a player reaches it. It is not started by itself.
+    std::string reachedIn;
 };
 
 /// A loaded scene: the owner of its root objects.

@@ -3,12 +3,17 @@
 #include "platform/services/house_screens.h"
 #include "platform/services/local_providers.h"
 
+#include <fmt/core.h>
+
 namespace korvanta::services {
 
 namespace {
 
-/// Nobody pays for our own adverts, and the revenue reports say so.
-void reportShowing(LocalHost& host, const AdvertEvents& events) {
+/// Nobody pays for our own adverts, and the revenue reports say so. Each showing follows the player's consent answer,
+/// and the journal says which it was.
+void reportShowing(LocalHost& host, std::string_view unit, const AdvertEvents& events) {
+    host.record("advert", fmt::format("{} shown, {}", unit,
+                                      host.consentAnswer().value_or(true) ? "personalised" : "not personalised"));
     host.answer(events.impression);
     if (events.paid) host.answer([paid = events.paid] { paid({0, "USD"}); });
 }
@@ -34,7 +39,7 @@ public:
         if (!loaded) return;
         if (!view) {
             view = host.present(screens::banner).setName(unit);
-            reportShowing(host, events);
+            reportShowing(host, unit, events);
         }
         view->get<HouseBanner>()->place(size, position);
         view->setActive(true);
@@ -55,7 +60,8 @@ private:
 
 class LocalFullScreen final : public FullScreenAdvert {
 public:
-    LocalFullScreen(LocalHost& shared, AdvertFormat kind) : host(shared), format(kind) {}
+    LocalFullScreen(LocalHost& shared, std::string unitId, AdvertFormat kind)
+        : host(shared), unit(std::move(unitId)), format(kind) {}
 
     bool canShow() const override { return !used; }
 
@@ -71,11 +77,12 @@ public:
         };
         advert.object().setActive(true);
         host.answer(events.opened);
-        reportShowing(host, events);
+        reportShowing(host, unit, events);
     }
 
 private:
     LocalHost& host;
+    std::string unit;
     AdvertFormat format;
     bool used = false;
 };
@@ -92,7 +99,7 @@ public:
 
     void load(const std::string& unit, AdvertFormat format, std::function<void(FullScreenAdvertPtr)> done) override {
         const FullScreenAdvertPtr advert =
-            loads(host, unit) ? std::make_shared<LocalFullScreen>(host, format) : nullptr;
+            loads(host, unit) ? std::make_shared<LocalFullScreen>(host, unit, format) : nullptr;
         host.answer([done = std::move(done), advert] { done(advert); });
     }
 

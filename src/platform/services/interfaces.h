@@ -31,6 +31,10 @@ public:
     /// Completes when the player has answered. Asking again meanwhile joins the form that is up.
     virtual void showForm(Completion dismissed) = 0;
     virtual void showFormIfRequired(Completion done) = 0;
+    /// The player's answer, kept by the service: whether adverts may be personalised. None until asked.
+    virtual std::optional<bool> personalised() const = 0;
+    /// A change of that answer made in the game's own settings.
+    virtual void setPersonalised(bool allowed) = 0;
 
     bool canRequestAdverts() const {
         return status() == ConsentStatus::NotRequired || status() == ConsentStatus::Obtained;
@@ -50,6 +54,8 @@ public:
     virtual void activateValues(Completion done) = 0;
     /// 0 for a key without a value.
     virtual std::int64_t value(std::string_view key) const = 0;
+    /// A line kept with the reports, for whoever reads them.
+    virtual void note(std::string_view line) = 0;
 };
 
 struct AttributionSetup {

@@ -9,8 +9,6 @@ namespace korvanta::services {
 
 namespace {
 
-constexpr std::string_view answerFile = "consent.json";
-
 /// Asks once, unless the setting "consent_required" is false, and keeps the answer.
 class LocalConsent final : public ConsentService {
 public:
@@ -19,10 +17,8 @@ public:
     void update(const ConsentRequest& request, Completion done) override {
         const Error error = host.attempt("consent.update");
         if (!error) {
-            const Json kept = Json::parse(outside.files.read(answerFile).value_or("")).value_or(Json{});
             const bool applies = request.pretendInEea || outside.settings["consent_required"].asBool(true);
-            const ConsentStatus asked =
-                kept["personalised"].isBool() ? ConsentStatus::Obtained : ConsentStatus::Required;
+            const ConsentStatus asked = host.consentAnswer() ? ConsentStatus::Obtained : ConsentStatus::Required;
             current = applies ? asked : ConsentStatus::NotRequired;
         }
         host.answer(done, error);
@@ -46,10 +42,17 @@ public:
         showForm(std::move(done));
     }
 
+    std::optional<bool> personalised() const override { return host.consentAnswer(); }
+
+    void setPersonalised(bool allowed) override {
+        if (host.consentAnswer() == allowed) return;
+        if (!host.keepConsentAnswer(allowed)) log::problem("cannot save the choice of personalised adverts");
+    }
+
 private:
     void keep(bool personalised) {
         current = ConsentStatus::Obtained;
-        if (!outside.files.write(answerFile, Json(Json::Record{{"personalised", personalised}}).toText()))
+        if (!host.keepConsentAnswer(personalised))
             log::problem("cannot save the consent answer; it will be asked for again");
         for (const Completion& done : std::exchange(waiting, {})) host.answer(done, {});
     }

@@ -3,6 +3,8 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/services/local_providers.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/json.h"
 
 #include <fmt/core.h>
 
@@ -29,6 +31,21 @@ void LocalHost::answer(const Completion& done, Error error) {
 
 void LocalHost::record(std::string_view kind, std::string_view text) {
     lines.add(fmt::format("{} {} {}", home.host().device.now().toIso(), kind, text));
+}
+
+namespace {
+
+constexpr std::string_view consentFile = "consent.json";
+
+} // namespace
+
+std::optional<bool> LocalHost::consentAnswer() const {
+    const Json kept = Json::parse(home.host().files.read(consentFile).value_or("")).value_or(Json{});
+    return kept["personalised"].isBool() ? std::optional(kept["personalised"].asBool()) : std::nullopt;
+}
+
+bool LocalHost::keepConsentAnswer(bool personalised) const {
+    return home.host().files.write(consentFile, Json(Json::Record{{"personalised", personalised}}).toText());
 }
 
 Object& LocalHost::present(std::string_view screen) {

@@ -4,6 +4,7 @@
 #include "platform/services/journal.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace korvanta::services {
@@ -35,6 +36,10 @@ public:
     /// Adds a dated line to the journal.
     void record(std::string_view kind, std::string_view text);
     Journal& journal() { return lines; }
+    /// The consent answer on disk: whether adverts may be personalised. None until the player has answered.
+    std::optional<bool> consentAnswer() const;
+    /// False when it cannot be written.
+    bool keepConsentAnswer(bool personalised) const;
     /// A new, still inactive instance of one of the `screens`, kept across scenes.
     Object& present(std::string_view screen);
 

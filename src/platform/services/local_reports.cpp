@@ -66,6 +66,8 @@ public:
         return static_cast<std::int64_t>(std::clamp(active[key].asDouble(), -9e18, 9e18));
     }
 
+    void note(std::string_view line) override { host.record("note", line); }
+
 private:
     LocalHost& host;
     Json fetched, active;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -13,6 +14,9 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 constexpr int deepest = 64;
+
+/// The library's texts start with its own code in brackets, which says nothing to a reader.
+std::string_view withoutCode(std::string_view what) { return what.substr(std::min(what.find("] ") + 2, what.size())); }
 
 Json fromDocument(const Document& node) {
     if (node.is_boolean()) return node.get<bool>();
@@ -55,9 +59,19 @@ std::optional<Json> Json::parse(std::string_view text, std::string* problem) {
         if (!tooDeep && !document.is_discarded()) return fromDocument(document);
         *problem = fmt::format("it is nested more than {} deep", deepest);
     } catch (const nlohmann::json::parse_error& error) {
-        // Its text starts with the library's own code in brackets, which says nothing to a reader.
-        const std::string_view what = error.what();
-        *problem = what.substr(std::min(what.find("] ") + 2, what.size()));
+        *problem = withoutCode(error.what());
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond a double: the library quotes it, but does not say where it stands.
+        const std::string_view what = withoutCode(error.what());
+        const std::size_t opening = what.find('\''), closing = what.rfind('\'');
+        const std::size_t at =
+            opening < closing ? text.find(what.substr(opening + 1, closing - opening - 1)) : text.npos;
+        *problem = std::string(what);
+        if (at != text.npos) {
+            const std::size_t lineStart = text.rfind('\n', at) + 1; // 0 on the first line, past npos.
+            *problem += fmt::format(" at line {}, column {}", std::ranges::count(text.substr(0, at), '\n') + 1,
+                                    at - lineStart + 1);
+        }
     }
     return std::nullopt;
 }

@@ -67,18 +67,30 @@ PreferenceFile::~PreferenceFile() {
 
 PreferenceValues PreferenceFile::load() {
     const std::string text = folder.read(name).value_or("");
+    const auto readCopy = [&] { return fromText(folder.read(copyName).value_or("")); };
     if (std::optional<Contents> contents = fromText(text)) {
         if (contents->strays.empty()) {
             onDisk = text;
-        } else {
-            log::problem(fmt::format("{} was set aside as {}: {} held no preference and start afresh", name,
-                                     folder.setAside(name).value_or("nothing, because it cannot be renamed"),
-                                     fmt::join(contents->strays, ", ")));
-            save(contents->values);
+            return std::move(contents->values);
         }
+        // The good copy was written with the same values, so it still has what these keys held.
+        const std::optional<Contents> copy = readCopy();
+        std::vector<std::string> lost;
+        for (const std::string& key : contents->strays) {
+            const auto kept = copy ? copy->values.find(key) : contents->values.end();
+            if (copy && kept != copy->values.end())
+                contents->values[key] = kept->second;
+            else
+                lost.push_back(key);
+        }
+        log::problem(fmt::format(
+            "{} was set aside as {}: {} held no preference; {}", name,
+            folder.setAside(name).value_or("nothing, because it cannot be renamed"), fmt::join(contents->strays, ", "),
+            lost.empty() ? "the last good copy had them all" : fmt::format("{} start afresh", fmt::join(lost, ", "))));
+        save(contents->values);
         return std::move(contents->values);
     }
-    const std::optional<Contents> copy = fromText(folder.read(copyName).value_or(""));
+    const std::optional<Contents> copy = readCopy();
     if (folder.exists(name))
         log::problem(fmt::format("{} is damaged and was set aside as {}; {}", name,
                                  folder.setAside(name).value_or("nothing, because it cannot be renamed"),

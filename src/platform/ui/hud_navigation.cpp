@@ -24,6 +24,10 @@ void turnClockwise(Object& object, float degrees) { object.setLocalRotation(from
 /// From -180 to 180.
 float shortWay(float degrees) { return wrap(degrees + 180, 360) - 180; }
 
+bool overlapping(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
 std::string distanceText(float metres) {
     return metres < 1000 ? fmt::format("{} m", roundToInt(metres)) : fmt::format("{:.1f} km", metres / 1000);
 }
@@ -163,32 +167,60 @@ void MapView::lateUpdate() {
         return Rect{area.min + room, area.max - room}.contains(point);
     };
 
+    // The icons first, so that every label can keep clear of all of them: one drawn over a label hides its words.
     std::size_t used = 0;
-    std::vector<Rect> written; // The room of the labels shown so far, which no later one may write over.
+    std::vector<Rect> taken; // The icons shown, then the labels too, which no later label may write over.
+    struct Labelled {
+        std::size_t mark;
+        std::string_view label;
+        Vec2 point;
+    };
+    std::vector<Labelled> labelled;
     for (const Ref<NavTarget>& target : world().findAll<NavTarget>()) {
         if (!target->isEnabled() || !target->onMaps) continue;
         const Vec2 point = pointOf(flat(target->object().position()));
         if (!inside(point, iconSize / 2)) continue;
+        const Rect square{point - iconSize * 0.5f, point + iconSize * 0.5f};
         Mark& shown = mark(used++, iconSize, labelSize);
         placeAt(*shown.frame, point);
         shown.icon->text = target->glyph;
         shown.icon->color = target->color;
-        shown.caption->text = labels ? target->label : std::string{};
-        if (shown.caption->text.empty()) continue;
-        const Vec2 half = shown.caption->naturalSize() / 2.f;
-        const Vec2 middle = point + Vec2(shown.caption->get<Element>()->anchoredPosition());
-        const Rect room{middle - half, middle + half};
-        const auto overlaps = [&](const Rect& other) {
-            return glm::all(glm::lessThan(room.min, other.max)) && glm::all(glm::lessThan(other.min, room.max));
-        };
-        const bool onTheMap = inside(room.min, 0) && inside(room.max, 0) && inside({room.min.x, room.max.y}, 0) &&
-                              inside({room.max.x, room.min.y}, 0);
-        if (!onTheMap || std::ranges::any_of(written, overlaps))
-            shown.caption->text.clear();
-        else
-            written.push_back(room);
+        shown.caption->text.clear();
+        taken.push_back(square);
+        if (labels && !target->label.empty()) labelled.push_back({used - 1, target->label, point});
     }
     hideFrom(used);
+    const Ref<Object> player = navigation ? navigation->player() : nullptr;
+    const bool playerShown = player && !playerGlyph.empty() && inside(pointOf(flat(player->position())), 0);
+    if (playerShown) {
+        const Vec2 at = pointOf(flat(player->position()));
+        taken.push_back({at - playerSize * 0.5f, at + playerSize * 0.5f});
+    }
+
+    const auto onTheMap = [&](const Rect& room) {
+        return inside(room.min, 0) && inside(room.max, 0) && inside({room.min.x, room.max.y}, 0) &&
+               inside({room.max.x, room.min.y}, 0);
+    };
+    for (const auto& [index, label, point] : labelled) {
+        Text& caption = *mark(index, iconSize, labelSize).caption;
+        caption.text = label;
+        const Vec2 size = caption.naturalSize();
+        // Under its icon, or else over it.
+        const float below = -(iconSize / 2 + size.y / 2);
+        bool placed = false;
+        for (const float offset : {below, -below}) {
+            const Vec2 middle = point + Vec2{0, offset};
+            // A hair inside, so that touching its own icon does not count.
+            const Rect room{middle - size / 2.f + 0.5f, middle + size / 2.f - 0.5f};
+            if (!onTheMap(room) || std::ranges::any_of(taken, [&](const Rect& r) { return overlapping(room, r); }))
+                continue;
+            caption.get<Element>()->setAnchoredPosition({0, offset});
+            taken.push_back(room);
+            placed = true;
+            break;
+        }
+        if (!placed) caption.text.clear();
+    }
 
     north->object().setActive(round && !northLetter.empty());
     if (round && !northLetter.empty()) {
@@ -199,8 +231,6 @@ void MapView::lateUpdate() {
         placeAt(*north, area.center() + upOf(-topHeading()) * rim);
     }
 
-    const Ref<Object> player = navigation ? navigation->player() : nullptr;
-    const bool playerShown = player && !playerGlyph.empty() && inside(pointOf(flat(player->position())), 0);
     arrow->object().setActive(playerShown);
     if (!playerShown) return;
     Text& glyph = *arrow->get<Text>();

@@ -90,8 +90,8 @@ public:
     std::string northLetter; ///< Kept on the rim of a round map where north lies, while the map turns.
     Color northColor = colors::white;
     float iconSize = 34, playerSize = 40;
-    bool labels = false; ///< Shows the targets' labels under their icons, but for one that would run over another
-                         ///< label or off the map.
+    bool labels = false; ///< Shows the targets' labels under their icons, or over them where that is clear, but
+                         ///< for one that would run over an icon, another label or off the map.
     float labelSize = 20;
 
     /// Metres of ground to a unit of its element.

@@ -1,6 +1,7 @@
 #include "shell/menu/settings_screen.h"
 
 #include "platform/render/quality.h"
+#include "platform/services/services.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
 #include "shell/keys.h"
@@ -8,6 +9,9 @@
 namespace korvanta::shell {
 
 void options::start() {
+    // The consent form keeps its answer with the consent service; this screen shows and changes the same one.
+    if (const std::optional<bool> allowed = consent().personalised())
+        prefs().setFlag(keys::personalisationRefused, !*allowed);
     const int stored = prefs().getInt(keys::quality);
     QualitySelected = stored >= 0 && stored < Quality::levelCount ? stored : 0;
     display();
@@ -46,12 +50,16 @@ void options::showTick() { checktick->setActive(prefs().getInt(keys::personalisa
 void options::personalizeok() {
     if (prefs().getFlag(keys::personalisationRefused)) prefs().setFlag(keys::personalisationRefused, false);
     checktick->setActive(true);
+    consent().setPersonalised(true);
 }
 
 void options::personalizecancel() {
     checktick->setActive(false);
     if (prefs().getInt(keys::personalisationRefused) == 0) prefs().setFlag(keys::personalisationRefused, true);
+    consent().setPersonalised(false);
 }
+
+services::ConsentService& options::consent() { return world().system<services::Services>().consent(); }
 
 void options::ok() { prefs().setFlag(keys::pictureDialogSeen, true); }
 

@@ -9,6 +9,10 @@ class Slider;
 class Text;
 } // namespace korvanta::ui
 
+namespace korvanta::services {
+class ConsentService;
+} // namespace korvanta::services
+
 namespace korvanta::shell {
 
 /// The settings screen. The audio source on its object is the music whose volume it sets.
@@ -38,6 +42,7 @@ private:
     void start() override;
     void update() override;
     void showTick();
+    services::ConsentService& consent();
 };
 
 } // namespace korvanta::shell

@@ -9,6 +9,10 @@
 #include "shell/services/in_game_adverts.h"
 #include "shell/startup/splash.h"
 
+#include <fmt/core.h>
+
+#include <climits>
+
 namespace korvanta::shell {
 
 namespace {
@@ -41,7 +45,15 @@ struct ServiceStart {
         if (!error) service().activateValues(then(&ServiceStart::SetValues));
     }
 
-    int GetIntegerFromRemoteConfig(std::string_view key) const { return static_cast<int>(service().value(key)); }
+    /// A value beyond an int is held at its limit: cut to its low bits, a large threshold could come out as any
+    /// number at all, and switch the in-game adverts on for every device.
+    int GetIntegerFromRemoteConfig(std::string_view key) const {
+        const std::int64_t fetched = service().value(key);
+        const int held = static_cast<int>(std::clamp<std::int64_t>(fetched, INT_MIN, INT_MAX));
+        if (held != fetched)
+            service().note(fmt::format("remote value {} = {} is out of range; held at {}", key, fetched, held));
+        return held;
+    }
 
     void SetValues(const services::Error& /*whateverTheActivationSaid*/) const {
         log::debug("SetValues ");

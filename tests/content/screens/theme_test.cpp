@@ -1,3 +1,4 @@
+#include "content/screens/parts.h"
 #include "content/screens/theme.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
@@ -151,9 +152,13 @@ TEST_F(Theme, TheLayoutCheckFindsWhatAPlayerWouldComplainOf) {
     button(canvas, icons::none, "Over").at(at::center, {100, 0});
     iconButton(canvas, icons::close, "Tiny").at(at::bottom).size(40, 40);
     label(panel(canvas, "Card").at(at::bottomLeft).height(60), "One\nTwo\nThree");
+    label(canvas, "Hidden words").at(at::left, {20, 120});
+    icon(canvas, icons::star, 40).at(at::left, {60, 120});
+    parts::keyCap(canvas, "Tab").at(at::bottomRight).object().child(0).template get<Text>()->size = 14;
     player.step();
-    for (const char* fault : {"does not fit", "print\" is too small", "edge\" is cut off",
-                              "overlaps the control \"Under", "only 40 by 40", "spills out of Card"})
+    for (const char* fault :
+         {"does not fit", "print\" is too small", "edge\" is cut off", "overlaps the control \"Under", "only 40 by 40",
+          "spills out of Card", "words\" lies under an icon", "hint \"Tab\" is too small"})
         EXPECT_THAT(layoutFaults(world), Contains(HasSubstr(fault)));
 }
 

@@ -75,6 +75,19 @@ TEST_F(Cameras, DrawIntoATextureThatAMeshShowsAndThatCanBeReadBack) {
     EXPECT_THAT(seenAt({1, 1, 0}), Shows(blue));
 }
 
+TEST_F(Cameras, LetGoOfTheGraphicsCopiesOfGoneTexturesInFramesThatAreNotDrawn) {
+    const Graphics& graphics = world.system<Graphics>();
+    {
+        auto picture = std::make_shared<Texture>(Texture{.bitmap = Bitmap({8, 8}, {200, 40, 40, 255})});
+        Object& shown = card({}, unlitMaterial(white, std::move(picture))).object();
+        drawFrame(world);
+        shown.destroy();
+    }
+    const std::size_t held = graphics.heldTextures();
+    runFrames(2); // As a minimised window runs.
+    EXPECT_LT(graphics.heldTextures(), held);
+}
+
 TEST_F(Cameras, AMirrorShowsWhatIsInFrontOfItAndNothingBehind) {
     lookAtGround({0, 3, -6});
     card({0, 1, 0}, red);

@@ -1,5 +1,6 @@
 #include "platform/storage/png_codec.h"
 #include "platform/storage/preference_file.h"
+#include "platform/storage/settings.h"
 #include "support/world_test.h"
 
 #include <sys/wait.h>
@@ -78,6 +79,42 @@ TEST_F(Storage, AKeyThatHoldsNoPreferenceIsResetAloneAndTheFileSetAside) {
     EXPECT_EQ(files.read(PreferenceFile::name), files.read(PreferenceFile::copyName)) << "the rest is saved at once";
     EXPECT_EQ(Preferences(files).getString("name"), "Zoya");
     EXPECT_FALSE(files.exists("preferences.json.damaged2"));
+}
+
+TEST_F(Storage, AKeyThatHoldsNoPreferenceIsTakenFromTheLastGoodCopy) {
+    {
+        Preferences prefs(files);
+        prefs.setInt("Money", 675);
+        prefs.setInt("level", 4);
+        prefs.setFloat("volume", 0.5f);
+    }
+    const std::string damaged = R"({"Money": null, "level": [4], "volume": {"v": 1}, "car": true, "name": "Zoya"})";
+    ASSERT_TRUE(files.write(PreferenceFile::name, damaged));
+    testing::internal::CaptureStderr();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "as it is mended" : "after a restart");
+        const Preferences prefs(files);
+        EXPECT_EQ(prefs.getInt("Money"), 675);
+        EXPECT_EQ(prefs.getInt("level"), 4);
+        EXPECT_EQ(prefs.getFloat("volume"), 0.5f);
+        EXPECT_EQ(prefs.getString("name"), "Zoya") << "what was sound is kept";
+        EXPECT_FALSE(prefs.has("car")) << "the copy never had it";
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("car start afresh"));
+    EXPECT_EQ(files.read("preferences.json.damaged"), damaged);
+}
+
+TEST_F(Storage, ASettingsFileThatCannotBeReadSaysWhereItGoesWrong) {
+    for (const std::string_view text : {"{oops", "{\n  \"remote\": {\"x\": 1.5e+9999}\n}", "[1, 2]"}) {
+        ASSERT_TRUE(files.write("settings.json", text));
+        const std::string named = (scratch.path() / "settings.json").string();
+        EXPECT_THAT([&] { Settings::load(scratch.path()); },
+                    testing::ThrowsMessage<LaunchError>(testing::AllOf(
+                        testing::HasSubstr(named), testing::HasSubstr(text[0] == '[' ? "no JSON object" : "at line"))))
+            << text;
+    }
+    ASSERT_TRUE(files.write("settings.json", R"({"remote": {"x": 1e308}})"));
+    EXPECT_EQ(Settings::load(scratch.path())["remote"]["x"].asDouble(), 1e308);
 }
 
 TEST_F(Storage, AFailedSaveIsReportedAndTriedAgain) {

@@ -117,8 +117,8 @@ TEST_F(Navigation, TheMapsLabelsNeverRunOverOneAnotherNorOffTheMap) {
     runFrames(1);
     const auto shown = marksOf(*map);
     ASSERT_EQ(shown.size(), 4u) << "every icon stays";
-    EXPECT_EQ(shown[0].first, "Archery 2");
-    EXPECT_EQ(shown[1].first, "") << "the later of two labels in one place goes";
+    EXPECT_EQ(shown[0].first, "") << "the first label would lie under the second icon, which stands by it";
+    EXPECT_EQ(shown[1].first, "Archery 3") << "and the second goes over its icon, clear of both";
     EXPECT_EQ(shown[2].first, "Harbour");
     EXPECT_EQ(shown[3].first, "");
 }

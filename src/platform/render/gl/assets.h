@@ -4,6 +4,7 @@
 #include "platform/render/texture.h"
 #include "platform/render/vertex.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -15,6 +16,10 @@ public:
     void dropUnused() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.asset.expired(); });
     }
+    bool hasUnused() const {
+        return std::ranges::any_of(entries, [](const auto& entry) { return entry.second.asset.expired(); });
+    }
+    std::size_t count() const { return entries.size(); }
 
 protected:
     /// Calls `upload(copy)` first if the asset is new or has been edited.
