@@ -111,12 +111,7 @@ TEST_F(KeysPlaythrough, EachKeyMeansOneThingOnEveryScreenOfEveryScene) {
     passIntro();
 
     // On the motorbike.
-    Object& bike = *openWorldManager::instance->bike;
-    const Vec3 stand = bike.get<vehicles::BikeComponents>()->handleTrigger->position();
-    const Vec3 before = stand + bike.forward() * 2.5f - bike.right() * 0.6f;
-    walkTowards(before, "the front of the motorbike",
-                [&] { return distance(withY(heroAt(), 0), withY(before, 0)) < 1; });
-    walkTowards(stand, "the get-in button at the motorbike", [&] { return canTap("Get in"); });
+    toTheMotorbike();
     check("at the motorbike");
     tap("Get in");
     waitUntil(
