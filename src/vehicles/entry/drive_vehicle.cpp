@@ -158,8 +158,8 @@ void DriveVehicle::offerCar(const Collider& handle) {
     Object& root = handle.object().root();
     if (root.get<CarComponents>())
         beginCar(root, rightSide);
-    else if (root.get<BikeComponents>() && !rightSide)
-        beginBike(root);
+    else if (root.get<BikeComponents>())
+        beginBike(root, rightSide);
 }
 
 void DriveVehicle::acceptRequest(bool rightSide) {
