@@ -11,6 +11,7 @@
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
@@ -313,6 +314,53 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     tap("Home");
     waitForScene("menu");
     EXPECT_FLOAT_EQ(world().time().scale(), 1);
+}
+
+TEST_F(CityPlaythrough, AWreckedCarsPanelsStayWithTheCarAndTheDoorsButtonsLeaveWithHim) {
+    reachCity();
+    passIntro();
+    intoTheCar();
+    // A car that has taken four hits already: the next wrecks it.
+    Object& body = car().object();
+    body.get<vehicles::DamageDetector>()->retorehitstrength(1);
+    const Vec3 ahead = body.position() + body.forward() * 20.f;
+    world().instantiate(Template{"Parked obstacle",
+                                 [](Object& root) {
+                                     root.setTag(tags::traffic);
+                                     root.add<BoxCollider>(Vec3{2, 1.2f, 1}, Vec3{0, 0.6f, 0});
+                                 }},
+                        {.position = withY(ahead, body.position().y), .rotation = body.rotation()});
+    waitUntil(
+        "the last hit",
+        [&] {
+            setHeld("Gas", car().speed < 20);
+            return openworld::openWorldManager::instance->Repair_Damaged;
+        },
+        12);
+    releaseAll();
+    wait(0.5f);
+    EXPECT_TRUE(sees("Your car is wrecked"));
+    hold("Brake");
+    waitUntil(
+        "the car to stop", [&] { return std::abs(car().speed) < 1; }, 8);
+    release("Brake");
+    tap("Get out");
+    waitUntil(
+        "him on foot", [&] { return !walker->gettingOnCar && canTap("Phone"); }, 10);
+    EXPECT_FALSE(sees("Your car is wrecked")) << "the repair offer stays with the car";
+
+    // A few steps away from the car, nothing of it is left on his screen.
+    const Vec3 away = heroAt() - body.forward() * 8.f;
+    walkTowards(away, "a spot away from the car", [&] { return distance(heroAt(), body.position()) > 5; });
+    releaseAll();
+    wait(0.5f);
+    for (const char* control : {"Get in", "Customise", "Car colour"}) EXPECT_FALSE(canTap(control)) << control;
+    EXPECT_FALSE(sees("Your car is wrecked"));
+    shot("city/on-foot-beside-a-wreck");
+
+    // Back in it, the offer is there again until the car is repaired.
+    intoTheCar();
+    EXPECT_TRUE(sees("Your car is wrecked"));
 }
 
 TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {

@@ -426,7 +426,8 @@ TEST_F(StreetsPlaythrough, TheMotorbikeWaitsOutOfTheTrafficAndHeGetsOnFromEither
         if (side < 0) shot("motorbike-mounted");
         tap("Get out");
         waitUntil(
-            "him on foot beside it", [&] { return !walker->gettingOnBike && !walker->inbikesit && canTap("Phone"); }, 8);
+            "him on foot beside it", [&] { return !walker->gettingOnBike && !walker->inbikesit && canTap("Phone"); },
+            8);
         wait(0.5f);
     }
 }

@@ -198,7 +198,8 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
 }
 
 /// The offer that the last hit brings up, on the right under the radio and over the controls of either road style. It
-/// stays until the car is repaired, and leaves him free to drive meanwhile.
+/// stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the driving screen, so that
+/// it leaves with him when he gets out and is there again when he gets back in.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
     const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 50}).hidden();
     const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
@@ -255,7 +256,7 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
 
     buildHealthBar(*onFoot.canvas, hero);
     buildDamageBar(canvas, manager);
-    buildRepairOffer(canvas, manager);
+    buildRepairOffer(driving.dashboard.object(), manager);
     addLandmarks(scene);
     manager.hudnav = navigation;
     return game;
