@@ -316,6 +316,29 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     EXPECT_FLOAT_EQ(world().time().scale(), 1);
 }
 
+TEST_F(CityPlaythrough, EachPanelHidesWhatIsUnderItOnFootAndInTheCar) {
+    reachCity();
+    passIntro();
+    // Each shot fails for what shows through a panel, or is drawn over one from below it.
+    tap("Phone");
+    wait(1);
+    EXPECT_FALSE(canTap("Crouch")) << "the phone lies over his buttons";
+    shot("layers/phone");
+    tap("Put away");
+    wait(1);
+
+    intoTheCar();
+    ASSERT_TRUE(sees("km/h"));
+    tap("Map");
+    wait(1);
+    shot("layers/big-map-in-the-car");
+    tap("Back");
+    wait(0.5f);
+    tap("Pause");
+    step(2);
+    shot("layers/paused-in-the-car");
+}
+
 TEST_F(CityPlaythrough, AWreckedCarsPanelsStayWithTheCarAndTheDoorsButtonsLeaveWithHim) {
     reachCity();
     passIntro();

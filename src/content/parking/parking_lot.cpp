@@ -13,6 +13,7 @@
 #include "content/scenes/city.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/icons.h"
+#include "content/screens/layers.h"
 #include "content/screens/notices.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
@@ -179,7 +180,7 @@ struct LevelScreen {
 
 LevelScreen addLevelScreen(Scene& scene, const Series& series, int number, bool reversing) {
     World& world = scene.world();
-    const auto canvas = ui::screen(scene, "Parking screen", 4);
+    const auto canvas = ui::screen(scene, "Parking screen", layers::modeHud);
     ui::chip(canvas, icons::parking, fmt::format("{} {}/{}", series.title, number + 1, series.levels.size()))
         .at(ui::at::topLeft, {style::margin, style::margin});
     const auto reload = [&world, scene = series.scene](int level) {

@@ -7,6 +7,7 @@
 #include "content/models/people/human_skeleton.h"
 #include "content/models/people/person.h"
 #include "content/palette.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "missions/mission_marker.h"
@@ -390,7 +391,7 @@ void buildFish(Scene& scene) {
 }
 
 void buildScreens(Scene& scene, player_up_down& controls, PlayerScuba& rules) {
-    const auto canvas = ui::screen(scene, "Dive screens", 4);
+    const auto canvas = ui::screen(scene, "Dive screens", layers::modeHud);
     const auto clock = ui::glassPanel(canvas, "Clock", 200).at(ui::at::top, {0, style::margin});
     const auto inside = ui::row(clock, "Time").spacing(style::smallGap);
     ui::icon(inside, icons::timer, 34).color(style::gold);
@@ -433,7 +434,7 @@ void buildScuba(Scene& scene) {
 
 void addScubaMarker(Scene& scene, openworld::openWorldManager& manager) {
     // The offer: not a dialog, so that the driver keeps his pedals and drives on to leave it.
-    const auto canvas = ui::screen(scene, "Dive offer", 6);
+    const auto canvas = ui::screen(scene, "Dive offer", layers::missionScreens);
     const auto offer = ui::panel(canvas, "Dive offer", 600)
                            .padding(ui::Margins::sides(28, 16))
                            .spacing(10)

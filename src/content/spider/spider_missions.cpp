@@ -12,6 +12,7 @@
 #include "content/palette.h"
 #include "content/people/pedestrians.h"
 #include "content/scenes/city.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "content/traffic/traffic_cars.h"
@@ -249,7 +250,7 @@ void buildObjectivePanel(ui::Parent canvas, openWorldManager& manager) {
 
 /// The cut-scene: the mission's title, and a camera that looks at what the mission is about.
 void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int number, Vec3 subject, Vec3 from) {
-    const auto canvas = ui::screen(scene, "Spider cut-scene", 8);
+    const auto canvas = ui::screen(scene, "Spider cut-scene", layers::cutScenes);
     level.canvass = canvas.object();
     const auto title =
         ui::glassPanel(canvas, "Title", 560).padding(ui::Margins::sides(28, 16)).at(ui::at::top, {0, 190});
@@ -415,7 +416,7 @@ Template levelEndTemplate() {
 /// The card over the screen once the getaway vehicle is caught: it makes the level's end as it comes up. Below the
 /// spider screens, so that the completion panel comes up over it.
 Ref<Object> addCaughtCard(Scene& scene, int number, std::string_view words) {
-    const auto canvas = ui::screen(scene, "Caught", 4);
+    const auto canvas = ui::screen(scene, "Caught", layers::missionCards);
     const auto veil = ui::veil(canvas, "Caught veil", rgb(0x10182B));
     const auto card = ui::glassPanel(veil, "Caught card", 560).padding(ui::Margins::sides(32, 24)).at(ui::at::center);
     ui::icon(card, icons::police, 96).color(rgb(0x4D8DFF));
@@ -556,8 +557,10 @@ void addRescueReach(Object& hero) {
 }
 
 void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScreens& screens) {
-    const auto canvas = ui::screen(scene, "Spider screens", 5);
-    manager.level_complete_panel_spider = buildCompletePanel(canvas, manager);
+    const auto canvas = ui::screen(scene, "Spider screens", layers::cityHud);
+    // The result lies over a caught getaway's card, which lies over the objective.
+    manager.level_complete_panel_spider =
+        buildCompletePanel(ui::screen(scene, "Spider results", layers::missionScreens), manager);
     manager.pickhandbtn = ui::roundButton(canvas, icons::gift, "Pick up", 110)
                               .at(ui::at::center, {-260, 0})
                               .caption("Pick up")

@@ -1,6 +1,7 @@
 #include "content/screens/hud/city_hud.h"
 
 #include "common/scene_numbers.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "content/textures/city_map.h"
@@ -221,7 +222,7 @@ Template playerIconTemplate() {
 
 GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& driving, hero::ThirdPersonCharacter& hero,
                      hero::PlayerCamera& heroCamera, openworld::openWorldManager& manager) {
-    const auto canvas = ui::screen(scene, "City HUD", 5);
+    const auto canvas = ui::screen(scene, "City HUD", layers::cityHud);
     GameUI& game = canvas.object().add<GameUI>();
 
     const auto navigation = ui::fadingPage(canvas, "Navigation").tagged(hudNavigationTag);
@@ -241,6 +242,8 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     game.panels.zelt_controls_button = driving.dashboard.object();
     // The plain vehicle controls, which the motorbike and a borrowed traffic car drive by.
     game.panels.vehicleControl = ui::area(canvas, "Vehicle controls").fill().hidden();
+    // Under the big map, the intro and the failed screen, which cover it.
+    buildDamageBar(canvas, manager);
     game.panels.bigMap = buildBigMap(scene, canvas, game, nav);
     game.mapUI.playerIcon = playerIconTemplate();
     game.intro = buildIntro(canvas, game);
@@ -255,7 +258,6 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     onFoot.canvas->get<ui::CanvasGroup>()->alpha = 0;
 
     buildHealthBar(*onFoot.canvas, hero);
-    buildDamageBar(canvas, manager);
     buildRepairOffer(driving.dashboard.object(), manager);
     addLandmarks(scene);
     manager.hudnav = navigation;
