@@ -13,6 +13,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -27,7 +28,7 @@
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace korvanta {
 namespace {
@@ -86,11 +87,12 @@ protected:
         wait(0.6f);
     }
     /// Drives through the points with the pedals and the steering buttons, slowing for the corners.
-    void driveThrough(const std::vector<Vec2>& route) {
+    void driveThrough(const std::vector<Vec2>& route, const std::function<void()>& onTheWay = {}) {
         std::size_t next = 0;
         waitUntil(
             "the way round the block",
             [&] {
+                if (onTheWay) onTheWay();
                 const Object& body = car().object();
                 if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
                 const Vec3 at = body.position(), point{route[next].x, at.y, route[next].y};
@@ -337,6 +339,67 @@ TEST_F(CityPlaythrough, EachPanelHidesWhatIsUnderItOnFootAndInTheCar) {
     tap("Pause");
     step(2);
     shot("layers/paused-in-the-car");
+}
+
+TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWheel) {
+    reachCity();
+    passIntro();
+    // Each frame, the corners and the middle of the near plane of the camera that draws, against every solid.
+    int frames = 0;
+    std::vector<std::string> inside;
+    const auto look = [&] {
+        ++frames;
+        const Ref<Camera> lens = Camera::main(world());
+        if (!lens) return;
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 0.5f}})
+            for (const Ref<Collider>& found :
+                 Physics::of(world()).overlapSphere(lens->viewportToWorld({corner, lens->nearClip}), 0.01f,
+                                                    {.layers = allLayers, .triggers = Triggers::Ignore})) {
+                if (inside.size() < 12)
+                    inside.push_back(fmt::format("{}/{} at {:.1f} s",
+                                                 found->object().parent() ? found->object().parent()->name() : "",
+                                                 found->object().name(), world().time().now()));
+                return;
+            }
+    };
+    const auto hasAny = [&] { return inside.empty() ? std::string{} : fmt::format("{}", fmt::join(inside, ", ")); };
+
+    // On foot: up to the shop fronts beside him, along them with the camera swung round against them, and back.
+    Physics& physics = Physics::of(world());
+    const LayerMask walls = layerBit(content::cityLayers::buildings);
+    std::optional<Hit> nearest;
+    for (float yaw = 0; yaw < 360; yaw += 15) {
+        const Vec3 way{std::sin(toRadians(yaw)), 0, std::cos(toRadians(yaw))};
+        const auto hit =
+            physics.castRay({heroAt() + Vec3{0, 1, 0}, way}, 30, {.layers = walls, .triggers = Triggers::Ignore});
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    }
+    ASSERT_TRUE(nearest) << "shops along the pavement";
+    const Vec3 out = withY(nearest->normal, 0), along{out.z, 0, -out.x};
+    const Vec3 byTheWall = withY(nearest->point, heroAt().y) + out * 0.7f;
+    walkTowards(byTheWall, "the shop fronts", [&] {
+        look();
+        return distance(withY(heroAt(), 0), withY(byTheWall, 0)) < 0.8f;
+    });
+    for (const float way : {1.f, -1.f}) {
+        const Vec3 end = byTheWall + along * (12 * way);
+        // Halfway, the camera swings round between him and the wall.
+        drag("Look pad", {way * 700, 0}, 1.2f);
+        walkTowards(end, "along the shop fronts", [&] {
+            look();
+            return distance(withY(heroAt(), 0), withY(end, 0)) < 1;
+        });
+    }
+    releaseAll();
+    EXPECT_EQ(hasAny(), "") << "on foot, of " << frames << " frames";
+
+    // At the wheel: round the block, with the traffic, past the kerbs and the shops at the corners.
+    inside.clear();
+    intoTheCar();
+    const Vec3 parkedAt = car().object().position();
+    driveThrough(blockOnTheLeft({parkedAt.x, parkedAt.z}), look);
+    EXPECT_EQ(hasAny(), "") << "at the wheel, of " << frames << " frames";
+    shot("camera/at-the-wheel");
 }
 
 TEST_F(CityPlaythrough, AWreckedCarsPanelsStayWithTheCarAndTheDoorsButtonsLeaveWithHim) {

@@ -176,7 +176,10 @@ void buildOpenWorld(Scene& scene) {
 
     Object& heroCamera = world.instantiate(heroCameraTemplate());
     auto& orbit = *heroCamera.get<hero::PlayerCamera>();
-    orbit.lineOfSightMask |= layerBit(cityLayers::buildings);
+    // Every solid of the city stands in the way of his view: the buildings, the street's props, its walls and the
+    // ground itself.
+    for (const int layer : {cityLayers::ground, cityLayers::buildings, cityLayers::props, cityLayers::edges})
+        orbit.lineOfSightMask |= layerBit(layer);
     // It drives the main camera only for vehicles that are not kit cars.
     auto& follower = heroCamera.add<vehicles::VehicleCamera>();
     follower.setEnabled(false);
