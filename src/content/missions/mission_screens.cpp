@@ -26,7 +26,7 @@ Ref<Object> buildOffer(ui::Parent canvas, openWorldManager& manager, Ref<ui::Tex
     const auto head = ui::row(offer, "Head").spacing(style::smallGap);
     ui::icon(head, icons::flag, 40).color(style::gold);
     objective = Ref<ui::Text>(ui::title(head, "Time Challenge").named("Title").textSize(36));
-    ui::label(offer, "Take it on now, or drive on to leave it for later.");
+    ui::label(offer, "Take it on now, or move on to leave it for later.");
     const auto answers = ui::row(offer, "Stakes").spacing(style::gap);
     ui::chip(answers, icons::coin, "5,000");
     ui::button(answers, icons::play, "Start").grow().key(Key::Enter).onClick(manager, &openWorldManager::setlevel);

@@ -443,7 +443,7 @@ void addScubaMarker(Scene& scene, openworld::openWorldManager& manager) {
     const auto head = ui::row(offer, "Head").spacing(style::smallGap);
     ui::icon(head, icons::boat, 40).color(style::gold);
     const Ref<ui::Text> objective(ui::title(head, "Scuba Dive").named("Title").textSize(36));
-    ui::label(offer, "Swim the reef's rings to the treasure, or drive on to leave it for later.");
+    ui::label(offer, "Swim the reef's rings to the treasure, or move on to leave it for later.");
     ui::button(offer, icons::play, "Dive in")
         .key(Key::Enter)
         .onClick(manager, &openworld::openWorldManager::scubalevel);

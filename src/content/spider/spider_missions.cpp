@@ -28,6 +28,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/follower.h"
 #include "platform/ui/graphics.h"
 #include "vehicles/kit/ai_car_controller.h"
 
@@ -47,6 +48,8 @@ constexpr std::string_view rescueReachName = "Rescue reach";
 constexpr int levels = Spidermodemanager::lastLevel;
 /// How far before his marker the hero starts a mission, in metres, facing +Z.
 constexpr float startBack = 12;
+/// m above his soles that the objective arrow lies, where the camera looks down on it from behind him.
+constexpr float atHisFeet = 0.15f;
 
 /// The levels on the city's spider spots, counted in the street plan's order: those in the plazas between towers
 /// first, then those on the tallest roofs.
@@ -269,22 +272,30 @@ void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int nu
             .onClick(manager.add<missions::skipcut>(), &missions::skipcut::startlevel);
 }
 
-/// An arrow along +Z: a shaft and a head, in the missions' red.
+/// A flat arrow along +Z, a shaft and a broad head in the missions' red, that reads as an arrow from above and behind.
 MeshPtr arrowMesh() {
     static const MeshPtr mesh = [] {
+        constexpr float thick = 0.1f;
         MeshBuilder arrow;
-        arrow.smooth().color(spiderColor).cylinder({0, 0, -0.6f}, {0, 0, 0.1f}, 0.09f, 12);
-        arrow.color(spiderColor).cone({0, 0, 0.1f}, {0, 0, 0.6f}, 0.26f, 0, 12);
+        arrow.flat().color(spiderColor).bevelledBox({0, 0, -0.3f}, {0.24f, thick, 0.7f}, 0.02f);
+        arrow.color(spiderColor)
+            .extrude({{-0.36f, -thick / 2, 0.02f}, {0, -thick / 2, 0.62f}, {0.36f, -thick / 2, 0.02f}}, {0, thick, 0});
         return arrow.build();
     }();
     return mesh;
 }
 
-/// Over the hero's start, the arrow that turns to point at what the mission is about.
+/// The arrow that turns to point at what the mission is about, at the hero's feet wherever he goes; at `at` where
+/// there is no hero.
 void addObjectiveArrow(Object& parent, Vec3 at) {
     Object& arrow = parent.addChild("Objective arrow", at);
     arrow.add<MeshRenderer>(arrowMesh(), glossyMaterial(spiderColor, 0.5f));
     arrow.add<missions::directionarrow>();
+    if (const Ref<Object> hero = parent.world().findByTag(tags::playerbot))
+        arrow.addWith<Follower>([&](Follower& follow) {
+            follow.target = hero;
+            follow.offset = {0, atHisFeet, 0};
+        });
 }
 
 // The rescues on the roofs ------------------------------------------------------------------------------------------
