@@ -102,8 +102,10 @@ void addGear(Object& diver, Object& figure) {
     mask.color(rgb(0x7fd8f0)).box({0, 0.07f, 0.126f}, {0.15f, 0.06f, 0.01f});
     wear("Mask", bone::Head, {}, mask.build(), glossyMaterial(colors::white, 0.8f));
     for (const float side : {-1.f, 1.f}) {
+        // A foot pocket over the whole foot, and the blade on from the toes.
         MeshBuilder fin;
-        fin.color(rgb(0xf2c230)).box({0, -0.04f, 0.28f}, {0.17f, 0.025f, 0.5f});
+        fin.color(darkRock).bevelledBox({0, -0.03f, 0.06f}, {0.12f, 0.11f, 0.28f}, 0.02f);
+        fin.color(rgb(0xf2c230)).box({0, -0.06f, 0.36f}, {0.17f, 0.025f, 0.42f});
         wear(side < 0 ? "Left fin" : "Right fin", bone::onSide(bone::LeftFoot, side), {}, fin.build(), litMaterial());
     }
 }
