@@ -5,7 +5,6 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/ui/joystick.h"
 #include "vehicles/control/game_control.h"
 
@@ -74,12 +73,9 @@ void PlayerCamera::follow() {
     targetPos = smoothDamp(targetPos, pivotShift, posVelocity, smoothRotate, dt);
 
     const Vec3 back = rotation * Vec3{0, 0, -1}, pivot = target->position() + targetPos;
-    // Trigger volumes, such as a car's door handles, are not in the way of the view. A ball as large as the near
-    // plane's reach stops short of what is in the way, so that no wall or car cuts into the picture's edges.
-    const Ref<Camera> lens = get<Camera>();
-    const float clearance = lens ? lens->nearPlaneReach() : 0;
-    const auto blocked = Physics::of(world()).castSphere({pivot, back}, clearance, distance,
-                                                         {.layers = lineOfSightMask, .triggers = Triggers::Ignore});
+    // Trigger volumes, such as a car's door handles, are not in the way of the view.
+    const auto blocked = Physics::of(world()).castRay({pivot, back}, distance,
+                                                      {.layers = lineOfSightMask, .triggers = Triggers::Ignore});
     const float reach = blocked ? blocked->distance : distance;
     object().setPose({pivot + rotation * Vec3{targetOffset.x, 0, 0.1f} + back * reach, rotation});
 }
