@@ -106,6 +106,25 @@ void ObjectEnabler::onTriggerEnter(Collider& other) {
     for (const Ref<Object>& hidden : disableobj) hidden->setActive(false);
 }
 
+void bayFinish::onTriggerStay(Collider& other) {
+    if (parked || !isPlayer(other)) return;
+    const Ref<Body> car = other.body();
+    if (car && length(car->velocity()) >= stillSpeed) {
+        stood = 0;
+        return;
+    }
+    // Called once a physics step while the car is in the bay.
+    stood += time().delta();
+    if (stood < settleTime) return;
+    parked = true;
+    for (const Ref<Object>& shown : enableobj) shown->setActive(true);
+    for (const Ref<Object>& hidden : disableobj) hidden->setActive(false);
+}
+
+void bayFinish::onTriggerExit(Collider& other) {
+    if (isPlayer(other)) stood = 0;
+}
+
 void opengate::set(bool open) {
     gateobj->setBool("dooropen", open);
     gateobj->setBool("doorclose", !open);

@@ -90,6 +90,23 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
+/// The back of a bay: once the player's car stands still in it, shows the finish and hides what was only for the way
+/// in. A car that rolls on through it is not parked.
+class bayFinish final : public Behaviour {
+public:
+    static constexpr float stillSpeed = 0.3f; ///< m/s, below which the car stands.
+    static constexpr float settleTime = 0.5f; ///< Seconds that it stands before it counts as parked.
+
+    List<Ref<Object>> enableobj, disableobj;
+
+private:
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+    float stood = 0;
+    bool parked = false;
+};
+
 /// A gate that stands open while the player is in front of it.
 class opengate final : public Behaviour {
 public:

@@ -11,7 +11,9 @@
 #include "openworld/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -26,7 +28,7 @@
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace korvanta {
 namespace {
@@ -85,11 +87,12 @@ protected:
         wait(0.6f);
     }
     /// Drives through the points with the pedals and the steering buttons, slowing for the corners.
-    void driveThrough(const std::vector<Vec2>& route) {
+    void driveThrough(const std::vector<Vec2>& route, const std::function<void()>& onTheWay = {}) {
         std::size_t next = 0;
         waitUntil(
             "the way round the block",
             [&] {
+                if (onTheWay) onTheWay();
                 const Object& body = car().object();
                 if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
                 const Vec3 at = body.position(), point{route[next].x, at.y, route[next].y};
@@ -313,6 +316,107 @@ TEST_F(CityPlaythrough, WalksToTheCarDrivesRoundABlockOpensTheMapPausesAndGoesHo
     tap("Home");
     waitForScene("menu");
     EXPECT_FLOAT_EQ(world().time().scale(), 1);
+}
+
+TEST_F(CityPlaythrough, EachPanelHidesWhatIsUnderItOnFootAndInTheCar) {
+    reachCity();
+    passIntro();
+    // Each shot fails for what shows through a panel, or is drawn over one from below it.
+    tap("Phone");
+    wait(1);
+    EXPECT_FALSE(canTap("Crouch")) << "the phone lies over his buttons";
+    shot("layers/phone");
+    tap("Put away");
+    wait(1);
+
+    intoTheCar();
+    ASSERT_TRUE(sees("km/h"));
+    tap("Map");
+    wait(1);
+    shot("layers/big-map-in-the-car");
+    tap("Back");
+    wait(0.5f);
+    tap("Pause");
+    step(2);
+    shot("layers/paused-in-the-car");
+}
+
+TEST_F(CityPlaythrough, TheFollowCameraKeepsOutOfWallsAndTrafficRoundABlock) {
+    reachCity();
+    passIntro();
+    // Each frame, the corners and the middle of the near plane of the camera that draws, against every solid.
+    int frames = 0;
+    std::vector<std::string> inside;
+    const auto look = [&] {
+        ++frames;
+        const Ref<Camera> lens = Camera::main(world());
+        if (!lens) return;
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f, 0.5f}})
+            for (const Ref<Collider>& found :
+                 Physics::of(world()).overlapSphere(lens->viewportToWorld({corner, lens->nearClip}), 0.01f,
+                                                    {.layers = allLayers, .triggers = Triggers::Ignore})) {
+                if (inside.size() < 12)
+                    inside.push_back(fmt::format("{}/{} at {:.1f} s",
+                                                 found->object().parent() ? found->object().parent()->name() : "",
+                                                 found->object().name(), world().time().now()));
+                return;
+            }
+    };
+    const auto hasAny = [&] { return inside.empty() ? std::string{} : fmt::format("{}", fmt::join(inside, ", ")); };
+
+    // At the wheel: round the block, with the traffic, past the kerbs and the shops at the corners.
+    intoTheCar();
+    const Vec3 parkedAt = car().object().position();
+    driveThrough(blockOnTheLeft({parkedAt.x, parkedAt.z}), look);
+    EXPECT_EQ(hasAny(), "") << "at the wheel, of " << frames << " frames";
+    shot("camera/at-the-wheel");
+}
+
+TEST_F(CityPlaythrough, AWreckedCarsPanelsStayWithTheCarAndTheDoorsButtonsLeaveWithHim) {
+    reachCity();
+    passIntro();
+    intoTheCar();
+    // A car that has taken four hits already: the next wrecks it.
+    Object& body = car().object();
+    body.get<vehicles::DamageDetector>()->retorehitstrength(1);
+    const Vec3 ahead = body.position() + body.forward() * 20.f;
+    world().instantiate(Template{"Parked obstacle",
+                                 [](Object& root) {
+                                     root.setTag(tags::traffic);
+                                     root.add<BoxCollider>(Vec3{2, 1.2f, 1}, Vec3{0, 0.6f, 0});
+                                 }},
+                        {.position = withY(ahead, body.position().y), .rotation = body.rotation()});
+    waitUntil(
+        "the last hit",
+        [&] {
+            setHeld("Gas", car().speed < 20);
+            return openworld::openWorldManager::instance->Repair_Damaged;
+        },
+        12);
+    releaseAll();
+    wait(0.5f);
+    EXPECT_TRUE(sees("Your car is wrecked"));
+    hold("Brake");
+    waitUntil(
+        "the car to stop", [&] { return std::abs(car().speed) < 1; }, 8);
+    release("Brake");
+    tap("Get out");
+    waitUntil(
+        "him on foot", [&] { return !walker->gettingOnCar && canTap("Phone"); }, 10);
+    EXPECT_FALSE(sees("Your car is wrecked")) << "the repair offer stays with the car";
+
+    // A few steps away from the car, nothing of it is left on his screen.
+    const Vec3 away = heroAt() - body.forward() * 8.f;
+    walkTowards(away, "a spot away from the car", [&] { return distance(heroAt(), body.position()) > 5; });
+    releaseAll();
+    wait(0.5f);
+    for (const char* control : {"Get in", "Customise", "Car colour"}) EXPECT_FALSE(canTap(control)) << control;
+    EXPECT_FALSE(sees("Your car is wrecked"));
+    shot("city/on-foot-beside-a-wreck");
+
+    // Back in it, the offer is there again until the car is repaired.
+    intoTheCar();
+    EXPECT_TRUE(sees("Your car is wrecked"));
 }
 
 TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {

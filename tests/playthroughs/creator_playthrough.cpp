@@ -1,10 +1,13 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
 #include "content/screens/icons.h"
+#include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/graphics.h"
 #include "support/playthrough.h"
+
+#include <fmt/format.h>
 
 namespace korvanta {
 namespace {
@@ -165,6 +168,71 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     step(2);
     EXPECT_TRUE(sees("Mira")) << "leaving the creator keeps the name";
     EXPECT_EQ(prefs().getInt("AvatarNumber"), 2) << "and the portrait";
+}
+
+TEST_F(CreatorPlaythrough, BootsStayOnWithEveryPairOfTrousers) {
+    reachCreator();
+    tap("Customise");
+    step(5);
+    avatar::CharacterCustomization& avatar = *characterCustomizationManager::instance->SelectedCharacter;
+    const auto shoesShown = [&] {
+        const Ref<Object> shoes = avatar.ApparelObjects[3];
+        if (!shoes || !shoes->isActive()) return false;
+        for (const Ref<SkinnedMeshRenderer>& skin : shoes->getAllInChildren<SkinnedMeshRenderer>())
+            if (skin->isEnabled() && skin->isVisible()) return true;
+        return false;
+    };
+    // The boots first, then the jeans, and the boots again.
+    const auto pick = [&](std::string_view tab, std::string_view tile) {
+        openTab(tab);
+        scrollTo(tile);
+        tap(tile);
+        step(5);
+    };
+    pick("Shoes", "Leather Boots");
+    EXPECT_TRUE(shoesShown());
+    pick("Trousers", "Dark Jeans");
+    EXPECT_EQ(worn().ApparelNames[3], "Boots_01");
+    EXPECT_TRUE(shoesShown()) << "the jeans leave the boots on";
+    pick("Shoes", "Leather Boots");
+    EXPECT_TRUE(shoesShown()) << "and picking them again keeps them on";
+    shot("creator/boots-and-dark-jeans");
+}
+
+TEST_F(CreatorPlaythrough, EveryHairStyleShowsWholeBelowTheNameCard) {
+    reachCreator();
+    tap("Customise");
+    step(5);
+    avatar::CharacterCustomization& avatar = *characterCustomizationManager::instance->SelectedCharacter;
+    const Rect card = world().findByName("Player")->get<ui::Element>()->screenRect();
+    // The top of the hair lies clear of the card: under it, beside it, or out of the view.
+    const auto hairClearsTheCard = [&] {
+        const Ref<Camera> lens = Camera::main(world());
+        for (const Ref<Object>& hair : avatar.HairObjects) {
+            if (!hair) continue;
+            for (const Ref<SkinnedMeshRenderer>& skin : hair->getAllInChildren<SkinnedMeshRenderer>()) {
+                const Bounds box = skin->bounds();
+                const Vec3 top = lens->worldToScreen({box.center().x, box.max.y, box.center().z});
+                if (card.contains(Vec2(top))) return false;
+            }
+        }
+        return true;
+    };
+    openTab("Hair");
+    for (int style = 1; style <= 10; ++style) {
+        tap(fmt::format("Style {}", style));
+        wait(1);
+        EXPECT_TRUE(hairClearsTheCard()) << "style " << style;
+    }
+    tap("Style 9");
+    wait(1);
+    shot("creator/hair-bun");
+    // The bun in the other tabs' views.
+    for (const char* tab : {"Body", "Tops", "Beard", "Trousers", "Looks"}) {
+        openTab(tab);
+        EXPECT_TRUE(hairClearsTheCard()) << tab;
+        shot(fmt::format("creator/hair-bun-{}", tab));
+    }
 }
 
 TEST_F(CreatorPlaythrough, ALookNotYetOwnedIsOfferedAndLocksTheTabsUntilAnOwnedOneIsChosen) {

@@ -186,8 +186,10 @@ TEST_P(HudOnScreens, NothingIsClippedOnFootOrOnTheBigMap) {
     for (const Ref<Object>& part : {manager.Damage_Bar->parent(), manager.CarRepairPanel}) {
         const Rect taken = part->get<ui::Element>()->screenRect();
         for (const Ref<ui::Button>& control : drivingScreen->getAllInChildren<ui::Button>())
-            EXPECT_FALSE(overlap(taken, control->object().get<ui::Element>()->screenRect()))
-                << part->name() << " and " << control->object().name();
+            if (!control->object().isWithin(*part)) {
+                EXPECT_FALSE(overlap(taken, control->object().get<ui::Element>()->screenRect()))
+                    << part->name() << " and " << control->object().name();
+            }
     }
     saveShot(world, "hud/driving-" + size); // the driving screen is checked by its own tests
 }

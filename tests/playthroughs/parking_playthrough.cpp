@@ -76,13 +76,16 @@ public:
         constexpr float pace = 7, lookAhead = 2.5f; // km/h, m
         std::size_t reached = 0;
         float wheel = 0;
+        // Well into the bay: a little past its middle, with the nose at its back.
+        const Vec2 inTheBay = laid.bayMiddle + normalize(way.back() - laid.bayMiddle) * 0.6f;
         waitUntil(
-            "the car parked",
+            "the car in the bay",
             [&] {
-                if (sees(lotNames::finish)) return true;
                 const Object& body = car().object();
                 if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
                 const Vec2 at{body.position().x, body.position().z};
+                if (sees(lotNames::finish)) throw PlayFailure("parked while it still rolls");
+                if (distance(at, inTheBay) < 0.5f) return true;
                 if (!nearBay.empty() && distance(at, laid.bayMiddle) < 16) {
                     shot(nearBay);
                     nearBay = {};
@@ -107,12 +110,14 @@ public:
             },
             90);
         releaseAll();
-        // Parked: a touch of the other pedal holds the car where it is.
+        // Parked: a touch of the other pedal holds the car where it is, and once it stands it is parked.
         waitUntil("the car at rest", [&] {
             setHeld(backwards ? "Gas" : "Brake", car().speed > 1);
+            if (sees(lotNames::finish) && car().speed > 1) throw PlayFailure("parked while it still rolls");
             return car().speed <= 1;
         });
         releaseAll();
+        waitForText(lotNames::finish, 2);
     } catch (const PlayFailure&) {
         shot("parking-stuck"); // Where the car was when it could not go on.
         throw;
@@ -131,6 +136,9 @@ TEST(ParkingPlaythrough, ParkingSeriesFirstMiddleAndLastAreDrivenIntoTheirBays) 
     const auto levels = content::parking::parkingLevels();
     play.openLevel("Parking", 1, "parking");
     EXPECT_EQ(play.world().scenes().active().number(), sceneNumbers::parking);
+    // The briefing comes as the car is handed over, and stays long enough to be read at leisure.
+    play.wait(7.5f);
+    EXPECT_TRUE(play.sees("Follow the arrows through the cones and park in the green bay."));
     play.driveIn(play.layout(levels));
     EXPECT_EQ(play.hits(), 0) << "a clean drive between the cones";
     EXPECT_TRUE(play.world().findByName("Parked panel")->get<AudioSource>()->isPlaying()) << "a chime";

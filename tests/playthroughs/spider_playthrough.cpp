@@ -332,6 +332,13 @@ TEST_F(SpiderPlaythrough, StandsInTheWayOfTheGetawayVanAndOfTheHitAndRunCar) {
             way, {}, [&](const Ref<Object>& point) { return distance(point->position(), heroAt()); });
         const Vec3 inTheWay = (*nearest)->position();
         walkTowards(inTheWay, "the road", [&] { return distance(withY(heroAt(), 0), withY(inTheWay, 0)) < 1; });
+        // The arrow came with him, at his feet, and still points at it as it drives.
+        const Ref<Object> arrow = world().findByName("Objective arrow");
+        ASSERT_TRUE(arrow);
+        EXPECT_LT(distance(withY(arrow->position(), 0), withY(heroAt(), 0)), 0.3f);
+        wait(0.5f);
+        EXPECT_TRUE(arrowPointsAt(*getaway));
+        if (level == 2) shot("spider-arrow");
         int frames = 0, offTheRoad = 0;
         float fastest = 0;
         waitUntil(

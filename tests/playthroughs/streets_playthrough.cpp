@@ -397,6 +397,41 @@ TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {
     EXPECT_FALSE(fence) << "they are cleared away";
 }
 
+TEST_F(StreetsPlaythrough, TheMotorbikeWaitsOutOfTheTrafficAndHeGetsOnFromEitherSide) {
+    // The traffic of a phone with memory to spare runs past the motorbike while he walks to it.
+    reachCity();
+    passIntro();
+    openWorldManager& manager = *openWorldManager::instance;
+    ASSERT_TRUE(manager.bike);
+    Object& bike = *manager.bike;
+    const Vec3 parked = bike.position(), facing = bike.forward();
+    wait(30);
+    EXPECT_LT(distance(withY(bike.position(), 0), withY(parked, 0)), 0.2f) << "the traffic leaves it where it stands";
+    EXPECT_GT(dot(bike.forward(), facing), 0.99f);
+    const content::city::StreetPlan& plan = content::city::cityPlan();
+    EXPECT_NE(plan.surfaceAt({parked.x, parked.z}), content::city::Surface::Road) << "it waits off the road";
+
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side > 0 ? "from its right" : "from its left");
+        const Vec3 beside = bike.position() + bike.right() * (1.9f * side);
+        walkTowards(beside, "a spot beside the motorbike",
+                    [&] { return distance(withY(heroAt(), 0), withY(beside, 0)) < 0.6f; });
+        walkTowards(bike.position(), "the get-in button at the motorbike", [&] { return canTap("Get in"); });
+        EXPECT_LT(distance(withY(heroAt(), 0), withY(bike.position(), 0)), 2) << "offered beside it";
+        tap("Get in");
+        waitUntil(
+            "him on the motorbike", [&] { return walker->inbikesit; }, 12);
+        EXPECT_EQ(walker->currentplayer.get(), &bike);
+        wait(1);
+        if (side < 0) shot("motorbike-mounted");
+        tap("Get out");
+        waitUntil(
+            "him on foot beside it", [&] { return !walker->gettingOnBike && !walker->inbikesit && canTap("Phone"); },
+            8);
+        wait(0.5f);
+    }
+}
+
 TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     // A phone with too little memory for the city's traffic: the one crash is the one that he rides into.
     options.device.memoryMb = openWorldManager::trafficMemory;
@@ -480,8 +515,10 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
                 const float left = distance(withY(bike.position(), 0), withY(point, 0));
                 setHeld("Boost", boosting && left > 34 && control.speed > 50.5f);
                 const float turn = turnOnGround(bike.forward(), withY(point - bike.position(), 0));
-                setHeld("Steer right", turn > 4);
-                setHeld("Steer left", turn < -4);
+                // On the long straight he keeps closer to his line, which a far point barely turns.
+                const float slack = boosting ? 1.5f : 4;
+                setHeld("Steer right", turn > slack);
+                setHeld("Steer left", turn < -slack);
                 // Slower into the last stretch, where it turns in.
                 const float wanted = left < (boosting ? 32 : 25) ? 11 : pace;
                 setHeld("Gas", control.speed < wanted);
@@ -490,6 +527,10 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
             },
             40);
     };
+    // Off the pavement where it waits, between the lamp posts, and into the lane.
+    const Vec3 intoLane = bike.position() + bike.forward() * 8.f - bike.right() * 3.f;
+    rideTo(intoLane, 15, "the lane beside the pavement",
+           [&] { return dot(withY(bike.position() - intoLane, 0), withY(bike.forward(), 0)) > -1; });
     for (std::size_t leg = 0; leg <= corners.size(); ++leg) {
         const Vec3 corner = corners[(first + leg) % corners.size()];
         // He turns in a few metres before the corner, once he is that close along the side that he rides.

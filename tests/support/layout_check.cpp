@@ -52,12 +52,59 @@ Rect inkOf(const ui::Text& text, const ui::Element& element) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// Whether a later panel or veil lies on the area. A control or an icon that lies on a text is a fault, not a cover.
+/// A panel or veil that takes the taps that land on it. A control, or a part of one, or an icon that lies on a text
+/// is a fault, not a cover.
+bool isCover(const ui::Shown& item) {
+    return item.graphic->catchesPointer && ui::isVisible(item) && !ui::controlAt(item.element->object()) &&
+           !componentAs<ui::Text>(*item.graphic);
+}
+
+Rect areaOf(const ui::Shown& item) { return overlapOf(item.element->screenRect(), item.clip); }
+
+/// Whether a later panel or veil lies on the area and hides it. One that lets it show through, as a dimmer or a pane of
+/// glass does, hides nothing: what shows through it must not clash with what is on it.
 bool isCovered(std::span<const ui::Shown> later, const Rect& area) {
+    constexpr float opaque = 0.75f;
     return std::ranges::any_of(later, [&](const ui::Shown& item) {
-        return item.graphic->catchesPointer && ui::isVisible(item) && !item.element->get<ui::Control>() &&
-               !componentAs<ui::Text>(*item.graphic) && overlap(overlapOf(item.element->screenRect(), item.clip), area);
+        return isCover(item) && item.tint.a * item.graphic->color.a >= opaque && overlap(areaOf(item), area);
     });
+}
+
+/// The screen that an object is drawn with: its outermost canvas.
+const Object* screenOf(const Object& object) {
+    const Object* screen = nullptr;
+    for (const Object* at = &object; at; at = at->parent().get())
+        if (at->get<ui::Canvas>()) screen = at;
+    return screen;
+}
+
+/// What is drawn over a panel or veil that lies over something, and belongs neither to the cover's own page nor to a
+/// cover of its own screen laid there first: a bar left bright over the big map or the pause's dimmer, an objective
+/// over a dialog. A backdrop, with nothing under it, is no such cover.
+void checkLayers(const std::vector<ui::Shown>& shown, Faults& faults) {
+    std::vector<const Object*> screens;
+    for (const ui::Shown& item : shown) screens.push_back(screenOf(item.element->object()));
+    const auto lies = [&](std::size_t item, const Rect& area) {
+        return ui::isVisible(shown[item]) && overlap(areaOf(shown[item]), area);
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!isCover(shown[i])) continue;
+        const Object& cover = shown[i].element->object();
+        const Rect area = areaOf(shown[i]);
+        bool liesOverSomething = false;
+        for (std::size_t k = 0; k < i && !liesOverSomething; ++k) liesOverSomething = lies(k, area);
+        if (!liesOverSomething) continue;
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Object& object = shown[j].element->object();
+            if (isCover(shown[j]) || !lies(j, area)) continue;
+            if (screens[j] == screens[i] && cover.parent() && object.isWithin(*cover.parent())) continue;
+            bool onOwnCover = false;
+            for (std::size_t k = i + 1; k < j && !onOwnCover; ++k)
+                onOwnCover =
+                    screens[k] == screens[j] && isCover(shown[k]) && overlap(areaOf(shown[k]), areaOf(shown[j]));
+            if (!onOwnCover) faults.push_back(fmt::format("\"{}\" is drawn over \"{}\"", object.name(), cover.name()));
+        }
+    }
 }
 
 void checkText(const ui::Shown& item, const ui::Text& text, const Patch& patch, Faults& faults) {
@@ -148,6 +195,7 @@ std::vector<std::string> layoutFaults(World& world) {
                 faults.push_back(patch.name + " overlaps " + earlier.name);
         patches.push_back(patch);
     }
+    checkLayers(shown, faults);
     for (std::string& clash : keyClashes(world, shown)) faults.push_back(std::move(clash));
     return faults;
 }

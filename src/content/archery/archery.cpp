@@ -9,6 +9,7 @@
 #include "content/models/people/human_skeleton.h"
 #include "content/models/people/person.h"
 #include "content/palette.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "missions/mission_marker.h"
@@ -211,7 +212,7 @@ ArcherController& buildBow(Scene& scene) {
 }
 
 void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules, TimerScript& clock) {
-    const auto canvas = ui::screen(scene, "Archery screens", 4);
+    const auto canvas = ui::screen(scene, "Archery screens", layers::modeHud);
     // The aim mark in the middle, and the draw indicator round it.
     const auto mark = ui::icon(canvas, icons::aim, 56).at(ui::at::center).color(colors::white);
     mark->shadow = colors::black.withAlpha(0.5f);

@@ -143,11 +143,20 @@ void addSounds(Object& root, BikeControl& bike) {
 }
 
 void addMount(Object& root, BikeComponents& mount) {
-    Object& handle = root.addChild("Handles").addChild("Handle Left", {-0.75f, 0.9f, seatZ});
+    Object& handles = root.addChild("Handles");
+    Object& handle = handles.addChild("Handle Left", {-0.75f, 0.9f, seatZ});
     handle.setTag(tags::handleTriggerLeft);
     handle.add<BoxCollider>(Vec3{0.9f, 1.8f, 1.6f}).setTrigger();
     // On the road on his left of the saddle, facing where the motorbike faces.
     mount.handleTrigger = handle.addChild("Stand", Vec3{-bikeMountStep, 0, seatZ} - handle.localPosition());
+    // From its right he is offered it too, and walks round the front wheel, facing the way he goes, to that spot.
+    Object& right = handles.addChild("Handle Right", {0.75f, 0.9f, seatZ});
+    right.setTag(tags::handleTriggerRight);
+    right.add<BoxCollider>(Vec3{0.9f, 1.8f, 1.6f}).setTrigger();
+    constexpr float ahead = halfBase + wheelRadius + 0.45f;
+    Object& way = root.addChild("Way From Right");
+    mount.wayFromRight = {way.addChild("Past Front Right", {0.75f, 0, ahead}, fromEuler(0, -45, 0)),
+                          way.addChild("Past Front Left", {-bikeMountStep, 0, ahead}, fromEuler(0, -135, 0))};
 }
 
 void buildMotorbike(Object& root) {

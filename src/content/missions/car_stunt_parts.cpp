@@ -4,6 +4,7 @@
 #include "content/missions/mission_sounds.h"
 #include "content/models/mesh_builder.h"
 #include "content/palette.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
 #include "content/sounds/hero_sounds.h"
@@ -171,7 +172,7 @@ void addLightBeams(Object& car) {
 const Template& carAlarmTemplate() {
     static const Template recipe{
         "caralram", [](Object& alarm) {
-            const auto canvas = ui::screen(alarm, 7);
+            const auto canvas = ui::screen(alarm, layers::alarms);
             ui::chip(canvas, icons::traffic, "Obstacle hit!", ui::style::danger).at(ui::at::top, {0, 170});
             alarm.add<AudioSource>().volume = 0.8f;
         }};

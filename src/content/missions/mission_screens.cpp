@@ -1,5 +1,6 @@
 #include "content/missions/mission_screens.h"
 
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "missions/checkpoints.h"
 #include "missions/mission_end.h"
@@ -25,7 +26,7 @@ Ref<Object> buildOffer(ui::Parent canvas, openWorldManager& manager, Ref<ui::Tex
     const auto head = ui::row(offer, "Head").spacing(style::smallGap);
     ui::icon(head, icons::flag, 40).color(style::gold);
     objective = Ref<ui::Text>(ui::title(head, "Time Challenge").named("Title").textSize(36));
-    ui::label(offer, "Take it on now, or drive on to leave it for later.");
+    ui::label(offer, "Take it on now, or move on to leave it for later.");
     const auto answers = ui::row(offer, "Stakes").spacing(style::gap);
     ui::chip(answers, icons::coin, "5,000");
     ui::button(answers, icons::play, "Start").grow().key(Key::Enter).onClick(manager, &openWorldManager::setlevel);
@@ -97,7 +98,7 @@ Ref<Object> buildAdvertScreen(ui::Parent canvas) {
 } // namespace
 
 MissionScreens buildMissionScreens(Scene& scene, openWorldManager& manager) {
-    const auto canvas = ui::screen(scene, "Mission screens", 6);
+    const auto canvas = ui::screen(scene, "Mission screens", layers::missionScreens);
     MissionScreens screens;
     screens.offer = buildOffer(canvas, manager, screens.objective);
     screens.clock = buildClock(canvas);
@@ -109,7 +110,7 @@ MissionScreens buildMissionScreens(Scene& scene, openWorldManager& manager) {
                            "Every ramp flown and landed. Back down to the city streets?", &openWorldManager::quitstunt);
     manager.level_complete_panel_sidestunts = buildStuntComplete(
         canvas, manager, "Roadside stunt!", "A clean jump and a clean landing.", &openWorldManager::gameplay);
-    manager.adloadingscreen = buildAdvertScreen(canvas);
+    manager.adloadingscreen = buildAdvertScreen(ui::screen(scene, "Advert break", layers::advertBreak));
     return screens;
 }
 

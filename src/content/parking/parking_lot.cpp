@@ -13,6 +13,7 @@
 #include "content/scenes/city.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/icons.h"
+#include "content/screens/layers.h"
 #include "content/screens/notices.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
@@ -57,6 +58,8 @@ constexpr float finishDepth = 5.2f;
 constexpr float coneMass = 8; ///< kg
 /// The length of a level's opening sweep.
 constexpr float introSeconds = 3.2f;
+/// m: how high the lot's kerb stands for a car that runs into it, above the stone that shows.
+constexpr float kerbStop = 1.2f;
 
 /// A scene of levels: its number, its title and its rows.
 struct Series {
@@ -95,6 +98,11 @@ void addLot(Scene& scene) {
     lot.setLayer(cityLayers::ground);
     lot.add<MeshRenderer>(b.build(), cityMaterials());
     lot.add<BoxCollider>(Vec3{lawnSize, 1, lawnSize}, Vec3{0, -0.5f, 0});
+    // The kerb round the lot stops the car, so that it cannot drive off across the lawn and away from the level.
+    for (const float side : {-1.f, 1.f}) {
+        lot.add<BoxCollider>(Vec3{0.4f, kerbStop, lotSize + 0.8f}, Vec3{side * (lotSize / 2 + 0.2f), kerbStop / 2, 0});
+        lot.add<BoxCollider>(Vec3{lotSize, kerbStop, 0.4f}, Vec3{0, kerbStop / 2, side * (lotSize / 2 + 0.2f)});
+    }
 
     Object& edge = scene.create("Lot edge");
     for (float along = -lotSize / 2; along <= lotSize / 2; along += 20)
@@ -174,12 +182,12 @@ void addGuideArrows(Object& level, const LevelLayout& layout, float laneWidth) {
 
 /// The screen of a level: its name, the typed briefing, the hint to back in, and the panel of a parked car.
 struct LevelScreen {
-    Ref<Object> finish, reverseHint;
+    Ref<Object> finish, reverseHint, briefing;
 };
 
 LevelScreen addLevelScreen(Scene& scene, const Series& series, int number, bool reversing) {
     World& world = scene.world();
-    const auto canvas = ui::screen(scene, "Parking screen", 4);
+    const auto canvas = ui::screen(scene, "Parking screen", layers::modeHud);
     ui::chip(canvas, icons::parking, fmt::format("{} {}/{}", series.title, number + 1, series.levels.size()))
         .at(ui::at::topLeft, {style::margin, style::margin});
     const auto reload = [&world, scene = series.scene](int level) {
@@ -203,9 +211,13 @@ LevelScreen addLevelScreen(Scene& scene, const Series& series, int number, bool 
     auto& typer = ui::label(told, "").add<rules::TextTyperScript>();
     typer.fullText = briefing;
     typer.delay = 0.03f;
+    // Typed once the opening sweep hands the car over, and up for the while that it lasts from then.
     told.add<rules::disapear>();
+    told.object().getOrAdd<ui::CanvasGroup>();
+    told.object().setActive(false);
 
     LevelScreen made;
+    made.briefing = told.object();
     made.reverseHint = ui::chip(canvas, icons::back, "Turn round and reverse in", style::danger)
                            .at(ui::at::top, {0, 84})
                            .hidden()
@@ -253,9 +265,10 @@ void addBay(Object& level, const LevelLayout& layout, const ParkingLevel& row, c
     }
     Object& back = bay.addChild("Finish", {0, 0.8f, finishDepth - depth / 2});
     back.add<BoxCollider>(Vec3{1, 1.6f, 0.4f}).setTrigger();
-    auto& enabler = back.add<rules::ObjectEnabler>();
-    enabler.enableobj = {screen.finish};
-    enabler.disableobj = {screen.reverseHint};
+    // Parked once the car stands still in the bay, not as it rolls in.
+    auto& finish = back.add<rules::bayFinish>();
+    finish.enableobj = {screen.finish};
+    finish.disableobj = {screen.reverseHint};
 }
 
 /// A small arrow at the edge of the view that points the way to the bay while the bay is out of sight. It rides on
@@ -281,7 +294,7 @@ Vec3 lookingAt(Vec3 from, Vec3 to) {
 
 /// The opening of a level: a sweep from over the bay along the lane to the car, while the car's camera
 /// and the driving controls wait; at its end the intro hands over to them.
-void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout) {
+void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout, const LevelScreen& screen) {
     Object& controls = rig.dashboard.object();
     controls.setTag(rules::drivingCanvasTag);
     controls.getOrAdd<ui::CanvasGroup>();
@@ -301,11 +314,17 @@ void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout) {
     Clip sweep{"Sweep", introSeconds};
     sweep.move("Lens", {{0, from}, {introSeconds, to}})
         .turn("Lens", {{0, first}, {introSeconds, {last.x, yaw, 0}}})
+        .on(introSeconds, "stargameplay", &rules::switchgameplay::stargameplay)
         .on(introSeconds, "end_anim", &rules::starcam_script::end_anim);
     auto& player = intro.add<ClipPlayer>();
     player.clips = {share(std::move(sweep))};
     player.playsWhenEnabled = true;
     intro.add<rules::starcam_script>().stat_cam = intro;
+    // As the sweep ends, the briefing comes up over the controls.
+    intro.addWith<rules::switchgameplay>([&](rules::switchgameplay& play) {
+        play.maincamera = lens.object();
+        play.playercontroller = screen.briefing;
+    });
 }
 
 /// The car chosen in the garage, with its obstacle alarm, at the start of the lane.
@@ -335,7 +354,7 @@ void buildLevel(Scene& scene, const Series& series) {
     addBay(level, layout, row, screen);
     addBayPointer(rig, *level.find(lotNames::bay));
     addCar(scene, layout);
-    addIntro(scene, rig, layout);
+    addIntro(scene, rig, layout, screen);
 }
 
 } // namespace

@@ -67,13 +67,18 @@ Vec3 heroSpot(const city::StreetPlan& plan, const city::Spot& car) {
     return car.position - forward * 6.f;
 }
 
-/// Where the motorbike waits: parked against the kerb of its lane, so that the car behind it drives past.
+/// Where the motorbike waits: up on the pavement beside the kerb of its lane, out of the traffic's way, with room
+/// on the kerb for the hero to stand on its left where he gets on.
 Vec3 bikeSpot(const city::StreetPlan& plan, const city::Spot& bike) {
-    constexpr float kerbRoom = 0.35f;
-    const std::optional<int> lane = plan.laneAt({bike.position.x, bike.position.z});
-    if (!lane) return bike.position;
+    // Clear of the lamp posts at the kerb, with room for him to stand between them and the motorbike.
+    constexpr float inFromKerb = 1.5f;
     const Vec3 forward = forwardOf(bike.yaw), right{forward.z, 0, -forward.x};
-    return bike.position + right * (plan.lanes[std::size_t(*lane)].width / 2 - kerbRoom);
+    for (float out = 0; out < 20; out += 0.1f) {
+        const Vec3 at = bike.position + right * out;
+        if (plan.surfaceAt({at.x, at.z}) == city::Surface::Pavement)
+            return at + right * inFromKerb + Vec3{0, plan.kerbHeight, 0};
+    }
+    return bike.position;
 }
 
 /// The car of that number, ready for the hero to get into and to dent, or the motorbike.
@@ -171,7 +176,10 @@ void buildOpenWorld(Scene& scene) {
 
     Object& heroCamera = world.instantiate(heroCameraTemplate());
     auto& orbit = *heroCamera.get<hero::PlayerCamera>();
-    orbit.lineOfSightMask |= layerBit(cityLayers::buildings);
+    // Every solid of the city stands in the way of his view: the buildings, the street's props, its walls and the
+    // ground itself.
+    for (const int layer : {cityLayers::ground, cityLayers::buildings, cityLayers::props, cityLayers::edges})
+        orbit.lineOfSightMask |= layerBit(layer);
     // It drives the main camera only for vehicles that are not kit cars.
     auto& follower = heroCamera.add<vehicles::VehicleCamera>();
     follower.setEnabled(false);

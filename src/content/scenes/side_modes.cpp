@@ -8,6 +8,7 @@
 #include "content/scenes/city.h"
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/icons.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
 #include "garage/keys.h"
@@ -146,7 +147,13 @@ int chosenCar(const World& world) {
 }
 
 void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerObject) {
-    const auto canvas = ui::screen(scene, "Rooftop screen", 5);
+    const auto canvas = ui::screen(scene, "Rooftop screen", layers::cityHud);
+    // Before the panels, whose shades then lie over it: the back key answers the pause panel's Resume, and the
+    // courses are chosen before anything is paused.
+    const auto pause = ui::roundButton(canvas, icons::pause, "Pause", 80)
+                           .at(ui::at::topLeft, {style::margin, style::margin})
+                           .key(Key::Escape)
+                           .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("pause"));
     // The courses to choose from, before any is shown.
     const auto picker = ui::dialog(canvas, "Rooftop courses", 820);
     const auto grid = ui::grid(picker, 8, {88, 64}, "Courses");
@@ -162,11 +169,6 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
             });
     ui::button(picker, icons::home, "Home", ui::Tone::Plain).onClick(manager, &Gamemanager_rooftop::home);
 
-    // Before the panel, whose shade then lies over it, so that the back key answers the panel's Resume.
-    const auto pause = ui::roundButton(canvas, icons::pause, "Pause", 80)
-                           .at(ui::at::topLeft, {style::margin, style::margin})
-                           .key(Key::Escape)
-                           .onClick(manager, &Gamemanager_rooftop::setfunc, std::string_view("pause"));
     const auto paused = ui::dialog(canvas, "Paused", 560).hidden();
     pause.shows(paused);
     const auto pauseAnswers = ui::row(paused, "Pause answers").spacing(style::gap);
@@ -286,7 +288,7 @@ void buildRunner(Scene& scene) {
     lens.fieldOfView = 60;
     lens.farClip = 1200;
 
-    const auto canvas = ui::screen(scene, "Runner screen", 5);
+    const auto canvas = ui::screen(scene, "Runner screen", layers::cityHud);
     ui::roundButton(canvas, icons::home, "Home", 80)
         .at(ui::at::topLeft, {style::margin, style::margin})
         .caption("Home")

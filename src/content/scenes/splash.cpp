@@ -1,5 +1,6 @@
 #include "content/scenes/splash.h"
 
+#include "content/screens/layers.h"
 #include "content/screens/notices.h"
 #include "content/textures/artwork.h"
 #include "platform/storage/settings.h"
@@ -18,8 +19,6 @@ using namespace shell;
 
 namespace {
 
-constexpr int advertPanelsOrder = 950;
-
 template <class Unit> void nameUnits(const std::string& kind, Unit& preferred, Unit& fallback) {
     preferred.id = kind + "-preferred";
     fallback.id = kind + "-fallback";
@@ -37,9 +36,10 @@ Object& buildAdvertsManager(Scene& scene) {
     adverts.RewardedAdID = "rewarded";
     adverts.UseBanner = adverts.Use2ndBannerBool = true;
 
-    const auto canvas = ui::screen(holder.addChild("Advert panels"), advertPanelsOrder).hidden();
+    const auto canvas = ui::screen(holder.addChild("Advert panels"), layers::advertPanels).hidden();
     const auto waiting = ui::veil(canvas, "Loading advert").hidden();
-    const auto line = ui::row(waiting).at(ui::at::center);
+    // On a card of its own, which hides the words of the screen under it.
+    const auto line = ui::row(ui::glassCover(waiting, "Loading card", 420).at(ui::at::center)).spacing(ui::style::gap);
     spinner(line);
     ui::heading(line, "Loading advert");
     adverts.Canvas = canvas;

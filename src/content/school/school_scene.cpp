@@ -2,6 +2,7 @@
 #include "content/school/school.h"
 #include "content/school/school_parts.h"
 #include "content/screens/driving/driving_screen.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "garage/keys.h"
 #include "platform/animation/animator.h"
@@ -36,7 +37,7 @@ Ref<Animator> introFade(Scene& scene) {
         graph.layers = {{.states = {{.name = "Fade", .motion = share(std::move(fade))}}}};
         return share(std::move(graph));
     }();
-    const auto canvas = ui::screen(scene, "Intro fade", 8);
+    const auto canvas = ui::screen(scene, "Intro fade", layers::cutScenes);
     const auto veil = ui::veil(canvas, "Fade", colors::black);
     veil->catchesPointer = false;
     veil.object().add<ui::CanvasGroup>().alpha = 0;

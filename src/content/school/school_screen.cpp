@@ -3,6 +3,7 @@
 #include "content/school/school_art.h"
 #include "content/school/school_parts.h"
 #include "content/screens/icons.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "parking/level_start.h"
 #include "platform/animation/animator.h"
@@ -172,7 +173,7 @@ void addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
 SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
                          vehicles::Zelt_UIDashboardDisplay& dashboard) {
     World& world = scene.world();
-    const auto canvas = ui::screen(scene, "School screen", 3);
+    const auto canvas = ui::screen(scene, "School screen", layers::modeHud);
     SchoolHud hud;
     hud.canvas = canvas;
 

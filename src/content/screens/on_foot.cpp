@@ -45,7 +45,7 @@ StateMachinePtr phoneSlide() {
 }
 
 Ref<Object> buildPhone(Object& canvas, ThirdPersonCharacter& hero, cheatcodedailler*& dialler) {
-    const auto phone = ui::glassPanel(canvas, "Phone screen", phoneSize.x)
+    const auto phone = ui::glassCover(canvas, "Phone screen", phoneSize.x)
                            .height(phoneSize.y)
                            .at(ui::at::bottomRight, {40, phoneHidden});
     phone.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
@@ -102,10 +102,9 @@ List<Ref<Object>> portraits(Object& holder, std::string_view name, float diamete
 /// panel stands in the bottom left corner, under the minimap and clear of the hero, and takes the taps that land on
 /// it; the back key stays the pause's.
 Ref<Object> buildOutfit(Object& buttons, charactor_custom& outfits) {
-    const auto panel = ui::glassPanel(buttons, "Outfit", outfitPanelWidth)
+    const auto panel = ui::glassCover(buttons, "Outfit", outfitPanelWidth)
                            .at(ui::at::bottomLeft, {ui::style::margin, ui::style::margin})
                            .hidden();
-    panel->catchesPointer = true;
     panel.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
     const auto top = ui::row(panel, "Who").spacing(ui::style::gap);
     const auto face = ui::area(top, "Face").size(88, 88);

@@ -1,5 +1,6 @@
 #include "content/screens/pause_panel.h"
 
+#include "content/screens/layers.h"
 #include "content/screens/notices.h"
 #include "content/screens/theme.h"
 #include "openworld/open_world_manager.h"
@@ -18,13 +19,15 @@ constexpr Vec2 pauseButtonInset{minimapWidth + 2 * ui::style::margin,
 } // namespace
 
 void buildPausePanel(Scene& scene, openWorldManager& manager) {
-    const auto canvas = ui::screen(scene, "Pause screen", 4);
-    // Before the panel, whose shade then lies over it, so that the back key answers the panel's Resume.
+    // The button is part of the city's HUD; the dialog and the loading page lie over every screen of play, whose shade
+    // then lies over the button too, so that the back key answers the panel's Resume.
+    const auto canvas = ui::screen(scene, "Pause screen", layers::pauseButton);
+    const auto over = ui::screen(scene, "Paused screen", layers::pause);
     const auto pause = ui::roundButton(canvas, icons::pause, "Pause", 80)
                            .at(ui::at::topLeft, pauseButtonInset)
                            .caption("Pause")
                            .key(Key::Escape);
-    const auto panel = ui::dialog(canvas, "Paused", 560).hidden();
+    const auto panel = ui::dialog(over, "Paused", 560).hidden();
     ui::label(panel, "The city carries on at a crawl while you are away.");
     const auto answers = ui::row(panel, "Answers").spacing(ui::style::gap);
     ui::button(answers, icons::home, "Home", ui::Tone::Plain).grow().onClick(manager, &openWorldManager::home);
@@ -34,7 +37,7 @@ void buildPausePanel(Scene& scene, openWorldManager& manager) {
         .hides(panel)
         .onClick(manager, &openWorldManager::resumeapp);
     pause.shows(panel).onClick(manager, &openWorldManager::pauseapp).onClick(manager, &openWorldManager::showadspause);
-    manager.loading_panel = loadingPage(canvas);
+    manager.loading_panel = loadingPage(over);
 }
 
 } // namespace korvanta::content

@@ -1,5 +1,6 @@
 #include "content/screens/service_screens.h"
 
+#include "content/screens/layers.h"
 #include "content/screens/notices.h"
 #include "content/textures/artwork.h"
 #include "platform/scene/template.h"
@@ -13,11 +14,10 @@ namespace korvanta::content {
 namespace {
 
 // Above every screen of the game.
-constexpr int bannerOrder = 900, coverOrder = 1000;
 constexpr Color advertDark = rgb(0x0b1226);
 
 void buildBanner(Object& root) {
-    const auto strip = ui::area(ui::screen(root, bannerOrder), "Banner");
+    const auto strip = ui::area(ui::screen(root, layers::banners), "Banner");
     strip->inSafeArea = false;
     strip.add<ui::Image>().color = advertDark;
     ui::picture(strip, "Logo", artwork::logo(), {})
@@ -29,7 +29,7 @@ void buildBanner(Object& root) {
 
 void buildFullScreenAdvert(Object& root) {
     auto& advert = root.add<services::HouseAdvert>();
-    const auto canvas = ui::screen(root, coverOrder);
+    const auto canvas = ui::screen(root, layers::covers);
     ui::veil(canvas, "Cover", advertDark);
     const auto page = ui::page(canvas, "Advert");
     const auto poster = ui::picture(page, "Poster", {}, {1056, 528}).at(ui::at::center, {0, -12});
@@ -54,7 +54,7 @@ void buildFullScreenAdvert(Object& root) {
 
 void buildConsentForm(Object& root) {
     auto& form = root.add<services::ConsentForm>();
-    const auto dialog = ui::dialog(ui::screen(root, coverOrder), "Your advert choices", 680);
+    const auto dialog = ui::dialog(ui::screen(root, layers::covers), "Your advert choices", 680);
     ui::icon(dialog, icons::privacy, 72).color(ui::style::accent);
     ui::label(dialog, "Korvanta is free, and shows adverts. May they be personalised?");
     ui::note(dialog, "The adverts are our own. Your answer stays on this device.");
@@ -65,7 +65,7 @@ void buildConsentForm(Object& root) {
     ui::button(answers, icons::check, "Accept").grow().key(Key::Enter).onClick(form, &services::ConsentForm::accept);
 }
 
-void buildSpinner(Object& root) { spinner(ui::screen(root, coverOrder), 40).at(ui::at::bottomRight, {24, 24}); }
+void buildSpinner(Object& root) { spinner(ui::screen(root, layers::covers), 40).at(ui::at::bottomRight, {24, 24}); }
 
 } // namespace
 

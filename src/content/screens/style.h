@@ -10,6 +10,8 @@ inline constexpr Color accent = rgb(0xff7a14), good = rgb(0x22b35e), danger = rg
 inline constexpr Color ink = rgb(0x14223f), mutedInk = rgb(0x5b6b8a), navy = rgb(0x1d3160);
 inline constexpr Color paper = colors::white, well = rgb(0xd9e2f1);
 inline constexpr Color glass = rgb(0x0d1830, 0.68f), scrim = rgb(0x081022, 0.62f), textShadow = rgb(0x081022, 0.45f);
+/// The glass of a panel that lies over controls, which it hides.
+inline constexpr Color thickGlass = rgb(0x0d1830, 0.94f);
 
 inline constexpr float margin = 24, gap = 16, smallGap = 8;
 inline constexpr float smallestTarget = 56, controlHeight = 64, smallestText = 18;

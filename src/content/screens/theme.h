@@ -41,6 +41,8 @@ Widget<Image> veil(Parent parent, std::string_view name, Color color = style::sc
 Widget<Image> panel(Parent parent, std::string_view name, float width = 480);
 /// The same in dark glass, for use over the 3D picture. The pointer passes through it.
 Widget<Image> glassPanel(Parent parent, std::string_view name, float width = 320);
+/// A glass panel that opens over other controls: it hides them and takes the taps that land on it.
+Widget<Image> glassCover(Parent parent, std::string_view name, float width = 320);
 /// A panel with a title in the middle of a veil. Its main component is the title.
 Widget<Text> dialog(Parent parent, std::string_view title, float width = 620);
 /// A page's title at the top left, and before it the button "Back", which is the main component and takes Escape.

@@ -125,6 +125,12 @@ Widget<Image> glassPanel(Parent parent, std::string_view name, float width) {
     return card(parent, name, Shape::Rounded, glass, width, gap).spacing(smallGap);
 }
 
+Widget<Image> glassCover(Parent parent, std::string_view name, float width) {
+    const auto cover = card(parent, name, Shape::Rounded, thickGlass, width, gap).spacing(smallGap);
+    cover->catchesPointer = true;
+    return cover;
+}
+
 Widget<Text> dialog(Parent parent, std::string_view wording, float width) {
     const auto root = page(parent, wording);
     veil(root, "Veil");

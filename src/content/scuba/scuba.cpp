@@ -7,6 +7,7 @@
 #include "content/models/people/human_skeleton.h"
 #include "content/models/people/person.h"
 #include "content/palette.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "missions/mission_marker.h"
@@ -101,8 +102,10 @@ void addGear(Object& diver, Object& figure) {
     mask.color(rgb(0x7fd8f0)).box({0, 0.07f, 0.126f}, {0.15f, 0.06f, 0.01f});
     wear("Mask", bone::Head, {}, mask.build(), glossyMaterial(colors::white, 0.8f));
     for (const float side : {-1.f, 1.f}) {
+        // A foot pocket over the whole foot, and the blade on from the toes.
         MeshBuilder fin;
-        fin.color(rgb(0xf2c230)).box({0, -0.04f, 0.28f}, {0.17f, 0.025f, 0.5f});
+        fin.color(darkRock).bevelledBox({0, -0.03f, 0.06f}, {0.12f, 0.11f, 0.28f}, 0.02f);
+        fin.color(rgb(0xf2c230)).box({0, -0.06f, 0.36f}, {0.17f, 0.025f, 0.42f});
         wear(side < 0 ? "Left fin" : "Right fin", bone::onSide(bone::LeftFoot, side), {}, fin.build(), litMaterial());
     }
 }
@@ -390,7 +393,7 @@ void buildFish(Scene& scene) {
 }
 
 void buildScreens(Scene& scene, player_up_down& controls, PlayerScuba& rules) {
-    const auto canvas = ui::screen(scene, "Dive screens", 4);
+    const auto canvas = ui::screen(scene, "Dive screens", layers::modeHud);
     const auto clock = ui::glassPanel(canvas, "Clock", 200).at(ui::at::top, {0, style::margin});
     const auto inside = ui::row(clock, "Time").spacing(style::smallGap);
     ui::icon(inside, icons::timer, 34).color(style::gold);
@@ -433,7 +436,7 @@ void buildScuba(Scene& scene) {
 
 void addScubaMarker(Scene& scene, openworld::openWorldManager& manager) {
     // The offer: not a dialog, so that the driver keeps his pedals and drives on to leave it.
-    const auto canvas = ui::screen(scene, "Dive offer", 6);
+    const auto canvas = ui::screen(scene, "Dive offer", layers::missionScreens);
     const auto offer = ui::panel(canvas, "Dive offer", 600)
                            .padding(ui::Margins::sides(28, 16))
                            .spacing(10)
@@ -442,7 +445,7 @@ void addScubaMarker(Scene& scene, openworld::openWorldManager& manager) {
     const auto head = ui::row(offer, "Head").spacing(style::smallGap);
     ui::icon(head, icons::boat, 40).color(style::gold);
     const Ref<ui::Text> objective(ui::title(head, "Scuba Dive").named("Title").textSize(36));
-    ui::label(offer, "Swim the reef's rings to the treasure, or drive on to leave it for later.");
+    ui::label(offer, "Swim the reef's rings to the treasure, or move on to leave it for later.");
     ui::button(offer, icons::play, "Dive in")
         .key(Key::Enter)
         .onClick(manager, &openworld::openWorldManager::scubalevel);

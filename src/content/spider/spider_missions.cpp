@@ -12,6 +12,7 @@
 #include "content/palette.h"
 #include "content/people/pedestrians.h"
 #include "content/scenes/city.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "content/traffic/traffic_cars.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/follower.h"
 #include "platform/ui/graphics.h"
 #include "vehicles/kit/ai_car_controller.h"
 
@@ -46,6 +48,8 @@ constexpr std::string_view rescueReachName = "Rescue reach";
 constexpr int levels = Spidermodemanager::lastLevel;
 /// How far before his marker the hero starts a mission, in metres, facing +Z.
 constexpr float startBack = 12;
+/// m above his soles that the objective arrow lies, where the camera looks down on it from behind him.
+constexpr float atHisFeet = 0.15f;
 
 /// The levels on the city's spider spots, counted in the street plan's order: those in the plazas between towers
 /// first, then those on the tallest roofs.
@@ -249,7 +253,7 @@ void buildObjectivePanel(ui::Parent canvas, openWorldManager& manager) {
 
 /// The cut-scene: the mission's title, and a camera that looks at what the mission is about.
 void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int number, Vec3 subject, Vec3 from) {
-    const auto canvas = ui::screen(scene, "Spider cut-scene", 8);
+    const auto canvas = ui::screen(scene, "Spider cut-scene", layers::cutScenes);
     level.canvass = canvas.object();
     const auto title =
         ui::glassPanel(canvas, "Title", 560).padding(ui::Margins::sides(28, 16)).at(ui::at::top, {0, 190});
@@ -268,22 +272,30 @@ void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int nu
             .onClick(manager.add<missions::skipcut>(), &missions::skipcut::startlevel);
 }
 
-/// An arrow along +Z: a shaft and a head, in the missions' red.
+/// A flat arrow along +Z, a shaft and a broad head in the missions' red, that reads as an arrow from above and behind.
 MeshPtr arrowMesh() {
     static const MeshPtr mesh = [] {
+        constexpr float thick = 0.1f;
         MeshBuilder arrow;
-        arrow.smooth().color(spiderColor).cylinder({0, 0, -0.6f}, {0, 0, 0.1f}, 0.09f, 12);
-        arrow.color(spiderColor).cone({0, 0, 0.1f}, {0, 0, 0.6f}, 0.26f, 0, 12);
+        arrow.flat().color(spiderColor).bevelledBox({0, 0, -0.3f}, {0.24f, thick, 0.7f}, 0.02f);
+        arrow.color(spiderColor)
+            .extrude({{-0.36f, -thick / 2, 0.02f}, {0, -thick / 2, 0.62f}, {0.36f, -thick / 2, 0.02f}}, {0, thick, 0});
         return arrow.build();
     }();
     return mesh;
 }
 
-/// Over the hero's start, the arrow that turns to point at what the mission is about.
+/// The arrow that turns to point at what the mission is about, at the hero's feet wherever he goes; at `at` where
+/// there is no hero.
 void addObjectiveArrow(Object& parent, Vec3 at) {
     Object& arrow = parent.addChild("Objective arrow", at);
     arrow.add<MeshRenderer>(arrowMesh(), glossyMaterial(spiderColor, 0.5f));
     arrow.add<missions::directionarrow>();
+    if (const Ref<Object> hero = parent.world().findByTag(tags::playerbot))
+        arrow.addWith<Follower>([&](Follower& follow) {
+            follow.target = hero;
+            follow.offset = {0, atHisFeet, 0};
+        });
 }
 
 // The rescues on the roofs ------------------------------------------------------------------------------------------
@@ -417,7 +429,7 @@ Template levelEndTemplate() {
 /// The card over the screen once the getaway vehicle is caught: it makes the level's end as it comes up. Below the
 /// spider screens, so that the completion panel comes up over it.
 Ref<Object> addCaughtCard(Scene& scene, int number, std::string_view words) {
-    const auto canvas = ui::screen(scene, "Caught", 4);
+    const auto canvas = ui::screen(scene, "Caught", layers::missionCards);
     const auto veil = ui::veil(canvas, "Caught veil", rgb(0x10182B));
     const auto card = ui::glassPanel(veil, "Caught card", 560).padding(ui::Margins::sides(32, 24)).at(ui::at::center);
     ui::icon(card, icons::police, 96).color(rgb(0x4D8DFF));
@@ -558,8 +570,10 @@ void addRescueReach(Object& hero) {
 }
 
 void addSpiderMissions(Scene& scene, openWorldManager& manager, const MissionScreens& screens) {
-    const auto canvas = ui::screen(scene, "Spider screens", 5);
-    manager.level_complete_panel_spider = buildCompletePanel(canvas, manager);
+    const auto canvas = ui::screen(scene, "Spider screens", layers::cityHud);
+    // The result lies over a caught getaway's card, which lies over the objective.
+    manager.level_complete_panel_spider =
+        buildCompletePanel(ui::screen(scene, "Spider results", layers::missionScreens), manager);
     manager.pickhandbtn = ui::roundButton(canvas, icons::gift, "Pick up", 110)
                               .at(ui::at::center, {-260, 0})
                               .caption("Pick up")

@@ -61,6 +61,12 @@ float Camera::aspect() const {
     return customAspect.value_or(size.x / size.y);
 }
 
+float Camera::nearPlaneReach() const {
+    const float halfHeight = orthographic ? orthographicSize : nearClip * std::tan(toRadians(fieldOfView) / 2);
+    const Vec2 corner{halfHeight * aspect(), halfHeight};
+    return std::sqrt(nearClip * nearClip + dot(corner, corner));
+}
+
 Mat4 Camera::viewMatrix() const { return customView ? *customView : viewMatrixOf(object().pose()); }
 
 Mat4 Camera::projectionMatrix() const {

@@ -45,6 +45,9 @@ public:
     /// Its part of the window or the target.
     Rect pixelRect() const;
     float aspect() const;
+    /// Metres from the camera to the corners of its near plane: how far a solid must keep from it to stay out of the
+    /// picture's edges.
+    float nearPlaneReach() const;
     /// From the world to the camera's space, which looks along +Z.
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;

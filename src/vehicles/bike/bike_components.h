@@ -21,6 +21,8 @@ public:
     static constexpr float thrownRiderLasts = 10;
 
     Ref<Object> handleTrigger; ///< Where he stands to get on.
+    /// The way round the front wheel that he walks, in order, when he comes to it from the right.
+    List<Ref<Object>> wayFromRight;
     Ref<Object> sitPoint;
     Ref<Object> driver; ///< A rider other than the hero, seated by the scene.
     List<AudioClipPtr> deathSoundClips;

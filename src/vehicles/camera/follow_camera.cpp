@@ -207,10 +207,14 @@ void Zelt_Camera::chase() {
 void Zelt_Camera::occlude() {
     const Object& car = playerCar->object();
     const Vec3 from = car.position() + axis::up * 0.5f, to = thisCam->object().position();
-    for (const Hit& hit : Physics::of(world()).castRayThrough({from, to - from}, distance(from, to),
+    const Vec3 along = normalize(to - from);
+    for (const Hit& hit : Physics::of(world()).castRayThrough({from, along}, distance(from, to),
                                                               {occlusionLayerMask, Triggers::Ignore})) {
         if (hit.object().isWithin(car)) continue;
-        thisCam->object().setPosition(hit.point + hit.normal * 0.2f);
+        // In front of the wall, and far enough from it that the near plane's corners stay out of it too.
+        const float clearance = std::max(0.2f, thisCam->nearPlaneReach());
+        const float back = clearance / std::max(std::abs(dot(hit.normal, along)), 0.25f);
+        thisCam->object().setPosition(from + along * std::max(hit.distance - back, 0.f));
         return;
     }
 }

@@ -130,7 +130,11 @@ void DriveVehicle::onTriggerExit(Collider& other) {
     const bool isLeft = other.hasTag(tags::handleTriggerLeft);
     if (isLeft || other.hasTag(tags::handleTriggerRight)) {
         if (const auto control = GameControl::manager) show(control->getInVehicle, false);
-        if (const auto outfits = charactor_custom::instance) show(outfits->customiztionbtn, false);
+        // The car's own buttons leave with its door: the customisation and its colours.
+        if (const auto outfits = charactor_custom::instance) {
+            show(outfits->customiztionbtn, false);
+            show(outfits->wheelbtn, false);
+        }
         (isLeft ? left : right) = false;
     } else if (other.hasTag(tags::handleTrigger1) || other.hasTag(tags::handleTrigger1Right)) {
         if (const auto control = GameControl::manager) show(control->getInVehicle, false);
@@ -159,8 +163,8 @@ void DriveVehicle::offerCar(const Collider& handle) {
     Object& root = handle.object().root();
     if (root.get<CarComponents>())
         beginCar(root, rightSide);
-    else if (root.get<BikeComponents>() && !rightSide)
-        beginBike(root);
+    else if (root.get<BikeComponents>())
+        beginBike(root, rightSide);
 }
 
 void DriveVehicle::acceptRequest(bool rightSide) {
@@ -247,7 +251,10 @@ void DriveVehicle::beginCar(Object& car, bool rightSide) {
     gettingOnCar = true;
     gettingOnBike = false;
     if (const auto control = GameControl::manager) show(control->getInVehicle, false);
-    if (const auto outfits = charactor_custom::instance) show(outfits->customiztionbtn, false);
+    if (const auto outfits = charactor_custom::instance) {
+        show(outfits->customiztionbtn, false);
+        show(outfits->wheelbtn, false);
+    }
     showFirstChild(arrow, false);
 }
 

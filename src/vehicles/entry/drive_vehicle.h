@@ -55,6 +55,8 @@ public:
     CharacterComponents characterComponents;
     PlayerCarStatus playerCarStatus = PlayerCarStatus::Idle;
     PlayerBikeStatus playerBikeStatus = PlayerBikeStatus::Idle;
+    /// Of the motorbike's way round from its right, the points still to walk.
+    std::size_t bikeWayLeft = 0;
     bool gettingOnCar = false, gettingOnBike = false;
     Ref<Animator> m_Animator;
     Ref<CarComponents> carComponents;
@@ -114,7 +116,7 @@ private:
     static int carNumber(const Object& car);
     bool engineHintOn() const;
     void beginCar(Object& vehicle, bool rightSide);
-    void beginBike(Object& bike);
+    void beginBike(Object& bike, bool fromRight);
 
     /// The steps of the sequence, and what the seated and leaving steps switch each frame.
     void walkToHandle();

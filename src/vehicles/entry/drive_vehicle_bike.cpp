@@ -52,7 +52,7 @@ Ref<Object> DriveVehicle::helmet() const {
     return outfits->charactorsetting[model].helmet;
 }
 
-void DriveVehicle::beginBike(Object& bike) {
+void DriveVehicle::beginBike(Object& bike, bool fromRight) {
     vehicle = bike;
     show(missions, false);
     bikeComponents = bike.get<BikeComponents>();
@@ -68,6 +68,7 @@ void DriveVehicle::beginBike(Object& bike) {
     m_BikeControl->activeControl = true;
     handleTrigger = bikeComponents->handleTrigger;
     sitPoint = bikeComponents->sitPoint;
+    bikeWayLeft = fromRight ? bikeComponents->wayFromRight.count() : 0;
     gettingOnBike = true;
     gettingOnCar = false;
     if (const auto control = GameControl::manager) show(control->getInVehicle, false);
@@ -97,6 +98,14 @@ void DriveVehicle::GetinBike() {
 void DriveVehicle::walkToBike() {
     if (object().parent() != sitPoint) object().setParent(sitPoint);
     ComponentsStatus(false);
+    // He swings his leg over from the left, so from the right he first walks round the front wheel.
+    if (bikeWayLeft > 0) {
+        const List<Ref<Object>>& way = bikeComponents->wayFromRight;
+        const Object& next = *way[way.count() - bikeWayLeft];
+        stepTo(next);
+        if (samePoint(object().position(), next.position())) --bikeWayLeft;
+        return;
+    }
     stepTo(*handleTrigger);
     // Within a millimetre: a point read back through the seat's pose is no closer than that out in the city.
     if (!samePoint(object().position(), handleTrigger->position()) ||

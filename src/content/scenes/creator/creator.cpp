@@ -27,12 +27,13 @@ namespace {
 
 /// Where the camera rig stands for each tab: presets, body and face, hair, tops, trousers, shoes and glasses, beard,
 /// uniforms. The model stands at the origin; the panels take the left of the screen, so the rig stands to its right.
+/// The close views of the face leave room above the head for a bun under the name card.
 /// The camera stands `cameraDistance` in front of the rig, which it orbits.
 constexpr float cameraDistance = 3.1f;
 /// Mip levels by which the painted prints and face details are shown sharper than their size on the screen asks.
 constexpr float printSharpening = -0.6f;
-const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},   {0.45f, 1.15f, 0.4f},
-                             {0.5f, 0.62f, -0.3f}, {0.4f, 0.45f, -0.7f}, {0.3f, 1.56f, -1.75f}, {0.6f, 1.05f, 0.5f}};
+const List<Vec3> cameraSpots{{0.75f, 0.95f, 1.5f}, {0.6f, 1.1f, 0.5f},   {0.3f, 1.6f, -1.6f},  {0.45f, 1.15f, 0.4f},
+                             {0.5f, 0.62f, -0.3f}, {0.4f, 0.45f, -0.7f}, {0.3f, 1.6f, -1.62f}, {0.6f, 1.05f, 0.5f}};
 
 void buildStage(Scene& scene) {
     World& world = scene.world();

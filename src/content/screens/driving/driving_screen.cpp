@@ -1,6 +1,7 @@
 #include "content/screens/driving/driving_screen.h"
 
 #include "common/tags.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -159,7 +160,7 @@ vehicles::Zelt_Camera& buildFollowCamera(Scene& scene) {
 }
 
 vehicles::Zelt_UIDashboardDisplay& buildDrivingScreen(Scene& scene, vehicles::Zelt_Camera& camera) {
-    const auto canvas = ui::screen(scene, "Driving screen");
+    const auto canvas = ui::screen(scene, "Driving screen", layers::controls);
     Object& root = canvas.object();
     ui::veil(root, "Look around", colors::clear).add<vehicles::Zelt_UIDrag>();
     const auto blast = ui::veil(root, "Speed blast", ui::style::accent.withAlpha(0.08f));

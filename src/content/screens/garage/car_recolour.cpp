@@ -18,10 +18,9 @@ void buildCarRecolour(Object& screen, Object& place) {
             rule.vehicleSetting.push_back({.bodymat = looks.paint, .wheelmat = looks.rim});
         }
     });
-    const auto panel = ui::glassPanel(screen, "Car colour panel", 560)
+    const auto panel = ui::glassCover(screen, "Car colour panel", 560)
                            .at(ui::at::bottomLeft, {ui::style::margin, ui::style::margin})
                            .hidden();
-    panel->catchesPointer = true;
     panel.padding(ui::Margins::all(ui::style::gap)).spacing(ui::style::gap);
     ui::title(panel, "Car colour");
     const auto colours = ui::grid(panel, 7, {64, 64}, "Car colours").spacing(ui::style::smallGap);

@@ -1,6 +1,7 @@
 #include "content/screens/hud/city_hud.h"
 
 #include "common/scene_numbers.h"
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/tables/street_plan.h"
 #include "content/textures/city_map.h"
@@ -198,7 +199,8 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
 }
 
 /// The offer that the last hit brings up, on the right under the radio and over the controls of either road style. It
-/// stays until the car is repaired, and leaves him free to drive meanwhile.
+/// stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the driving screen, so that
+/// it leaves with him when he gets out and is there again when he gets back in.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
     const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 50}).hidden();
     const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
@@ -220,7 +222,7 @@ Template playerIconTemplate() {
 
 GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& driving, hero::ThirdPersonCharacter& hero,
                      hero::PlayerCamera& heroCamera, openworld::openWorldManager& manager) {
-    const auto canvas = ui::screen(scene, "City HUD", 5);
+    const auto canvas = ui::screen(scene, "City HUD", layers::cityHud);
     GameUI& game = canvas.object().add<GameUI>();
 
     const auto navigation = ui::fadingPage(canvas, "Navigation").tagged(hudNavigationTag);
@@ -240,6 +242,8 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     game.panels.zelt_controls_button = driving.dashboard.object();
     // The plain vehicle controls, which the motorbike and a borrowed traffic car drive by.
     game.panels.vehicleControl = ui::area(canvas, "Vehicle controls").fill().hidden();
+    // Under the big map, the intro and the failed screen, which cover it.
+    buildDamageBar(canvas, manager);
     game.panels.bigMap = buildBigMap(scene, canvas, game, nav);
     game.mapUI.playerIcon = playerIconTemplate();
     game.intro = buildIntro(canvas, game);
@@ -254,8 +258,7 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     onFoot.canvas->get<ui::CanvasGroup>()->alpha = 0;
 
     buildHealthBar(*onFoot.canvas, hero);
-    buildDamageBar(canvas, manager);
-    buildRepairOffer(canvas, manager);
+    buildRepairOffer(driving.dashboard.object(), manager);
     addLandmarks(scene);
     manager.hudnav = navigation;
     return game;

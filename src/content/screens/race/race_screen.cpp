@@ -1,5 +1,6 @@
 #include "content/screens/race/race_screen.h"
 
+#include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "openworld/open_world_manager.h"
 #include "platform/scene/scenes.h"
@@ -125,7 +126,7 @@ std::string gridRules(const races::RaceLevel& level) {
 
 RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kelvaro::ReplayManager& replay,
                         racing::Kelvaro::CameraManager& cameras) {
-    const auto canvas = ui::screen(scene, "Race screen", 5);
+    const auto canvas = ui::screen(scene, "Race screen", layers::cityHud);
     auto& hud = canvas.object().add<RaceUI>();
     // The city's pause slows the world down; the race's stops it. Nobody leaves his car in the middle of a race.
     if (const Ref<Object> cityPause = scene.world().findByName("Pause screen"))
