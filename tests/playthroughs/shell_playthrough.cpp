@@ -201,6 +201,32 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
 }
 
+TEST_F(ShellPlaythrough, TheMenuPaysTheDrivingScoreOnceHoweverOftenItOpens) {
+    prefs().setInt("TotalScore", 80);
+    reachMenu();
+    step(2);
+    const int paid = prefs().getInt("Money");
+    EXPECT_TRUE(sees("80") && sees(std::to_string(paid)));
+    for (int again = 0; again < 2; ++again) {
+        restart();
+        waitForScene("menu");
+        step(2);
+        EXPECT_EQ(prefs().getInt("Money"), paid) << "reopened " << again + 1 << " times";
+    }
+    // What the score gains later is paid at the next start, and what it loses takes no coins back.
+    prefs().addInt("TotalScore", 30);
+    restart();
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt("Money"), paid + 30);
+    prefs().setInt("TotalScore", -6000);
+    restart();
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt("Money"), paid + 30);
+    EXPECT_TRUE(sees("-6000")) << "the score itself is shown as it is";
+}
+
 TEST_F(ShellPlaythrough, FreeModeOnTheLevelsPageOpensTheCityBehindALoadingPage) {
     reachMenu();
     tap("Levels");
