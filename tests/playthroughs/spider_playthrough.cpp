@@ -10,12 +10,16 @@
 #include "missions/mission_marker.h"
 #include "missions/spider/spider_missions.h"
 #include "openworld/open_world_manager.h"
+#include "openworld/people/street_fighters.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "support/city_visit.h"
+#include "vehicles/bike/bike_components.h"
+#include "vehicles/bike/bike_control.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/kit/ai_car_controller.h"
 
 namespace korvanta::hero {
@@ -418,6 +422,76 @@ TEST_F(SpiderPlaythrough, FightsTheGangDownOneAfterAnother) {
         EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
         EXPECT_TRUE(world().findAllByTag(tags::walkingAi2).empty()) << "the gang went with the mission";
     }
+}
+
+TEST_F(SpiderPlaythrough, GangstersRunDownByTheMotorbikeCountTowardTheWin) {
+    const int money = prefs().getInt(common::keys::money);
+    startMission(7);
+    throughTheCutScene(6);
+    // The motorbike of the street, set down beside him: the ride is his.
+    const Ref<Object> found = world().findByTag(tags::vehicleBike);
+    ASSERT_TRUE(found) << "a motorbike in the street";
+    Object& bike = *found;
+    const Vec3 beside = heroAt() + hero->right() * 4.f;
+    bike.setPose({withY(beside, heroAt().y + 0.3f), hero->rotation()});
+    bike.get<Body>()->setVelocity({});
+    wait(0.5f);
+    walkTowards(bike.get<vehicles::BikeComponents>()->handleTrigger->position(), "the get-in button at the motorbike",
+                [&] { return canTap("Get in"); });
+    tap("Get in");
+    waitUntil(
+        "him on the motorbike", [&] { return walker->inbikesit; }, 12);
+    wait(1);
+    const auto& control = *bike.get<vehicles::BikeControl>();
+    const auto nearest = [&](Vec3 to) {
+        Ref<Object> foe;
+        for (const Ref<Object>& one : world().findAllByTag(tags::walkingAi2))
+            if (!one->get<openworld::AiHumanFight1>()->dead &&
+                (!foe || distance(one->position(), to) < distance(foe->position(), to)))
+                foe = one;
+        return foe;
+    };
+    // Two of the gang under the wheels, and the last with his fists: each way counts once.
+    for (int down = 1; down <= 2; ++down) {
+        SCOPED_TRACE(down);
+        const Ref<Object> foe = nearest(bike.position());
+        ASSERT_TRUE(foe);
+        const int before = Health::deadbody;
+        // At him, fast enough to run him down., fast enough to run him down.
+        waitUntil(
+            "the gangster run down",
+            [&] {
+                if (Health::deadbody > before) return true;
+                if (!foe) throw PlayFailure("the gangster was run down and cleared away, but not counted");
+                const Vec3 to = withY(foe->position() - bike.position(), 0);
+                const float turn = turnOnGround(bike.forward(), to);
+                const bool away = length(to) < 12 && std::abs(turn) > 60;
+                setHeld("Steer right", !away && turn > 4);
+                setHeld("Steer left", !away && turn < -4);
+                setHeld("Gas", control.speed < 35);
+                setHeld("Brake", false);
+                return false;
+            },
+            40);
+        releaseAll();
+        EXPECT_EQ(Health::deadbody, down);
+    }
+    hold("Brake");
+    waitUntil(
+        "the motorbike to stop", [&] { return control.speed < 1; }, 8);
+    release("Brake");
+    tap("Get off");
+    waitUntil(
+        "him on foot", [&] { return !walker->inbikesit && canTap("Punch"); }, 8);
+    const Ref<Object> last = nearest(heroAt());
+    ASSERT_TRUE(last);
+    fightDown(last);
+    waitUntil(
+        "the count", [&] { return Health::deadbody == 3; }, 3);
+    waitUntil(
+        "the reward", [&] { return prefs().getInt(common::keys::money) == money + 5000; }, 6);
+    wait(3);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "once";
 }
 
 } // namespace

@@ -39,8 +39,10 @@ TEST(Menu, AStartPaysWhatTheScoreGainedSinceItWasLastPaidAndAFallTakesNothing) {
         int money, credited;
         std::array<int, 3> scores, after;
     };
-    for (const Row& row : {Row{9000, 0, {50, 50, 80}, {9050, 9050, 9080}}, Row{9000, 0, {-6000, -6000, 20}, {9000, 9000, 9020}},
-                           Row{9000, 80, {80, 40, 100}, {9000, 9000, 9020}}, Row{INT_MAX - 30, 0, {50, 50, 50}, {INT_MAX, INT_MAX, INT_MAX}}}) {
+    for (const Row& row :
+         {Row{9000, 0, {50, 50, 80}, {9050, 9050, 9080}}, Row{9000, 0, {-6000, -6000, 20}, {9000, 9000, 9020}},
+          Row{9000, 80, {80, 40, 100}, {9000, 9000, 9020}},
+          Row{INT_MAX - 30, 0, {50, 50, 50}, {INT_MAX, INT_MAX, INT_MAX}}}) {
         LaunchedGame game;
         game.prefs.setInt("FTime", 1);
         game.prefs.setInt("Money", row.money);
