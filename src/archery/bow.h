@@ -89,6 +89,8 @@ private:
     void followMouse();
     void beginDraw(float volume);
     void letGo(float needed);
+    /// Lets the draw down without loosing.
+    void relax();
     Routine ChangeFOV();
     void FireArrow();
     void fireAndRelax();

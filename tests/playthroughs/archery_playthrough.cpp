@@ -77,7 +77,12 @@ TEST_F(ArcheryPlaythrough, EveryLevelIsWonByDraggingTheBowOntoItsTargets) {
         SCOPED_TRACE(level);
         openLevel(level);
         EXPECT_EQ(score(), 0);
-        EXPECT_TRUE(sees("/0"));
+        // The score reads first, out of the level's target.
+        const archery::Archergamemanager& rules = *archery::Archergamemanager::instance;
+        EXPECT_EQ(rules.currentscore->text, "0");
+        EXPECT_EQ(rules.scoretext->text, "/" + std::to_string(rules.target[level]));
+        EXPECT_LT(rules.currentscore->get<ui::Element>()->screenRect().max.x,
+                  rules.scoretext->get<ui::Element>()->screenRect().min.x);
         const auto props = [&] {
             return world().findAllByTag("Pickup").size() + world().findAllByTag("balloon").size();
         };
@@ -182,6 +187,43 @@ TEST_F(ArcheryPlaythrough, RunningOutOfTimeFailsTheLevelAndTheCityIsOneTapAway) 
     waitForScene("openworld", 60);
 }
 
+TEST_F(ArcheryPlaythrough, NoShotFliesWhileThePauseOrADialogIsUp) {
+    openLevel(0);
+    const Ref<Object> gold = world().findByTag("Center");
+    ASSERT_TRUE(gold);
+    const Vec2 onGold = aimFor(gold->position(), false);
+    const auto loosed = [&] {
+        return bow().firebool || world().find<archery::arrowcollision>() || archery::bulletRotation::insctance;
+    };
+    // Pausing stops the clock at once; the panel comes a moment later, and the bow waits for the resume throughout.
+    tap("Pause");
+    shootAt(onGold.x, onGold.y);
+    EXPECT_FALSE(loosed()) << "loosed with the clock stopped, before the pause panel was up";
+    wait(1);
+    ASSERT_TRUE(sees("The clock has stopped"));
+    shootAt(onGold.x, onGold.y);
+    EXPECT_FALSE(loosed()) << "loosed under the pause panel";
+    tap("Resume");
+    // Tapping a control draws no bow.
+    tap("Pause");
+    EXPECT_FALSE(bow().aiming);
+    wait(1);
+    tap("Resume");
+    wait(0.5f);
+    EXPECT_EQ(score(), 0);
+
+    waitUntil(
+        "the clock runs out", [&] { return sees("Out of time"); }, 70);
+    for (int shots = 0; shots < 3; ++shots) {
+        shootAt(onGold.x, onGold.y);
+        wait(8);
+    }
+    EXPECT_FALSE(loosed()) << "loosed under the fail panel";
+    EXPECT_EQ(score(), 0);
+    EXPECT_FALSE(complete());
+    EXPECT_TRUE(sees("Out of time"));
+}
+
 TEST_F(ArcheryPlaythrough, ThePauseMenuStopsTheClockAndLeadsOnByEachOfItsButtons) {
     openLevel(0);
     const auto clock = [] { return archery::TimerScript::instance->timerText->text; };
@@ -234,7 +276,7 @@ TEST_F(ArcheryPlaythrough, TheParkMarkerOpensTheRangeAtItsLevel) {
     waitForScene("archery", 30);
     EXPECT_EQ(prefs().getInt(missions::keys::archeryLevel), 0);
     EXPECT_EQ(prefs().getInt(archery::keys::currentScore), 0);
-    EXPECT_TRUE(sees("200"));
+    EXPECT_TRUE(sees("/200"));
 }
 
 } // namespace
