@@ -30,7 +30,8 @@ private:
     void onTriggerStay(Collider& other) override;
 };
 
-/// A give-way line: slow enough earns points, too fast arms the check line behind it. It goes once it has judged.
+/// A give-way line: slow enough earns points, too fast arms the check line behind it. It leaves the road once it has
+/// judged, and stays to take the penalty of its check line.
 class Giveway final : public Behaviour {
 public:
     static inline bool checkbool = false; ///< A check line has been crossed; the next frame costs 30.
@@ -70,7 +71,8 @@ public:
     givewayline() : CheckLine(Giveway::checkbool) {}
 };
 
-/// A stop line: braking earns points; rolling over it arms the check line behind it.
+/// A stop line: braking earns points; rolling over it arms the check line behind it. Like the give-way line, it leaves
+/// the road a while after judging and stays to take its check line's penalty.
 class Stopsgin final : public Behaviour {
 public:
     static inline bool checkbool = false;
