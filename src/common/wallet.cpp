@@ -3,6 +3,7 @@
 #include "common/keys.h"
 #include "platform/core/math.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace korvanta::common {
@@ -13,11 +14,11 @@ void creditMoney(Preferences& prefs, int amount) {
 
 int creditScoreGain(Preferences& prefs) {
     const int score = prefs.getInt(keys::totalScore), paid = prefs.getInt(keys::creditedScore);
-    if (score <= paid) return 0;
     // Widened, since a score far below 0 and one far above it are both possible.
-    const int gain = int(std::min<long long>(INT_MAX, (long long)score - paid));
+    const int gain = int(std::clamp<long long>((long long)score - paid, 0, INT_MAX));
+    // Paid even when it is nothing, which brings a balance that a damaged store left below 0 back to 0.
     creditMoney(prefs, gain);
-    prefs.setInt(keys::creditedScore, score);
+    if (gain > 0) prefs.setInt(keys::creditedScore, score);
     return gain;
 }
 

@@ -158,6 +158,8 @@ protected:
 TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTimeOnce) {
     intoTheCarInTheCity();
     bool first = true;
+    // The menu paid what the score held when the city was opened; each course pays only what it has gained since.
+    int scorePaid = score();
     for (const city::TimeChallenge& challenge : city::timeChallenges()) {
         SCOPED_TRACE(challenge.marker);
         nearTheMarker(challenge);
@@ -177,7 +179,8 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
                     left, score());
         EXPECT_GT(left, 0);
         const int paid = money() - before;
-        EXPECT_EQ(paid, 5000 + score()) << "the reward and the driving score, once";
+        EXPECT_EQ(paid, 5000 + std::max(0, score() - scorePaid)) << "the reward and what the driving score gained";
+        scorePaid = std::max(scorePaid, score());
         waitUntil(
             "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
         if (first) shot("mission-complete");
@@ -241,6 +244,7 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
     for (const city::MarkerSpot& spot : city::cityPlan().markerSpots)
         if (spot.kind == city::MissionKind::Stunt) markers.push_back(&spot.spot);
     bool flightShot = false, slowShot = false;
+    int scorePaid = score();
     for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
         SCOPED_TRACE(fmt::format("stunt level {}", level));
         nearTheMarker(*markers.at(std::size_t(level)));
@@ -286,7 +290,8 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
             120);
         const int paid = money() - before;
         std::printf("stunt level %d: paid %d, score %d\n", level, paid, score());
-        EXPECT_EQ(paid, rolls ? 5000 + score() : 5000);
+        EXPECT_EQ(paid, rolls ? 5000 + std::max(0, score() - scorePaid) : 5000);
+        if (rolls) scorePaid = std::max(scorePaid, score());
         if (rolls) {
             // Down the spiral into the park, and back to the city.
             std::vector<Vec3> down{car().object().position()};

@@ -88,7 +88,7 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), coins + 250) << "the score again, but no second reward today";
+    EXPECT_EQ(prefs().getInt("Money"), coins) << "neither the score again nor a second reward today";
     EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, Controller::SteeringWheel);
     EXPECT_EQ(world().system<Quality>().level(), 1);
     const shell::options& settings = *world().find<shell::options>();
@@ -117,7 +117,7 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), coins + 2 * 250 + 200);
+    EXPECT_EQ(prefs().getInt("Money"), coins + 200) << "the next day's reward";
     tap("Daily reward");
     shot("daily-reward");
 }
