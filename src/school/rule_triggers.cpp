@@ -75,7 +75,7 @@ void speed_limit_check::onTriggerStay(Collider& other) {
 // Give way ------------------------------------------------------------------------------------------------------------
 
 void Giveway::update() {
-    if (std::exchange(checkbool, false)) addScore(prefs(), -30);
+    if (std::exchange(*checkbool, false)) addScore(prefs(), -30);
 }
 
 void Giveway::onTriggerEnter(Collider& other) {
@@ -100,7 +100,7 @@ void Stopsgin::removeSoon() {
 }
 
 void Stopsgin::update() {
-    if (!std::exchange(checkbool, false)) return;
+    if (!std::exchange(*checkbool, false)) return;
     addScore(prefs(), -30);
     show(stoppointMins);
 }
