@@ -1,4 +1,5 @@
 #include "avatar/creator_menus.h"
+#include "common/direct_keys.h"
 
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
@@ -210,7 +211,7 @@ void CameraController::update() {
     } else if (!in.isHeld(Key::MouseMiddle)) {
         panning = false;
     }
-    if (in.wasPressed(Key::F)) {
+    if (in.wasPressed(common::directKeys::frameAvatar.key)) {
         zoomTarget = 1;
         cameraRotationTarget = cameraRotationDefault;
         cameraOffset.x = cameraOffsetDefault.x;

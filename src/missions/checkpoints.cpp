@@ -6,7 +6,6 @@
 #include "openworld/open_world_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
-#include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/preferences.h"
@@ -52,7 +51,6 @@ const List<Ref<Object>>* WayPointer::waypointsOfLevel() const {
 void WayPointer::update() {
     source = get<AudioSource>();
     if (source) source->clip = checkpointsound;
-    if (input().wasPressed(Key::L)) Continue();
     player = world().findByTag(tags::player);
     const List<Ref<Object>>* points = waypointsOfLevel();
     if (!points || !player) return;

@@ -50,7 +50,8 @@ public:
     Ref<AudioSource> source;
     Ref<vehicles::playerscript> player_script;
 
-    /// Back to the last waypoint reached, with every stunt ended.
+    /// Back to the last waypoint reached, with every stunt ended. The driving screen's Reset asks for it, by a tap
+    /// or by its key.
     void Continue();
 
 private:

@@ -272,9 +272,8 @@ void openWorldManager::Continue() {
         return enterexit_reset();
     }
     currentplayerRb = vehicle.get<Body>();
-    const float d = deltaAngle(object().euler().y, spawnpoint->euler().y);
-    const Vec3 angles = spawnpoint->euler();
-    vehicle.setRotation(d < 100 ? fromEuler(angles.x, angles.y + 180, angles.z) : spawnpoint->rotation());
+    // A respawn point faces the way that its lane is driven, and so does the car that it takes.
+    vehicle.setRotation(spawnpoint->rotation());
     vehicle.setPosition(spawnpoint->position());
     currentplayerRb->setVelocity({});
     enterexit_reset();

@@ -117,6 +117,9 @@ public:
     void updateplayer();
     /// Shows the mission markers that suit the hero in a vehicle or on foot.
     void showMarkersFor(bool inVehicle);
+    /// A race, a time challenge, a spider mission or archery is under way or on offer: what the stunt courses leave
+    /// behind them, such as the way back at the spiral's foot, is none of its business.
+    bool otherMissionUnderWay() const { return racemode || raceinplay || bonusmode || spidermode || archermode; }
     /// Starts the engine of the car that the player drives, with the lock's chirp, and hides the engine-start panel.
     void enginestart();
     /// The pause button: the navigation hides and the world slows to a crawl behind the panel.

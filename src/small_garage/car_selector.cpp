@@ -1,4 +1,5 @@
 #include "small_garage/car_selector.h"
+#include "common/direct_keys.h"
 
 #include "garage/shop_common.h"
 #include "platform/input/input.h"
@@ -38,8 +39,8 @@ void CarSelector::update() {
     show(Buy, !shown.Unlocked);
     show(Select, shown.Unlocked);
     if (CarName) CarName->text = shown.name;
-    if (input().wasPressed(Key::Left)) Previous();
-    if (input().wasPressed(Key::Right)) Next();
+    if (input().wasPressed(common::directKeys::previousCar.key)) Previous();
+    if (input().wasPressed(common::directKeys::nextCar.key)) Next();
     Money = prefs().getInt(keys::money, StartMoney);
     if (MoneyText) MoneyText->text = std::to_string(Money) + " $";
     const float t = clamp01(sliderGlide * time().delta());

@@ -108,13 +108,17 @@ TEST_F(HeroTest, PuttingThePhoneBackAtOnceLeavesNoPhoneInHisHand) {
     EXPECT_TRUE(hud.buttons->isActive());
 }
 
-TEST_F(HeroTest, TheRunKeyHoldsTheRunAndHidesTheGetInButton) {
+TEST_F(HeroTest, TheRunControlHoldsTheRunAndHidesTheGetInButton) {
     control->getInVehicle = world.create("Get in");
-    press(Key::F);
+    hold("Run");
+    step();
     EXPECT_TRUE(*GameControl::run);
     EXPECT_FALSE(control->getInVehicle->isActive());
-    tap("Run");
+    release("Run");
+    step();
     EXPECT_FALSE(*GameControl::run) << "letting go of the run button ends it";
+    press(Key::F);
+    EXPECT_FALSE(*GameControl::run) << "the car's nitro key runs nothing";
 }
 
 TEST_F(HeroTest, OnlyTheHeroIsTheHero) {

@@ -187,11 +187,12 @@ TEST_F(Respawn, PutsTheCarOnTheLastRespawnPointStillAndTurnedAsItFacesOrElseRigh
     manager->Continue();
     EXPECT_THAT(car->object().position(), IsNear(point.position(), 0.001f));
     EXPECT_EQ(car->rigid->velocity(), Vec3{});
-    // Less than 100 degrees from the manager's own heading: turned round, as the course's points face.
-    EXPECT_NEAR(deltaAngle(car->object().euler().y, 210), 0, 0.1f);
-    point.setEuler({0, 150, 0});
-    manager->Continue();
-    EXPECT_NEAR(deltaAngle(car->object().euler().y, 150), 0, 0.1f);
+    // Facing as the point faces, along its lane, whichever way that is from the manager's own heading.
+    for (const float yaw : {30.f, 150.f, 270.f}) {
+        point.setEuler({0, yaw, 0});
+        manager->Continue();
+        EXPECT_NEAR(deltaAngle(car->object().euler().y, yaw), 0, 0.1f) << yaw;
+    }
     EXPECT_EQ(manager->camer_zelt->TPSHeightDamping, 10);
     EXPECT_EQ(manager->camer_zelt->TPSRotationDamping, 3);
 }

@@ -98,9 +98,9 @@ protected:
             break;
         }
         case Manner::Steering::Wheel: {
-            // The finger goes round the wheel until the wheel turns as far as wanted: clockwise turns right.
-            const float now = vehicles::Zelt_MobileButtons::instance->steeringWheel->input;
-            wheelAngle += (now - wanted) * 30;
+            // The finger goes on round the wheel for as long as a turn is wanted, and rests where it is when none is:
+            // clockwise turns right.
+            wheelAngle -= wanted * 30;
             moveStick(0.8f * Vec2{std::cos(toRadians(wheelAngle)), std::sin(toRadians(wheelAngle))}, "Steering wheel");
             break;
         }

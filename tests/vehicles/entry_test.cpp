@@ -73,7 +73,8 @@ TEST_F(EntryTest, AGetInPressWithinThreeSecondsOfTheLastRaisesNoSecondRequest) {
     wait(1);
     control->GetInVehicle();
     EXPECT_FALSE(*GameControl::driving) << "the second press falls within the lock-out";
-    EXPECT_TRUE(markersShown(false)) << "but it still fits the markers to the hero on foot";
+    EXPECT_TRUE(openWorldManager::instance->openworldcheck->isActive())
+        << "a press leaves the markers alone: they follow where he sits";
     wait(2.1f);
     EXPECT_EQ(control->drivingTimer, 0);
     control->GetInVehicle();
@@ -108,13 +109,13 @@ TEST_F(EntryTest, TheDoorNamesTheCarAtHandAndOffersItsCustomisationAndItsShowcas
     EXPECT_TRUE(walker->fc->isEnabled());
 }
 
-TEST_F(EntryTest, TheKeyFRunsAndHidesTheGetInButton) {
+TEST_F(EntryTest, TheNitroKeyLeavesTheRunAndTheGetInButtonAlone) {
     // Away from the car, where nothing shows the button again.
     control->getInVehicle->setActive(true);
     press(Key::F);
     step();
-    EXPECT_TRUE(*GameControl::run);
-    EXPECT_FALSE(control->getInVehicle->isActive());
+    EXPECT_FALSE(*GameControl::run) << "only the run control makes him run";
+    EXPECT_TRUE(control->getInVehicle->isActive());
 }
 
 TEST_F(EntryTest, WithThePhoneOutTheDoorOffersNothingButARequestStillTakesHimIn) {
@@ -127,18 +128,18 @@ TEST_F(EntryTest, WithThePhoneOutTheDoorOffersNothingButARequestStillTakesHimIn)
     EXPECT_TRUE(walker->gettingOnCar);
 }
 
-TEST_F(EntryTest, InSimpleModeHoldingFAtTheDoorGetsHimInAndOut) {
+TEST_F(EntryTest, InSimpleModeHoldingTheGetInKeyAtTheDoorGetsHimInAndOut) {
     control->controlMode = ControlMode::simple;
     standAtTheDoor();
-    setHeld(Key::F, true);
+    setHeld(Key::G, true);
     step(3);
-    setHeld(Key::F, false);
+    setHeld(Key::G, false);
     waitUntil(
         "him seated", [&] { return walker->incarsit && animator->normalizedTime() >= 1; }, 8);
     EXPECT_EQ(walker->playerCarStatus, CarStep::Sit);
-    setHeld(Key::F, true);
+    setHeld(Key::G, true);
     step(2);
-    setHeld(Key::F, false);
+    setHeld(Key::G, false);
     waitUntil(
         "him out", [&] { return !walker->gettingOnCar; }, 8);
     EXPECT_FALSE(walker->incarsit);
@@ -290,7 +291,7 @@ TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
     EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
 }
 
-TEST_F(EntryTest, OnTheMotorbikeKeyFGetsHimOffThoughTheGetInRequestStillStands) {
+TEST_F(EntryTest, OnTheMotorbikeTheGetInKeyGetsHimOffThoughTheGetInRequestStillStands) {
     Object& bike = world.instantiate(content::motorbikeTemplate(), {.position = Vec3{-4, 0.05f, -4}});
     step(30);
     const Vec3 stand = bike.get<BikeComponents>()->handleTrigger->position();
@@ -311,9 +312,17 @@ TEST_F(EntryTest, OnTheMotorbikeKeyFGetsHimOffThoughTheGetInRequestStillStands) 
     EXPECT_GT(gap(content::bone::LeftFoot, points.leftFoot), 0.15f);
     EXPECT_LT(animator->bone(content::bone::name(content::bone::LeftFoot))->position().y - bike.position().y, 0.25f);
     ASSERT_TRUE(*GameControl::driving);
+    // The car's nitro key is nothing to a rider.
     setHeld(Key::F, true);
     step(2);
     setHeld(Key::F, false);
+    step(2);
+    EXPECT_TRUE(walker->inbikesit);
+    // The keyboard's own request, the simple mode's key, which the get-off button shows.
+    control->controlMode = ControlMode::simple;
+    setHeld(Key::G, true);
+    step(2);
+    setHeld(Key::G, false);
     waitUntil(
         "him off", [&] { return !walker->gettingOnBike; }, 8);
     EXPECT_FALSE(walker->inbikesit);

@@ -28,9 +28,11 @@ using city::spiralTurn;
 Object& addSpiral(Scene& scene) {
     Object& spiral = scene.create("Stunt spiral");
     Path way;
-    for (float angle = 0; angle < spiralTurn + 0.5f; angle += 0.04f) way.push_back(spiralPoint(angle));
-    // Out onto the lawn, level.
+    for (float angle = 0; angle < spiralTurn; angle += 0.04f) way.push_back(spiralPoint(angle));
+    // Down to its foot, and straight out onto the lawn, level: the way no longer winds on past the foot, whose rails
+    // then lay across the way out.
     const Vec3 foot = spiralPoint(spiralTurn);
+    way.push_back(foot);
     way.push_back(foot + Vec3{0, 0, 14});
     MeshBuilder road;
     const float half = spiralWidth / 2;

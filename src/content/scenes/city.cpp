@@ -11,6 +11,7 @@
 #include "content/tables/stunt_courses.h"
 #include "content/textures/artwork.h"
 #include "content/textures/city_textures.h"
+#include "openworld/environment/scene_switches.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/terrain.h"
@@ -84,6 +85,12 @@ public:
         addRoadStyles();
         addBreakableProps(city);
         addPavementProps(city);
+        // The props along the pavements, which a stunt course high over the park has no use for: off while one is
+        // flown, back at the spiral's foot.
+        city.addChild("Environment switch").addWith<openworld::checksceneavailable>([&](auto& environment) {
+            environment.cityEnv = city.find("Street props");
+            environment.city2env = city.find("Breakable props");
+        });
         city.addChild("Wind", {}, fromEuler(0, 70, 0)).add<WindZone>().strength = 3;
         // What is seen from afar is merged in larger blocks: it is drawn more often, and near details matter less.
         Object& skyline = city.addChild("Skyline");

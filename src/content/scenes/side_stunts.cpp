@@ -5,6 +5,7 @@
 #include "content/scenes/city.h"
 #include "content/tables/side_stunt_ramps.h"
 #include "missions/mission_end.h"
+#include "openworld/environment/scene_switches.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scenery.h"
@@ -62,6 +63,8 @@ void buildSideStunts(Scene& scene) {
     mergeScenery(root, 128);
     // Three of them are stunts that pay: a hoop over the landing, which a car only flies through from the ramp.
     for (const std::size_t k : {0, 3, 5}) addRoadsideFinish(root, ramps[k]);
+    // Off while a race, a time challenge or a spider mission runs, so that none of them ends in a roadside stunt.
+    scene.create("Stunt switch").add<openworld::activeon>().stunts.push_back(root);
 }
 
 } // namespace korvanta::content

@@ -1,4 +1,5 @@
 #include "hero/climbing/other_climbers.h"
+#include "common/direct_keys.h"
 
 #include "common/tags.h"
 #include "hero/locomotion/third_person_character.h"
@@ -72,7 +73,7 @@ void ThirdPersonWallClimbController::onTriggerEnter(Collider& /*other*/) {
 void Climbing::update() {
     checkForWall();
     Input& keys = input();
-    if (wallFront && keys.isHeld(Key::W) && wallLookAngle < maxWallLookAngle && !exitingWall) {
+    if (wallFront && keys.isHeld(common::directKeys::climbUp.key) && wallLookAngle < maxWallLookAngle && !exitingWall) {
         if (!climbing && climbTimer > 0) {
             climbing = true;
             lastWall = wallInFront;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/direct_keys.h"
 #include "platform/input/keys.h"
 #include "platform/scene/behaviour.h"
 
@@ -52,7 +53,7 @@ public:
     float climbSpeed = 0, maxClimbTime = 0, climbTimer = 0;
     bool climbing = false;
     float climbJumpUpForce = 0, climbJumpBackForce = 0;
-    Key jumpKey = Key::Space;
+    Key jumpKey = common::directKeys::climbJump.key;
     int climbJumps = 0, climbJumpsLeft = 0;
     float detectionLength = 0, sphereCastRadius = 0, maxWallLookAngle = 0, wallLookAngle = 0;
     std::optional<Vec3> frontWallHit; ///< The normal of the wall in front.

@@ -1,4 +1,5 @@
 #include "hero/locomotion/third_person_user_control.h"
+#include "common/direct_keys.h"
 
 #include "hero/locomotion/third_person_character.h"
 #include "platform/core/log.h"
@@ -75,7 +76,7 @@ void ThirdPersonUserControl::fixedUpdate() {
         h = input().axis(axes::horizontal);
         v = input().axis(axes::vertical);
     }
-    const bool crouch = input().isHeld(Key::C) || input().isButtonHeld(crouchButton);
+    const bool crouch = input().isHeld(common::directKeys::crouch.key) || input().isButtonHeld(crouchButton);
     if (m_Cam) {
         m_CamForward = m_Cam->forward() * Vec3{1, 0, 1};
         m_CamForward = length(m_CamForward) < shortestForward ? Vec3{} : normalize(m_CamForward);

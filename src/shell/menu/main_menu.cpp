@@ -1,4 +1,5 @@
 #include "shell/menu/main_menu.h"
+#include "common/direct_keys.h"
 
 #include "avatar/keys.h"
 #include "common/keys.h"
@@ -63,7 +64,8 @@ void MenuManager::update() {
     // A press, not a hold: the same key closes the pages and the dialog, and must not reopen it in the next frame.
     // Nor is it the menu's while an advert or the consent form covers the game and stops its time.
     const bool covered = time().isSuspended();
-    if (menuobj->isActive() && !covered && input().wasPressed(Key::Escape) && !quitdialog->isActive()) {
+    if (menuobj->isActive() && !covered && input().wasPressed(common::directKeys::quitGame.key) &&
+        !quitdialog->isActive()) {
         quitdialog->setActive(true);
         quit();
     }

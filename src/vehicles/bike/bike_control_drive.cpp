@@ -1,4 +1,5 @@
 // The motorbike's physics step: input, gears, brakes, boost, the wheels on the ground, the engine and its sound.
+#include "common/direct_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
@@ -91,7 +92,8 @@ void BikeControl::takeInput() {
     steer = moveTowards(steer, input().axis(axes::horizontal), keySteerStep);
     accel = input().axis(axes::vertical);
     handBrake = input().isButtonHeld(buttons::jump);
-    boosting = input().isHeld(Key::LeftShift) || input().isHeld(Key::RightShift);
+    boosting =
+        input().isHeld(common::directKeys::bikeBoost.key) || input().isHeld(common::directKeys::bikeBoostRight.key);
 }
 
 void BikeControl::lightBrakes() {

@@ -1,4 +1,5 @@
 #include "vehicles/camera/vehicle_camera.h"
+#include "common/direct_keys.h"
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -18,7 +19,7 @@ float VehicleCamera::AdjustLineOfSight(Vec3 origin, Vec3 direction) const {
 }
 
 void VehicleCamera::lateUpdate() {
-    if (input().wasPressed(Key::C)) nextView();
+    if (input().wasPressed(common::directKeys::vehicleView.key)) nextView();
     if (Switch > 0 && Switch <= cameraSwitchView.count()) {
         const Object& view = *cameraSwitchView[std::size_t(Switch - 1)];
         object().setPosition(view.position());

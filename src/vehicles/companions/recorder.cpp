@@ -13,10 +13,10 @@ void Zelt_Recorder::Record() {
 }
 
 void Zelt_Recorder::Play() {
-    mode = mode == Mode::Play ? Mode::Neutral : Mode::Play;
     carController = Zelt_SceneManager::Instance(world()).activePlayerVehicle;
-    if (carController) carController->externalController = mode == Mode::Play;
-    if (mode != Mode::Play) return;
+    if (mode == Mode::Play) return finish();
+    mode = Mode::Play;
+    if (carController) carController->externalController = true;
     startRoutine(replayingInputs());
     if (carController && !Transforms.empty()) {
         carController->object().setPosition(Transforms.front().position);
@@ -25,14 +25,16 @@ void Zelt_Recorder::Play() {
     startRoutine(replayingVelocities());
 }
 
-void Zelt_Recorder::Stop() {
-    mode = Mode::Neutral;
-    if (carController) carController->externalController = false;
-}
+void Zelt_Recorder::Stop() { finish(); }
 
 void Zelt_Recorder::finish() {
+    const bool replayed = mode == Mode::Play;
     mode = Mode::Neutral;
-    if (carController) carController->externalController = false;
+    if (!carController) return;
+    carController->externalController = false;
+    // The replay wrote back a gear change that was under way as it was recorded, which no routine of the car's own
+    // will end: left set, it would cut the gas until the driver got out and in again.
+    if (replayed) carController->changingGear = false;
 }
 
 void Zelt_Recorder::fixedUpdate() {

@@ -1,7 +1,6 @@
 #include "vehicles/control/game_control.h"
 
 #include "openworld/open_world_manager.h"
-#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "shell/services/in_game_adverts.h"
 #include "vehicles/camera/follow_camera.h"
@@ -32,10 +31,7 @@ void GameControl::CameraSwitch() {
     if (vehicleCamera) vehicleCamera->nextView();
 }
 
-void GameControl::update() {
-    drivingTimer = std::max(0.f, drivingTimer - time().delta());
-    if (input().wasPressed(Key::F)) runing();
-}
+void GameControl::update() { drivingTimer = std::max(0.f, drivingTimer - time().delta()); }
 
 void GameControl::GetInVehicle() {
     if (drivingTimer == 0) {
@@ -47,7 +43,6 @@ void GameControl::GetInVehicle() {
     const Ref<openWorldManager> world = openWorldManager::instance;
     if (!world) return;
     showDamageBar(true);
-    fitMarkers();
     const Ref<DriveVehicle> walker = DriveVehicle::instance;
     const bool onBike = walker && walker->inbikesit && !walker->incarsit;
     if (const auto adverts = shell::InGameAdsScript::instance; adverts && !onBike && world->camer_zelt)
@@ -74,13 +69,6 @@ void GameControl::GetOutVehicle() {
         if (walker->fc) walker->fc->setEnabled(true);
     }
     if (const auto radio = radiomanager::instance) radio->radioout();
-    fitMarkers();
-}
-
-void GameControl::fitMarkers() {
-    const Ref<DriveVehicle> walker = DriveVehicle::instance;
-    if (const auto world = openWorldManager::instance)
-        world->showMarkersFor(walker && (walker->incarsit || walker->inbikesit));
 }
 
 void GameControl::showDamageBar(bool shown) {

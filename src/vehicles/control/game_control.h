@@ -53,8 +53,6 @@ private:
     void start() override;
     void update() override;
 
-    /// The mission markers and the damage bar, to suit where the hero sits now.
-    void fitMarkers();
     void showDamageBar(bool shown);
     void setControlFlags(bool zelt, bool traffic);
 };

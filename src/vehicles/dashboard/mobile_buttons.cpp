@@ -123,6 +123,17 @@ void Zelt_MobileButtons::awake() {
     setEnabled(false);
 }
 
+// The road style shows one of the two layouts: whatever presses the controls for the player, as the race finish
+// holds the brake, finds the one on the screen.
+void Zelt_MobileButtons::onEnable() { instance = this; }
+
+void Zelt_MobileButtons::onDisable() {
+    if (instance != this) return;
+    instance = nullptr;
+    for (const Ref<Zelt_MobileButtons>& other : world().findAll<Zelt_MobileButtons>())
+        if (other != this && other->isRunning()) instance = other;
+}
+
 void Zelt_MobileButtons::SetMobileController(int mode) {
     if (mode < 0 || mode > 3) return;
     Zelt_Settings::Instance(resources()).mobileController = Mode(mode);

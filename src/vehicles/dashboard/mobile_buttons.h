@@ -88,6 +88,8 @@ public:
 
 private:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void layOut();
 };

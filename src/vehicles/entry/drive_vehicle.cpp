@@ -1,6 +1,7 @@
 #include "vehicles/entry/drive_vehicle.h"
 
 #include "avatar/hero_outfits.h"
+#include "common/direct_keys.h"
 #include "common/tags.h"
 #include "hero/camera/player_camera.h"
 #include "hero/keys.h"
@@ -204,12 +205,14 @@ bool DriveVehicle::engineHintOn() const { return prefs().getInt(openworld::keys:
 
 bool DriveVehicle::entryRequested() const {
     const GameControl& control = *GameControl::manager;
-    return control.controlMode == ControlMode::simple ? input().isHeld(Key::F) : *GameControl::driving;
+    return control.controlMode == ControlMode::simple ? input().isHeld(common::directKeys::enterOrLeave.key)
+                                                      : *GameControl::driving;
 }
 
 bool DriveVehicle::exitRequested() const {
     const GameControl& control = *GameControl::manager;
-    return control.controlMode == ControlMode::simple ? input().isHeld(Key::F) : !*GameControl::driving;
+    return control.controlMode == ControlMode::simple ? input().isHeld(common::directKeys::enterOrLeave.key)
+                                                      : !*GameControl::driving;
 }
 
 void DriveVehicle::putPhoneAway() {

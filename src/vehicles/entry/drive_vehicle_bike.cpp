@@ -1,5 +1,6 @@
 // The hero's way onto the motorbike, his ride and his way off it.
 #include "avatar/hero_outfits.h"
+#include "common/direct_keys.h"
 #include "hero/keys.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/open_world_manager.h"
@@ -128,6 +129,8 @@ void DriveVehicle::rideBike() {
         bikeAnimationScript->BikeScript = m_BikeControl;
     }
     if (const auto hud = GameUI::instance) hud->traffic_controls = true;
+    // Seated from this frame: the missions that a rider takes are the ones on offer.
+    if (const auto world = openWorldManager::instance; world && !inbikesit) world->showMarkersFor(true);
     inbikesit = true;
     if (characterComponents.myRigidbody) characterComponents.myRigidbody->interpolated = false;
     if (const Ref<AIContoller> registry = AIContoller::manager; registry && registry->vehicleCamera) {
@@ -164,6 +167,7 @@ void DriveVehicle::dismountBike() {
     // His phone comes back with his feet on the road, as it does when he leaves a car.
     if (const auto body = ThirdPersonCharacter::instance) show(body->takeoutcell, true);
     inbikesit = false;
+    if (const auto world = openWorldManager::instance) world->showMarkersFor(false);
     const float dt = time().delta();
     object().setPosition(moveTowards(object().position(), handleTrigger->position(), stepOffSpeed * dt));
     object().setRotation(rotateTowards(object().rotation(), handleTrigger->rotation(), turnSpeed * dt));
@@ -184,6 +188,11 @@ void DriveVehicle::advance(PlayerBikeStatus next) {
     playerBikeStatus = next;
 }
 
-bool DriveVehicle::bikeExitRequested() const { return input().isHeld(Key::F) || !*GameControl::driving; }
+/// In either control mode: the get-off button, or in the simple mode its key held.
+bool DriveVehicle::bikeExitRequested() const {
+    const GameControl& control = *GameControl::manager;
+    return !*GameControl::driving ||
+           (control.controlMode == ControlMode::simple && input().isHeld(common::directKeys::enterOrLeave.key));
+}
 
 } // namespace korvanta::vehicles

@@ -1,4 +1,5 @@
 #include "vehicles/registry/ai_controller.h"
+#include "common/direct_keys.h"
 
 #include "hero/camera/player_camera.h"
 #include "hero/combat/health.h"
@@ -55,7 +56,7 @@ void AIContoller::start() {
 }
 
 void AIContoller::update() {
-    if (input().wasPressed(Key::R)) scenes().load(scenes().active().number());
+    if (input().wasPressed(common::directKeys::reloadCity.key)) scenes().load(scenes().active().number());
     if (!showStatus) return;
     ++frameCount;
     dt += time().delta();

@@ -1,4 +1,5 @@
 #include "vehicles/scene_kit/scene_cameras.h"
+#include "common/direct_keys.h"
 
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -77,7 +78,7 @@ void zoom::update() {
         if (camera->fieldOfView > ZoomInMin) camera->fieldOfView -= 2;
         if (camera->orthographicSize >= 1) camera->orthographicSize -= 0.5f;
     }
-    if (input().wasReleased(Key::B)) camera->orthographic = !camera->orthographic;
+    if (input().wasReleased(common::directKeys::orthographicView.key)) camera->orthographic = !camera->orthographic;
 }
 
 void ZoomPitchController::start() { lastFOV = mainFieldOfView(world()); }

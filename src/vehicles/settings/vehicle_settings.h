@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/direct_keys.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/input/keys.h"
 #include "platform/physics/collider.h"
@@ -7,6 +8,8 @@
 #include "platform/scene/template.h"
 
 namespace korvanta::vehicles {
+
+namespace directKeys = common::directKeys;
 
 /// The settings that all cars share: one asset for the whole run.
 struct Zelt_Settings {
@@ -29,10 +32,15 @@ struct Zelt_Settings {
     ControllerType controllerType = ControllerType::Keyboard;
 
     std::string verticalInput = "Vertical", horizontalInput = "Horizontal";
-    Key handbrakeKB = Key::Space, startEngineKB = Key::I, lowBeamHeadlightsKB = Key::L, highBeamHeadlightsKB = Key::K;
-    Key rightIndicatorKB = Key::E, leftIndicatorKB = Key::Q, hazardIndicatorKB = Key::Z;
-    Key shiftGearUp = Key::LeftShift, shiftGearDown = Key::LeftControl, NGear = Key::N, boostKB = Key::F;
-    Key slowMotionKB = Key::G, changeCameraKB = Key::C, recordKB = Key::R, playbackKB = Key::P, lookBackKB = Key::B;
+    Key handbrakeKB = directKeys::kitHandbrake.key, startEngineKB = directKeys::kitEngine.key;
+    Key lowBeamHeadlightsKB = directKeys::kitLowBeam.key, highBeamHeadlightsKB = directKeys::kitHighBeam.key;
+    Key rightIndicatorKB = directKeys::kitRightBlinker.key, leftIndicatorKB = directKeys::kitLeftBlinker.key;
+    Key hazardIndicatorKB = directKeys::kitHazards.key;
+    Key shiftGearUp = directKeys::kitGearUp.key, shiftGearDown = directKeys::kitGearDown.key;
+    Key NGear = directKeys::kitNeutral.key, boostKB = directKeys::kitBoost.key;
+    Key slowMotionKB = directKeys::kitSlowMotion.key, changeCameraKB = directKeys::kitCamera.key;
+    Key recordKB = directKeys::kitRecord.key, playbackKB = directKeys::kitReplay.key;
+    Key lookBackKB = directKeys::kitLookBack.key;
 
     bool useAutomaticGear = true, runEngineAtAwake = true, autoReverse = true, autoReset = true;
     Template contactParticles; ///< The sparks of a hit.

@@ -224,6 +224,8 @@ void stunttrack::delay() {
 void distroy_prefeb::onTriggerEnter(Collider& other) {
     if (!playerVehicleOf(other)) return;
     openWorldManager& manager = *openWorldManager::instance;
+    // A time challenge or a race that runs past the spiral's foot goes on.
+    if (manager.otherMissionUnderWay()) return;
     manager.moveto = false;
     if (const auto group = manager.hudnav->get<ui::CanvasGroup>()) group->alpha = 1;
     manager.openworldcheck->setActive(true);

@@ -68,7 +68,7 @@ void stuntrollvxr::onTriggerEnter(Collider& other) {
             getcoin = false;
         }
     }
-    if (trigger.hasTag(crossedTag)) {
+    if (trigger.hasTag(crossedTag) && !openWorldManager::instance->otherMissionUnderWay()) {
         openWorldManager& manager = *openWorldManager::instance;
         manager.stuntinplay = false;
         if (const auto city = openworld::checksceneavailable::instance) city->active_environment();

@@ -1,4 +1,5 @@
 #include "vehicles/traffic/vehicle_control.h"
+#include "common/direct_keys.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -103,8 +104,8 @@ void VehicleControl::update() {
     AIVScript->motorRPM = motorRPM;
     AIVScript->powerShift = powerShift;
     if (!carSetting.automaticGear) {
-        if (input().wasPressed(Key::PageUp)) ShiftUp();
-        if (input().wasPressed(Key::PageDown)) ShiftDown();
+        if (input().wasPressed(common::directKeys::trafficGearUp.key)) ShiftUp();
+        if (input().wasPressed(common::directKeys::trafficGearDown.key)) ShiftDown();
     }
 }
 
@@ -192,7 +193,8 @@ void VehicleControl::readInputs() {
             steer = moveTowards(steer, input().axis("Horizontal"), 0.1f);
             accel = input().axis("Vertical");
             brake = input().isButtonHeld("Jump");
-            shift = input().isHeld(Key::LeftShift) || input().isHeld(Key::RightShift);
+            shift = input().isHeld(common::directKeys::trafficBoost.key) ||
+                    input().isHeld(common::directKeys::trafficBoostRight.key);
         }
         break;
     }
