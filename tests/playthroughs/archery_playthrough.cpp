@@ -201,6 +201,7 @@ TEST_F(ArcheryPlaythrough, NoShotFliesWhileThePauseOrADialogIsUp) {
     EXPECT_FALSE(loosed()) << "loosed with the clock stopped, before the pause panel was up";
     wait(1);
     ASSERT_TRUE(sees("The clock has stopped"));
+    EXPECT_FALSE(canTap("Pause")) << "the driver's finger cannot reach what the panel covers";
     shootAt(onGold.x, onGold.y);
     EXPECT_FALSE(loosed()) << "loosed under the pause panel";
     tap("Resume");

@@ -68,59 +68,20 @@ protected:
         release("Brake");
     }
 
-    /// Drives the way with the pedals and the steering buttons: fast on the straights, slowing for the corners.
+    /// Drives the challenge's way to its finish; the first time, with a picture of the clock and a checkpoint ahead.
     float driveTheCourse(const city::ChallengeWay& way, bool shootOnTheWay) {
-        std::size_t next = 1;
-        int frame = 0;
-        const float setOff = world().time().now();
         bool shot = !shootOnTheWay;
-        waitUntil(
-            "the finish",
+        return driveTheWay(
+            way.points, [&] { return manager().levelcomplete_panel->isActive(); }, 150,
             [&] {
-                if (manager().levelcomplete_panel->isActive()) return true;
                 const Object& body = car().object();
-                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
-                const Vec3 at = body.position();
-                const Vec2 here{at.x, at.z};
-                while (next + 1 < way.points.size() && distance(here, way.points[next]) < 5) ++next;
-                const Vec2 target = way.points[next];
-                // A point a little ahead on the line from the last point to the next keeps the car in its lane.
-                const Vec2 from = way.points[next - 1], line = normalize(target - from);
-                const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
-                const Vec2 aim = along < distance(from, target) ? from + line * along : target;
-                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
-                // Small corrections in taps, as a driver does at speed; a bend with the wheel held.
-                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
-                setHeld("Steer right", turn > 1.5f && tapNow);
-                setHeld("Steer left", turn < -1.5f && tapNow);
-                // The next corner: the first point ahead at which the way bends, and how far off it is along the way.
-                float toCorner = distance(here, target);
-                for (std::size_t k = next; k + 1 < way.points.size(); ++k) {
-                    const Vec2 in = normalize(way.points[k] - (k == next ? here : way.points[k - 1]));
-                    const Vec2 out = normalize(way.points[k + 1] - way.points[k]);
-                    if (dot(in, out) < 0.8f) break;
-                    toCorner += distance(way.points[k], way.points[k + 1]);
-                }
-                // Slow enough to take it, braking at a steady rate on the way.
-                float wanted = std::min(75.f, 24 + 0.8f * toCorner);
-                // Straighten up before pressing on.
-                if (std::abs(turn) > 10) wanted = std::min(wanted, 45.f);
-                if (std::abs(turn) > 35) wanted = 22;
-                setHeld("Gas", car().speed < wanted);
-                // Never so long that the gearbox goes into reverse.
-                setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
-                // The clock and a checkpoint ahead, coming up.
                 const Ref<Object> gate = world().findByName("Checkpoint 2");
-                if (!shot && gate && distance(gate->position(), at) < 32 &&
-                    dot(gate->position() - at, body.forward()) > 14) {
+                if (!shot && gate && distance(gate->position(), body.position()) < 32 &&
+                    dot(gate->position() - body.position(), body.forward()) > 14) {
                     shot = true;
                     this->shot("time-challenge");
                 }
-                return false;
-            },
-            150);
-        releaseAll();
-        return world().time().now() - setOff;
+            });
     }
 
     /// Follows the points with the pedals and the steering, no faster than `fastest` km/h, until `done`.

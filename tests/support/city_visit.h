@@ -32,6 +32,10 @@ protected:
     /// frame; fails if the car rolls over. Gives back how often it had to back off something that it ran into.
     int driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done, float atMost,
                    const std::function<void()>& onTheWay = {});
+    /// Drives a mission's way of points with the pedals and the steering buttons, fast on the straights and slowing for
+    /// the corners, until `done`, calling `onTheWay` each frame; fails if the car rolls over. Gives the seconds taken.
+    float driveTheWay(const std::vector<Vec2>& points, const Condition& done, float atMost,
+                      const std::function<void()>& onTheWay = {});
     /// Walks him with the stick, which pushes away from the camera, until `arrived`.
     void walkTowards(Vec3 target, std::string_view what, const Condition& arrived);
 
