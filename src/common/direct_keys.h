@@ -12,9 +12,10 @@ namespace korvanta::common {
 
 struct DirectKey {
     Key key = Key::None;
-    std::string_view reader;  ///< The component that reads it.
+    std::string_view reader;  ///< The component that reads it, and when, where that is not always.
     std::string_view meaning; ///< What pressing or holding it does.
-    /// The on-screen control that does the same, which may show this key as its hint; empty when none does.
+    /// The on-screen control that does the same, which may show this key as its hint, or several parted by "|";
+    /// empty when none does.
     std::string_view control;
 };
 
@@ -24,7 +25,9 @@ namespace directKeys {
 /// A key that no screen shows, so that no stray press loses the car's place, a mission or a recording.
 inline constexpr DirectKey reloadCity{Key::Home, "AIContoller", "reloads the city", {}};
 /// The simple control mode's get-in and get-out request, held at a door or in the seat.
-inline constexpr DirectKey enterOrLeave{Key::G, "DriveVehicle", "gets in or out", "Get in"};
+inline constexpr DirectKey enterOrLeave{Key::G, "DriveVehicle in the simple mode", "gets in or out", "Get in|Get out"};
+/// Beside the get-off button, in either mode; nothing on the motorbike's screen shows F.
+inline constexpr DirectKey bikeGetOff{Key::F, "DriveVehicle on the motorbike", "gets off", {}};
 inline constexpr DirectKey vehicleView{Key::C, "VehicleCamera", "next camera view", "Camera"};
 inline constexpr DirectKey crouch{Key::C, "ThirdPersonUserControl", "crouches", "Crouch"};
 inline constexpr DirectKey bikeBoost{Key::LeftShift, "BikeControl", "boost", "Boost"};
@@ -62,11 +65,11 @@ inline constexpr DirectKey quitGame{Key::Escape, "MenuManager", "asks whether to
 inline constexpr DirectKey frameAvatar{Key::F, "CameraController", "frames the avatar again", {}};
 
 inline constexpr std::array all{
-    reloadCity,       enterOrLeave, vehicleView,       crouch,         bikeBoost,  bikeBoostRight, trafficGearUp,
-    trafficGearDown,  trafficBoost, trafficBoostRight, climbUp,        climbJump,  kitHandbrake,   kitEngine,
-    kitLowBeam,       kitHighBeam,  kitRightBlinker,   kitLeftBlinker, kitHazards, kitGearUp,      kitGearDown,
-    kitNeutral,       kitBoost,     kitSlowMotion,     kitRecord,      kitReplay,  kitCamera,      kitLookBack,
-    orthographicView, previousCar,  nextCar,           quitGame,       frameAvatar};
+    reloadCity,    enterOrLeave,     bikeGetOff,   vehicleView,       crouch,         bikeBoost,  bikeBoostRight,
+    trafficGearUp, trafficGearDown,  trafficBoost, trafficBoostRight, climbUp,        climbJump,  kitHandbrake,
+    kitEngine,     kitLowBeam,       kitHighBeam,  kitRightBlinker,   kitLeftBlinker, kitHazards, kitGearUp,
+    kitGearDown,   kitNeutral,       kitBoost,     kitSlowMotion,     kitRecord,      kitReplay,  kitCamera,
+    kitLookBack,   orthographicView, previousCar,  nextCar,           quitGame,       frameAvatar};
 
 } // namespace directKeys
 

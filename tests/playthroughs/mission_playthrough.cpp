@@ -266,6 +266,9 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
             tap("Drive on");
             wait(1);
             EXPECT_LT(car().object().position().y, 5) << "back on the street";
+            if (const Ref<Object> point = manager().spawnpoint) {
+                EXPECT_GT(dot(car().object().forward(), point->forward()), 0.95f) << "facing along its lane";
+            }
         }
         wait(1);
         EXPECT_EQ(money() - before, paid) << "paid once";

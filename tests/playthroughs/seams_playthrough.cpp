@@ -120,16 +120,11 @@ TEST_F(SeamsPlaythrough, TheDrivingScreensKeysDoWhatItShowsAndAReplayHandsTheCar
 TEST_F(SeamsPlaythrough, OnTheMotorbikeTheVehicleMissionsAreOfferedAndOnFootAgainTheSpiderOnes) {
     reachCity();
     passIntro();
-    Object& bike = *manager().bike;
     const Object& vehicleMissions = *manager().openworldcheck;
     const Object& spiderMissions = *manager().skorvel_checkpoints;
     EXPECT_TRUE(spiderMissions.isActive() && !vehicleMissions.isActive()) << "on foot";
 
-    const Vec3 stand = bike.get<vehicles::BikeComponents>()->handleTrigger->position();
-    const Vec3 before = stand + bike.forward() * 2.5f - bike.right() * 0.6f;
-    walkTowards(before, "the front of the motorbike",
-                [&] { return distance(withY(heroAt(), 0), withY(before, 0)) < 1; });
-    walkTowards(stand, "the get-in button at the motorbike", [&] { return canTap("Get in"); });
+    toTheMotorbike();
     tap("Get in");
     waitUntil(
         "him on the motorbike", [&] { return walker->inbikesit; }, 12);
@@ -214,8 +209,14 @@ TEST_F(SeamsPlaythrough, ATimeChallengeKeepsItsClockPastTheSpiralAndTheRoadsideS
     body.setPose({onTheBend + Vec3{0, 0.5f, 0}, fromEuler(0, toDegrees(std::atan2(ahead.x, ahead.z)), 0)});
     body.get<Body>()->setVelocity({});
     wait(1);
+    bool shotTaken = false;
     driveAlong(
-        down, {.fastest = 40}, "the spiral's foot passed", [&] { return body.position().z > foot.z + 16; }, 20);
+        down, {.fastest = 40}, "the spiral's foot passed", [&] { return body.position().z > foot.z + 16; }, 20,
+        [&] {
+            if (shotTaken || body.position().z < foot.z - 6) return;
+            shotTaken = true;
+            shot("spiral-foot");
+        });
     stop();
     EXPECT_TRUE(manager().bonusmode && manager().current_level) << "the challenge goes on";
     EXPECT_TRUE(missions::clockTimer::instance->timerstart);

@@ -414,11 +414,7 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
         outfits.charactorsetting[outfits.charactorsetting.indexOrFirst(prefs().getInt(hero::keys::heroModel))].helmet;
 
     // Round the front of the motorbike to its left, where he gets on.
-    const Vec3 stand = bike.get<vehicles::BikeComponents>()->handleTrigger->position();
-    const Vec3 before = stand + bike.forward() * 2.5f - bike.right() * 0.6f;
-    walkTowards(before, "the front of the motorbike",
-                [&] { return distance(withY(heroAt(), 0), withY(before, 0)) < 1; });
-    walkTowards(stand, "the get-in button at the motorbike", [&] { return canTap("Get in"); });
+    toTheMotorbike();
     tap("Get in");
     waitUntil(
         "him on the motorbike", [&] { return walker->inbikesit; }, 12);

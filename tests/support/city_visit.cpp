@@ -6,6 +6,7 @@
 #include "hero/camera/player_camera.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
+#include "vehicles/bike/bike_components.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
@@ -41,6 +42,15 @@ void CityVisit::intoTheCar() {
     tap("Get in");
     waitUntil("him at the wheel", [&] { return walker->incarsit; });
     wait(2.5f); // The engine starts a moment after he sits down.
+}
+
+void CityVisit::toTheMotorbike() {
+    const Object& bike = *openworld::openWorldManager::instance->bike;
+    const Vec3 stand = bike.get<vehicles::BikeComponents>()->handleTrigger->position();
+    const Vec3 before = stand + bike.forward() * 2.5f - bike.right() * 0.6f;
+    walkTowards(before, "the front of the motorbike",
+                [&] { return distance(withY(heroAt(), 0), withY(before, 0)) < 1; });
+    walkTowards(stand, "the get-in button at the motorbike", [&] { return canTap("Get in"); });
 }
 
 void CityVisit::nearTheMarker(const content::city::Spot& spot) {

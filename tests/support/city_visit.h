@@ -24,6 +24,8 @@ protected:
     void passIntro();
     /// Walks to the door of the car that waits for him, gets in and waits until the engine runs.
     void intoTheCar();
+    /// Walks round the front of the city's motorbike to its left side, until its get-in button shows.
+    void toTheMotorbike();
     /// Puts the car, still, on the lane of a marker spot some way short of it: the way there is free roam.
     void nearTheMarker(const content::city::Spot& spot);
     /// Drives on into the marker until its offer can be taken up, and lets go of the gas.

@@ -183,7 +183,12 @@ void Driver::slide(std::string_view name, float share) {
     const Object& target = control(name);
     const Ref<ui::Slider> slider = target.get<ui::Slider>();
     if (!slider) giveUp(fmt::format("\"{}\" is no slider", name));
-    dragAt(slider->screenPointAt(slider->share()), slider->screenPointAt(share), 0.1f);
+    // The handle itself must be in reach, not only some other part of the slider.
+    const Vec2 handle = slider->screenPointAt(slider->share());
+    const Ref<Object> under = ui::objectAt(ui::survey(world()), handle);
+    if (!under || !under->isWithin(target))
+        giveUp(fmt::format("the handle of \"{}\" is covered by \"{}\"", name, under ? under->name() : "nothing"));
+    dragAt(handle, slider->screenPointAt(share), 0.1f);
 }
 
 void Driver::scrollTo(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "support/layout_check.h"
 
+#include "support/key_check.h"
+
 #include "content/screens/style.h"
 #include "platform/input/keys.h"
 #include "platform/ui/controls.h"
@@ -81,21 +83,6 @@ bool isTouchTarget(const ui::Shown& item) {
     return item.graphic->catchesPointer && item.takesPointer && object.get<ui::Control>() && !listBar && !cover;
 }
 
-/// A key that two controls within reach show: it presses only one of them, which may not be the one on top.
-void checkKeys(World& world, const std::vector<ui::Shown>& shown, Faults& faults) {
-    std::map<Key, const Object*> answering;
-    for (const Ref<ui::Shortcut>& shortcut : world.findAll<ui::Shortcut>()) {
-        const Object& control = shortcut->object();
-        if (!shortcut->isEnabled() || !ui::isInReach(shown, control)) continue;
-        for (const ui::Shortcut::Binding& binding : shortcut->bindings) {
-            const auto [first, isFirst] = answering.try_emplace(binding.key, &control);
-            if (!isFirst && first->second != &control)
-                faults.push_back(fmt::format("the controls \"{}\" and \"{}\" both answer to {}", first->second->name(),
-                                             control.name(), keyLabel(binding.key)));
-        }
-    }
-}
-
 } // namespace
 
 std::vector<std::string> layoutFaults(World& world) {
@@ -118,7 +105,7 @@ std::vector<std::string> layoutFaults(World& world) {
                 faults.push_back(patch.name + " overlaps " + earlier.name);
         patches.push_back(patch);
     }
-    checkKeys(world, shown, faults);
+    for (std::string& clash : keyClashes(world, shown)) faults.push_back(std::move(clash));
     return faults;
 }
 

@@ -5,7 +5,7 @@
 namespace korvanta::inline support {
 
 /// One line for each text or control on the screen that is clipped, overlaps another or is too small, and for each key
-/// that two controls within reach show. What lies under a dialog or another cover is left out.
+/// that means two things there (see keyClashes). What lies under a dialog or another cover is left out.
 std::vector<std::string> layoutFaults(World& world);
 
 } // namespace korvanta::inline support

@@ -291,7 +291,7 @@ TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
     EXPECT_EQ(world.findByTag("Player").get(), &parked->object());
 }
 
-TEST_F(EntryTest, OnTheMotorbikeTheGetInKeyGetsHimOffThoughTheGetInRequestStillStands) {
+TEST_F(EntryTest, OnTheMotorbikeKeyFGetsHimOffThoughTheGetInRequestStillStands) {
     Object& bike = world.instantiate(content::motorbikeTemplate(), {.position = Vec3{-4, 0.05f, -4}});
     step(30);
     const Vec3 stand = bike.get<BikeComponents>()->handleTrigger->position();
@@ -312,17 +312,9 @@ TEST_F(EntryTest, OnTheMotorbikeTheGetInKeyGetsHimOffThoughTheGetInRequestStillS
     EXPECT_GT(gap(content::bone::LeftFoot, points.leftFoot), 0.15f);
     EXPECT_LT(animator->bone(content::bone::name(content::bone::LeftFoot))->position().y - bike.position().y, 0.25f);
     ASSERT_TRUE(*GameControl::driving);
-    // The car's nitro key is nothing to a rider.
     setHeld(Key::F, true);
     step(2);
     setHeld(Key::F, false);
-    step(2);
-    EXPECT_TRUE(walker->inbikesit);
-    // The keyboard's own request, the simple mode's key, which the get-off button shows.
-    control->controlMode = ControlMode::simple;
-    setHeld(Key::G, true);
-    step(2);
-    setHeld(Key::G, false);
     waitUntil(
         "him off", [&] { return !walker->gettingOnBike; }, 8);
     EXPECT_FALSE(walker->inbikesit);

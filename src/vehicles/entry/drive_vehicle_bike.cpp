@@ -188,10 +188,10 @@ void DriveVehicle::advance(PlayerBikeStatus next) {
     playerBikeStatus = next;
 }
 
-/// In either control mode: the get-off button, or in the simple mode its key held.
+/// In either control mode: the get-off button, or its own key held. In the simple mode the key of the buttons too.
 bool DriveVehicle::bikeExitRequested() const {
     const GameControl& control = *GameControl::manager;
-    return !*GameControl::driving ||
+    return !*GameControl::driving || input().isHeld(common::directKeys::bikeGetOff.key) ||
            (control.controlMode == ControlMode::simple && input().isHeld(common::directKeys::enterOrLeave.key));
 }
 
