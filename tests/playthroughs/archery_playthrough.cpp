@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/screen.h"
 #include "support/city_visit.h"
 #include "support/playthrough.h"
 
@@ -212,6 +213,11 @@ TEST_F(ArcheryPlaythrough, NoShotFliesWhileThePauseOrADialogIsUp) {
     tap("Resume");
     wait(0.5f);
     EXPECT_EQ(score(), 0);
+    shootAt(onGold.x, onGold.y);
+    EXPECT_TRUE(loosed()) << "the resumed range shoots again";
+    waitUntil(
+        "the hit", [&] { return score() > 0; }, 20);
+    const int scored = score();
 
     waitUntil(
         "the clock runs out", [&] { return sees("Out of time"); }, 70);
@@ -220,7 +226,7 @@ TEST_F(ArcheryPlaythrough, NoShotFliesWhileThePauseOrADialogIsUp) {
         wait(8);
     }
     EXPECT_FALSE(loosed()) << "loosed under the fail panel";
-    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(score(), scored);
     EXPECT_FALSE(complete());
     EXPECT_TRUE(sees("Out of time"));
 }
@@ -271,13 +277,21 @@ TEST_F(ArcheryPlaythrough, TheParkMarkerOpensTheRangeAtItsLevel) {
     if (const auto body = him.get<Body>()) body->setVelocity({});
     wait(0.5f);
     walkTowards(marker, "the archery offer", [&] { return canTap("Start"); });
-    moveStick({});
     EXPECT_TRUE(sees("Archery Time Challenge"));
     tap("Start");
     waitForScene("archery", 30);
     EXPECT_EQ(prefs().getInt(missions::keys::archeryLevel), 0);
     EXPECT_EQ(prefs().getInt(archery::keys::currentScore), 0);
     EXPECT_TRUE(sees("/200"));
+    // The banners of a range opened from the city leave the bow free.
+    step(12);
+    const Ref<Object> gold = world().findByTag("Center");
+    ASSERT_TRUE(gold);
+    const Ref<Object> over = ui::objectAt(world(), Vec2(world().host().device.display().size()) / 2.f);
+    EXPECT_FALSE(over) << "the middle of the screen is covered by " << (over ? over->name() : "");
+    const Vec2 turn = aimFor(gold->position(), false);
+    shootAt(turn.x, turn.y);
+    EXPECT_TRUE(bow().firebool || archery::bulletRotation::insctance) << "the bow shoots";
 }
 
 } // namespace

@@ -26,12 +26,6 @@ using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 namespace city = content::city;
 
-const city::Spot& markerSpot(std::string_view name) {
-    for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
-        if (marker.spot.name == name) return marker.spot;
-    throw PlayFailure("no marker spot " + std::string(name));
-}
-
 /// Plays the city's missions from the driver's seat: into a marker, start, round the course, paid, and on again.
 class MissionPlaythrough : public CityVisit {
 protected:

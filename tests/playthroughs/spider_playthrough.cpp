@@ -451,31 +451,11 @@ TEST_F(SpiderPlaythrough, GangstersRunDownByTheMotorbikeCountTowardTheWin) {
                 foe = one;
         return foe;
     };
-    // Two of the gang under the wheels, and the last with his fists: each way counts once.
-    for (int down = 1; down <= 2; ++down) {
-        SCOPED_TRACE(down);
-        const Ref<Object> foe = nearest(bike.position());
-        ASSERT_TRUE(foe);
-        const int before = Health::deadbody;
-        // At him, fast enough to run him down., fast enough to run him down.
-        waitUntil(
-            "the gangster run down",
-            [&] {
-                if (Health::deadbody > before) return true;
-                if (!foe) throw PlayFailure("the gangster was run down and cleared away, but not counted");
-                const Vec3 to = withY(foe->position() - bike.position(), 0);
-                const float turn = turnOnGround(bike.forward(), to);
-                const bool away = length(to) < 12 && std::abs(turn) > 60;
-                setHeld("Steer right", !away && turn > 4);
-                setHeld("Steer left", !away && turn < -4);
-                setHeld("Gas", control.speed < 35);
-                setHeld("Brake", false);
-                return false;
-            },
-            40);
-        releaseAll();
-        EXPECT_EQ(Health::deadbody, down);
-    }
+    // One of the gang under the wheels, and the others with his fists: each way counts once.
+    const Ref<Object> first = nearest(bike.position());
+    ASSERT_TRUE(first);
+    rideAt(
+        first, "the gangster run down", [&] { return Health::deadbody == 1; }, 40);
     hold("Brake");
     waitUntil(
         "the motorbike to stop", [&] { return control.speed < 1; }, 8);
@@ -483,11 +463,14 @@ TEST_F(SpiderPlaythrough, GangstersRunDownByTheMotorbikeCountTowardTheWin) {
     tap("Get off");
     waitUntil(
         "him on foot", [&] { return !walker->inbikesit && canTap("Punch"); }, 8);
-    const Ref<Object> last = nearest(heroAt());
-    ASSERT_TRUE(last);
-    fightDown(last);
-    waitUntil(
-        "the count", [&] { return Health::deadbody == 3; }, 3);
+    for (int down = 2; down <= 3; ++down) {
+        const Ref<Object> foe = nearest(heroAt());
+        ASSERT_TRUE(foe);
+        fightDown(foe);
+        ASSERT_FALSE(hero->get<Health>()->Dead()) << "he won";
+        waitUntil(
+            "the count", [&] { return Health::deadbody == down; }, 3);
+    }
     waitUntil(
         "the reward", [&] { return prefs().getInt(common::keys::money) == money + 5000; }, 6);
     wait(3);

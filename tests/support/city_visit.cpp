@@ -7,11 +7,20 @@
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "vehicles/bike/bike_components.h"
+#include "vehicles/bike/bike_control.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
 
+#include <fmt/format.h>
+
 namespace korvanta::inline support {
+
+const content::city::Spot& markerSpot(std::string_view name) {
+    for (const content::city::MarkerSpot& marker : content::city::cityPlan().markerSpots)
+        if (marker.spot.name == name) return marker.spot;
+    throw PlayFailure("no marker spot " + std::string(name));
+}
 
 CityVisit::CityVisit() {
     prefs().setInt(avatar::keys::creatorVisited, 1);
@@ -61,15 +70,36 @@ void CityVisit::nearTheMarker(const content::city::Spot& spot) {
     wait(1);
 }
 
-void CityVisit::driveIntoTheOffer() {
+void CityVisit::driveIntoTheOffer(std::string_view offer) {
     waitUntil(
         "the offer",
         [&] {
             setHeld("Gas", car().speed < 30);
-            return canTap("Start");
+            return canTap(offer);
         },
         15);
     release("Gas");
+}
+
+void CityVisit::rideAt(const Ref<Object>& target, std::string_view what, const Condition& done, float atMost) {
+    const Object& bike = *openworld::openWorldManager::instance->currentplayer;
+    const auto& control = *bike.get<vehicles::BikeControl>();
+    waitUntil(
+        what,
+        [&] {
+            if (done()) return true;
+            if (!target) throw PlayFailure(fmt::format("what he rode at went before {}", what));
+            const Vec3 to = withY(target->position() - bike.position(), 0);
+            const float turn = turnOnGround(bike.forward(), to);
+            // Close by and well to the side, he rides on and comes round again.
+            const bool away = length(to) < 12 && std::abs(turn) > 60;
+            setHeld("Steer right", !away && turn > 4);
+            setHeld("Steer left", !away && turn < -4);
+            setHeld("Gas", control.speed < 35);
+            return false;
+        },
+        atMost);
+    releaseAll();
 }
 
 int CityVisit::driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done,
