@@ -602,22 +602,10 @@ TEST_F(CareerPlaythrough, ACareerFromTheCreatorToTheSchoolInOneRun) {
             "the car's camera", [&] { return !world().findByName("Intro camera"); }, 20);
         const int before = score();
         const content::school::SchoolLevel& level = content::school::schoolLevels()[3];
-        RouteDriver driver(content::school::laneRoute(level, false), {.fastest = 75, .slowest = 16});
-        waitUntil(
-            "the finish",
-            [&] {
-                if (sees("Level complete!")) return true;
-                const Object& body = car().object();
-                const Pedals pedals =
-                    driver.drive(body.position(), body.forward(), car().speed, car().direction, world().time().now());
-                setHeld("Gas", pedals.gas);
-                setHeld("Brake", pedals.brake);
-                setHeld("Steer left", pedals.left);
-                setHeld("Steer right", pedals.right);
-                return false;
-            },
-            150);
-        releaseAll();
+        // In the American style that the menu chose: on the right of the road.
+        driveAlong(
+            content::school::laneRoute(level, false), {.fastest = 75, .slowest = 16}, "the finish",
+            [&] { return sees("Level complete!"); }, 150);
         EXPECT_EQ(score() - before, -30) << "running the give-way costs 30";
         tap("Menu");
         waitForScene("menu");
