@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
@@ -75,7 +76,7 @@ private:
 class bulletRotation final : public Behaviour {
 public:
     static inline Ref<bulletRotation> insctance;
-    static inline bool hitbool = false;
+    static inline PerScene<bool> hitbool{false};
     static inline Ref<Object> boarddistance;
     /// N along its forward axis, every physics step.
     static constexpr float thrust = 50;

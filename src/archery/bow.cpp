@@ -2,6 +2,7 @@
 
 #include "archery/arrows.h"
 #include "archery/keys.h"
+#include "archery/level_rules.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/screen.h"
 #include "shell/adverts/adverts_manager.h"
 
 namespace korvanta::archery {
@@ -27,6 +29,9 @@ constexpr float flightSpin = 2, slowPhaseSpin = 5;
 void show(const Ref<Object>& object, bool on) {
     if (object) object->setActive(on);
 }
+
+/// No arrow flies while the level is over or paused; a bow on a range without rules is always in play.
+bool rangeInPlay() { return !Archergamemanager::instance || Archergamemanager::instance->inPlay(); }
 
 } // namespace
 
@@ -70,6 +75,8 @@ void ArcherController::fixedUpdate() {
 }
 
 void ArcherController::update() {
+    // A draw that the pause or a dialog interrupts is let down, not loosed.
+    if (aiming && !rangeInPlay()) relax();
     if (aiming) {
         if (resetloading < 1) resetloading += drawRate * time().delta();
         if (timervalue && timervalue->fillAmount <= 0) {
@@ -105,7 +112,8 @@ void ArcherController::holdSlowMotion() {
 
 void ArcherController::followTouch() {
     const Touch& touch = input().touches().front();
-    if (touch.phase == TouchPhase::Began && !firebool) {
+    // A touch that lands on a control, or on the veil of a dialog, is the screen's and not the bow's.
+    if (touch.phase == TouchPhase::Began && !firebool && rangeInPlay() && !ui::objectAt(world(), touch.position)) {
         startRoutine(ChangeFOV());
         touchStartPos = touch.position;
         beginDraw(0.4f);
@@ -115,7 +123,8 @@ void ArcherController::followTouch() {
 }
 
 void ArcherController::followMouse() {
-    if (input().wasPressed(Key::MouseLeft) && !firebool) beginDraw(0.5f);
+    if (input().wasPressed(Key::MouseLeft) && !firebool && rangeInPlay() && !ui::isPointerOverUi(world()))
+        beginDraw(0.5f);
     if (input().wasReleased(Key::MouseLeft) && aiming && !firebool) letGo(mouseLoose);
 }
 
@@ -135,6 +144,13 @@ void ArcherController::letGo(float needed) {
         resetloading = 0;
         if (anim_archer) anim_archer->setBool("takeaim", false);
     }
+}
+
+void ArcherController::relax() {
+    show(loading, false);
+    aiming = false;
+    resetloading = 0;
+    if (anim_archer) anim_archer->setBool("takeaim", false);
 }
 
 void ArcherController::fireAndRelax() {

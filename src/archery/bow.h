@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/list.h"
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
@@ -32,9 +33,9 @@ class ArcherController final : public Behaviour {
 public:
     static inline Ref<ArcherController> instance;
     /// The slow-motion arrow is flying, and its slow phase has begun.
-    static inline bool isSlowMoTrue = false, EndSlowMobullet = false;
+    static inline PerScene<bool> isSlowMoTrue{false}, EndSlowMobullet{false};
     /// The physics step of the range, put back whenever slow motion ends.
-    static inline float normalStep = 0.02f;
+    static inline PerScene<float> normalStep{0.02f};
 
     /// Seconds of drawing per unit of `resetloading`.
     static constexpr float drawRate = 0.8f;
@@ -89,6 +90,8 @@ private:
     void followMouse();
     void beginDraw(float volume);
     void letGo(float needed);
+    /// Lets the draw down without loosing.
+    void relax();
     Routine ChangeFOV();
     void FireArrow();
     void fireAndRelax();

@@ -40,18 +40,26 @@ void Archergamemanager::awake() {
     instance = Ref<Archergamemanager>(this);
     levelnum = test ? range : storedLevel(prefs(), levelprefebs.count());
     if (levelnum < levelprefebs.count()) levelobj = world().instantiate(levelprefebs[levelnum]);
-    if (scoretext && levelnum < target.count()) scoretext->text = std::to_string(target[levelnum]);
-    if (currentscore) currentscore->text = "/0";
+    // Read as the score out of the target: "0" then "/200".
+    if (scoretext && levelnum < target.count()) scoretext->text = "/" + std::to_string(target[levelnum]);
+    if (currentscore) currentscore->text = "0";
 }
 
 void Archergamemanager::onDestroy() {
     if (instance.get() == this) instance = {};
 }
 
+bool Archergamemanager::inPlay() const {
+    const Ref<TimerScript> clock = TimerScript::instance;
+    return levelboolad && (!clock || (clock->TimerStart && !clock->levelfail));
+}
+
 void Archergamemanager::updatepoints() {
     const int score = prefs().getInt(keys::currentScore);
-    if (currentscore) currentscore->text = "/" + std::to_string(score);
-    if (levelnum < target.count() && score >= target[levelnum] && levelboolad) {
+    if (currentscore) currentscore->text = std::to_string(score);
+    // An arrow still in the air when the clock ran out lands in a level that is already lost.
+    const bool failed = TimerScript::instance && TimerScript::instance->levelfail;
+    if (levelnum < target.count() && score >= target[levelnum] && levelboolad && !failed) {
         levelcompleted();
         levelboolad = false;
     }

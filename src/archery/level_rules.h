@@ -29,8 +29,10 @@ public:
     bool test = false; ///< Plays `range` in place of the stored level.
     int range = 0;
 
-    /// Shows the score, and completes the level once the target is reached.
+    /// Shows the score, and completes the level once the target is reached while it is still being played.
     void updatepoints();
+    /// The level is being played: not complete, not failed, and its clock not stopped by the pause.
+    bool inPlay() const;
     void levelcompleted();
     void levelfail();
 

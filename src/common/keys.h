@@ -7,5 +7,7 @@ namespace korvanta::common::keys {
 
 inline constexpr std::string_view money = "Money";
 inline constexpr std::string_view totalScore = "TotalScore";
+/// The highest driving score that has been paid into the coins so far.
+inline constexpr std::string_view creditedScore = "CreditedScore";
 
 } // namespace korvanta::common::keys

@@ -96,7 +96,7 @@ void Colorpicker::Save() {
 
 void Colorpicker::save() {
     colorString = toHex(current, true);
-    prefs().setString(keys::savedColor, colorString);
+    prefs().setString(keys::savedColor, *colorString);
     prefs().saveSoon();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/color.h"
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer.h"
 
@@ -18,7 +19,7 @@ namespace korvanta::garage {
 /// it colours the body and keeps the colour; on the rim and spoiler panels it colours those parts.
 class Colorpicker final : public Behaviour {
 public:
-    static inline std::string colorString;
+    static inline PerScene<std::string> colorString;
 
     Ref<ui::Element> panelRect;
     Ref<ui::Image> colorPreviewImage;

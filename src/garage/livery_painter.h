@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/per_run.h"
 #include "platform/render/font.h"
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
@@ -49,7 +50,7 @@ public:
     static constexpr float wordShare = 0.1f; ///< A word is this much the size of a sticker.
 
     static inline Ref<TexturePainter> instance;
-    static inline int decalvalue = 0;
+    static inline PerScene<int> decalvalue{0};
 
     // Painting
     Ref<Object> Cursor;
@@ -209,7 +210,7 @@ public:
 class clearsticker final : public Behaviour {
 public:
     static constexpr float delaySeconds = 1;
-    static inline bool clearbool = false;
+    static inline PerScene<bool> clearbool{false};
 
     Ref<TexturePainter> decalscript;
     Ref<Object> decalpanel, processingpanel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr float reloadDelay = 0.1f;
 
     static inline Ref<Texture_Controller> instance;
-    static inline bool gamestart = false;
+    static inline PerScene<bool> gamestart{false};
 
     List<Vehicle_texture_settings> vehicle_texture_instance;
     Ref<Object> flagstexture_parent; ///< Child i is the button of flag i, whose picture is the flag.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/list.h"
+#include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
@@ -104,8 +105,8 @@ public:
     Ref<cheatcodedailler> Cheats;
     /// Where a vehicle from the phone is put: the first point beside the hero, then the second.
     Ref<Object> car_cheat_spawnpoint, car_cheat_spawnpoint1, car_cheat_spawnpoint2;
-    Ref<Object> car_prefeb1, car_prefeb2; ///< The last two vehicles brought by the phone.
-    static inline int countcarads = 0;    ///< Vehicles dialled by number since the last advert break.
+    Ref<Object> car_prefeb1, car_prefeb2;       ///< The last two vehicles brought by the phone.
+    static inline PerScene<int> countcarads{0}; ///< Vehicles dialled by number since the last advert break.
 
     /// Finds the traffic, traffic spawner and container roots by name.
     void getobj();

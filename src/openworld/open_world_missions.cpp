@@ -347,7 +347,7 @@ void openWorldManager::watchPickUp() {
 
 void openWorldManager::pay(bool withScore) {
     common::creditMoney(prefs(), levelReward);
-    if (withScore) common::creditMoney(prefs(), prefs().getInt(common::keys::totalScore));
+    if (withScore) common::creditScoreGain(prefs());
 }
 
 void openWorldManager::levelcomplete() {

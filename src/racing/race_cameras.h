@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
 
@@ -88,7 +89,7 @@ private:
     };
     std::vector<Mirrored> m_ReflectionCameras;
     TexturePtr m_ReflectionTexture;
-    static inline bool s_InsideRendering = false;
+    static inline PerScene<bool> s_InsideRendering{false};
 };
 
 } // namespace korvanta::racing::Kelvaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 #include "racing/opponents/opponent_control.h"
@@ -114,7 +115,7 @@ private:
 
 /// The kit's purse, kept in its own preference.
 struct PlayerData {
-    static inline int currency = 0;
+    static inline PerScene<int> currency{0};
     static void AddCurrency(Preferences& prefs, int amount);
     static void SaveCurrency(Preferences& prefs);
 };

@@ -112,7 +112,7 @@ void NamesScrptss::CountrySelection() {
     Country2Str = (*table)[std::size_t(country)].country;
     if (country >= 1 && country <= ownNamesUpTo)
         User2NameCounter = random().range(0, int((*table)[std::size_t(country)].names.size()));
-    Name2Str = (*table)[std::size_t(country)].names[std::size_t(User2NameCounter)];
+    *Name2Str = (*table)[std::size_t(country)].names[std::size_t(User2NameCounter)];
 }
 
 void nullcheck::update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 
 #include <array>
@@ -93,7 +94,7 @@ public:
     static constexpr int ownNamesUpTo = 26;
 
     std::string Country2Str;
-    static inline std::string Name2Str;
+    static inline PerScene<std::string> Name2Str;
     int User2CountryCounter = 0, User2NameCounter = 0;
 
     void CountrySelection();

@@ -1,5 +1,6 @@
 #include "school/rule_triggers.h"
 
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "school/player_car.h"
@@ -21,6 +22,12 @@ void show(const Ref<Object>& panel) {
 }
 void setShown(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);
+}
+
+/// Takes a judged line off the road: it judges no more, but stays to take the penalty of its check line, which the
+/// car may well reach after the line has gone.
+void leaveTheRoad(Object& zone) {
+    for (const Ref<Collider>& shape : zone.getAll<Collider>()) shape->setEnabled(false);
 }
 
 bool braking(const vehicles::Zelt_CarControllerV3& car) { return car.brakeInput > 0; }
@@ -68,7 +75,7 @@ void speed_limit_check::onTriggerStay(Collider& other) {
 // Give way ------------------------------------------------------------------------------------------------------------
 
 void Giveway::update() {
-    if (std::exchange(checkbool, false)) addScore(prefs(), -30);
+    if (std::exchange(*checkbool, false)) addScore(prefs(), -30);
 }
 
 void Giveway::onTriggerEnter(Collider& other) {
@@ -82,18 +89,18 @@ void Giveway::onTriggerEnter(Collider& other) {
         setShown(checkline, false);
         addScore(prefs(), 30);
     }
-    object().destroyAfter(givewayRemoval);
+    if (!isCallPending("remove")) callAfter("remove", givewayRemoval, [this] { leaveTheRoad(object()); });
 }
 
 // Stop lines ----------------------------------------------------------------------------------------------------------
 
 void Stopsgin::removeSoon() {
     // The first removal asked for is the one that takes the line away.
-    if (!isCallPending("remove")) callAfter("remove", stopRemoval, [this] { object().destroy(); });
+    if (!isCallPending("remove")) callAfter("remove", stopRemoval, [this] { leaveTheRoad(object()); });
 }
 
 void Stopsgin::update() {
-    if (!std::exchange(checkbool, false)) return;
+    if (!std::exchange(*checkbool, false)) return;
     addScore(prefs(), -30);
     show(stoppointMins);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 #include "school/player_car.h"
@@ -30,10 +31,11 @@ private:
     void onTriggerStay(Collider& other) override;
 };
 
-/// A give-way line: slow enough earns points, too fast arms the check line behind it. It goes once it has judged.
+/// A give-way line: slow enough earns points, too fast arms the check line behind it. It leaves the road once it has
+/// judged, and stays to take the penalty of its check line.
 class Giveway final : public Behaviour {
 public:
-    static inline bool checkbool = false; ///< A check line has been crossed; the next frame costs 30.
+    static inline PerScene<bool> checkbool{false}; ///< A check line has been crossed; the next frame costs 30.
 
     bool newgiveway = false, red = false, green = false;
     Ref<Object> giveway, gaveway; ///< The minus and the plus panel.
@@ -52,7 +54,7 @@ private:
 /// frame turns into a penalty.
 class CheckLine : public Behaviour {
 protected:
-    explicit CheckLine(bool& raised) : raised(&raised) {}
+    explicit CheckLine(PerScene<bool>& raised) : raised(&raised) {}
 
 private:
     void onTriggerEnter(Collider& other) override {
@@ -60,8 +62,8 @@ private:
     }
     void onTriggerExit(Collider& other) override { inside.left(other); }
 
-    bool* raised;
-    CarInside inside; ///< The car counts once, however many of its shapes are in.
+    PerScene<bool>* raised; ///< The flag of the rule's class, which lives with the scene.
+    CarInside inside;       ///< The car counts once, however many of its shapes are in.
 };
 
 /// The check line of a give-way line.
@@ -70,10 +72,11 @@ public:
     givewayline() : CheckLine(Giveway::checkbool) {}
 };
 
-/// A stop line: braking earns points; rolling over it arms the check line behind it.
+/// A stop line: braking earns points; rolling over it arms the check line behind it. Like the give-way line, it leaves
+/// the road a while after judging and stays to take its check line's penalty.
 class Stopsgin final : public Behaviour {
 public:
-    static inline bool checkbool = false;
+    static inline PerScene<bool> checkbool{false};
 
     bool newgiveway = false, red = false, green = false;
     Ref<Object> checkline, Stoppointsplus, stoppointMins;
@@ -96,8 +99,8 @@ public:
 /// The stop line at a traffic signal. It stays for every pass.
 class signalpoints final : public Behaviour {
 public:
-    static inline bool checkbool = false;
-    static inline bool once = false; ///< Judgements are held: one was made, or the car is among the traffic.
+    static inline PerScene<bool> checkbool{false};
+    static inline PerScene<bool> once{false}; ///< Judgements are held: one was made, or the car is among the traffic.
 
     bool newgiveway = false, red = false, green = false;
     Ref<Object> checkline, Stoppointsplus, stoppointMins;
@@ -130,7 +133,7 @@ private:
 /// The left lane at a signal, where turning left on red is allowed.
 class leftlanetrigger final : public Behaviour {
 public:
-    static inline bool leftlane = false;
+    static inline PerScene<bool> leftlane{false};
 
 private:
     void start() override { leftlane = false; }
@@ -160,7 +163,7 @@ private:
 /// Walks with the people over a crossing: marks the crossing busy while they are on it and clear once they are off.
 class check_crossing final : public Behaviour {
 public:
-    static inline bool inped = false; ///< People are on a crossing.
+    static inline PerScene<bool> inped{false}; ///< People are on a crossing.
 
     MaterialPtr obj; ///< The crossing sign, which shows `green` while people cross and `red` after.
     TexturePtr green, red;
@@ -201,7 +204,7 @@ private:
 /// A crossing point set up for one kind of pass.
 class pedestiran_point final : public Behaviour {
 public:
-    static inline bool once_point = true;
+    static inline PerScene<bool> once_point{true};
 
     bool cross = false, stopcross = false;
     Ref<Object> pedpointsplus, pedpointMins;

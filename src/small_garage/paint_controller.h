@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "small_garage/small_shop.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr float restoreDelay = 0.1f; ///< Seconds.
 
     static inline Ref<paintcontroller> instance;
-    static inline bool selecteditem = false; ///< The colour on show is owned and applied.
+    static inline PerScene<bool> selecteditem{false}; ///< The colour on show is owned and applied.
 
     List<Color> color; ///< The palette.
     List<int> price;   ///< Coins, by palette colour.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "small_garage/small_shop.h"
 
@@ -24,7 +25,7 @@ public:
     static constexpr float restoreDelay = 0.1f; ///< Seconds.
 
     static inline Ref<textureController> instance;
-    static inline bool selecteditem = false; ///< The texture or flag on show is owned and applied.
+    static inline PerScene<bool> selecteditem{false}; ///< The texture or flag on show is owned and applied.
 
     List<TexturePtr> texturecar;
     List<int> price;

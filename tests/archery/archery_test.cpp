@@ -17,10 +17,11 @@ protected:
     /// The rules of a range with `levels` levels of `seconds` each and a target of 100, and no targets.
     void openRange(int levels = 2, float seconds = 1) {
         Object& holder = world.create("Range");
-        clock = holder.add<TimerScript>();
         text = Ref<ui::Text>(holder.addChild("Clock").add<ui::Text>());
-        clock->timerText = text;
-        for (int k = 0; k < levels; ++k) clock->totalTime.push_back(seconds);
+        clock = holder.addWith<TimerScript>([&](TimerScript& made) {
+            made.timerText = text;
+            for (int k = 0; k < levels; ++k) made.totalTime.push_back(seconds);
+        });
         rules = holder.addWith<Archergamemanager>([&](Archergamemanager& made) {
             for (int k = 0; k < levels; ++k) {
                 made.target.push_back(100);
@@ -54,6 +55,10 @@ TEST_F(ArcheryTest, TheCountdownStopsAtNoughtAndFailsTheLevelOnce) {
     EXPECT_TRUE(clock->levelfail);
     EXPECT_TRUE(rules->levelfailpanel->isActive());
     EXPECT_EQ(text->text, "00:00") << "never below nothing, though the last step overshoots";
+    EXPECT_FALSE(rules->levelcompletepanel->isActive());
+    // An arrow that lands after the clock ran out completes nothing behind the fail panel.
+    prefs.setInt(keys::currentScore, 100);
+    rules->updatepoints();
     EXPECT_FALSE(rules->levelcompletepanel->isActive());
 }
 

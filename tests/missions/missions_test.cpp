@@ -134,7 +134,7 @@ TEST_F(MissionTest, AClockThatRunsDownToNothingFailsOnceAndOneGivenNothingNeverD
     EXPECT_FALSE(clock.timerstart);
 }
 
-TEST_F(MissionTest, ACheckpointCoursePaysTheRewardAndTheScoreAndOnlyTheFirstShowsTheAdvertScreen) {
+TEST_F(MissionTest, ACheckpointCoursePaysTheRewardAndTheScoreOnceAndOnlyTheFirstShowsTheAdvertScreen) {
     prefs.setInt(common::keys::money, 1000);
     prefs.setInt(common::keys::totalScore, 120);
     manager->checkpoint_levelcomplete();
@@ -145,10 +145,10 @@ TEST_F(MissionTest, ACheckpointCoursePaysTheRewardAndTheScoreAndOnlyTheFirstShow
     manager->gameplay();
     manager->adloadingscreen->setActive(false);
     manager->checkpoint_levelcomplete();
-    EXPECT_EQ(prefs.getInt(common::keys::money), 1000 + 2 * 5120);
+    EXPECT_EQ(prefs.getInt(common::keys::money), 1000 + 5120 + 5000) << "the score is paid once";
     EXPECT_FALSE(manager->adloadingscreen->isActive()) << "the second of the visit";
     manager->levelfail();
-    EXPECT_EQ(prefs.getInt(common::keys::money), 1000 + 2 * 5120) << "a failure pays nothing";
+    EXPECT_EQ(prefs.getInt(common::keys::money), 1000 + 5120 + 5000) << "a failure pays nothing";
     EXPECT_EQ(manager->Gameplay_HUD_canvas->get<ui::CanvasGroup>()->alpha, 1) << "the HUD stays behind it";
 }
 

@@ -148,7 +148,7 @@ TEST_F(StuntTest, TheLastJumpPaysOnceACourseAndAgainOnTheNextCourse) {
     roll->rearm();
     car->object().setPosition({0, 0.3f, 0});
     driveThrough(21, 60);
-    EXPECT_EQ(prefs.getInt(common::keys::money), 100 + 2 * 5040);
+    EXPECT_EQ(prefs.getInt(common::keys::money), 100 + 5040 + 5000) << "the score is not paid again";
 }
 
 TEST_F(StuntTest, AGuideTakesAQuarterOfTheEntrySpeedAndFliesTheCarToItsTargetToLand) {

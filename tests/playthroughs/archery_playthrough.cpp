@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/screen.h"
 #include "support/city_visit.h"
 #include "support/playthrough.h"
 
@@ -77,7 +78,12 @@ TEST_F(ArcheryPlaythrough, EveryLevelIsWonByDraggingTheBowOntoItsTargets) {
         SCOPED_TRACE(level);
         openLevel(level);
         EXPECT_EQ(score(), 0);
-        EXPECT_TRUE(sees("/0"));
+        // The score reads first, out of the level's target.
+        const archery::Archergamemanager& rules = *archery::Archergamemanager::instance;
+        EXPECT_EQ(rules.currentscore->text, "0");
+        EXPECT_EQ(rules.scoretext->text, "/" + std::to_string(rules.target[level]));
+        EXPECT_LT(rules.currentscore->get<ui::Element>()->screenRect().max.x,
+                  rules.scoretext->get<ui::Element>()->screenRect().min.x);
         const auto props = [&] {
             return world().findAllByTag("Pickup").size() + world().findAllByTag("balloon").size();
         };
@@ -182,6 +188,49 @@ TEST_F(ArcheryPlaythrough, RunningOutOfTimeFailsTheLevelAndTheCityIsOneTapAway) 
     waitForScene("openworld", 60);
 }
 
+TEST_F(ArcheryPlaythrough, NoShotFliesWhileThePauseOrADialogIsUp) {
+    openLevel(0);
+    const Ref<Object> gold = world().findByTag("Center");
+    ASSERT_TRUE(gold);
+    const Vec2 onGold = aimFor(gold->position(), false);
+    const auto loosed = [&] {
+        return bow().firebool || world().find<archery::arrowcollision>() || archery::bulletRotation::insctance;
+    };
+    // Pausing stops the clock at once; the panel comes a moment later, and the bow waits for the resume throughout.
+    tap("Pause");
+    shootAt(onGold.x, onGold.y);
+    EXPECT_FALSE(loosed()) << "loosed with the clock stopped, before the pause panel was up";
+    wait(1);
+    ASSERT_TRUE(sees("The clock has stopped"));
+    EXPECT_FALSE(canTap("Pause")) << "the driver's finger cannot reach what the panel covers";
+    shootAt(onGold.x, onGold.y);
+    EXPECT_FALSE(loosed()) << "loosed under the pause panel";
+    tap("Resume");
+    // Tapping a control draws no bow.
+    tap("Pause");
+    EXPECT_FALSE(bow().aiming);
+    wait(1);
+    tap("Resume");
+    wait(0.5f);
+    EXPECT_EQ(score(), 0);
+    shootAt(onGold.x, onGold.y);
+    EXPECT_TRUE(loosed()) << "the resumed range shoots again";
+    waitUntil(
+        "the hit", [&] { return score() > 0; }, 20);
+    const int scored = score();
+
+    waitUntil(
+        "the clock runs out", [&] { return sees("Out of time"); }, 70);
+    for (int shots = 0; shots < 3; ++shots) {
+        shootAt(onGold.x, onGold.y);
+        wait(8);
+    }
+    EXPECT_FALSE(loosed()) << "loosed under the fail panel";
+    EXPECT_EQ(score(), scored);
+    EXPECT_FALSE(complete());
+    EXPECT_TRUE(sees("Out of time"));
+}
+
 TEST_F(ArcheryPlaythrough, ThePauseMenuStopsTheClockAndLeadsOnByEachOfItsButtons) {
     openLevel(0);
     const auto clock = [] { return archery::TimerScript::instance->timerText->text; };
@@ -228,13 +277,21 @@ TEST_F(ArcheryPlaythrough, TheParkMarkerOpensTheRangeAtItsLevel) {
     if (const auto body = him.get<Body>()) body->setVelocity({});
     wait(0.5f);
     walkTowards(marker, "the archery offer", [&] { return canTap("Start"); });
-    moveStick({});
     EXPECT_TRUE(sees("Archery Time Challenge"));
     tap("Start");
     waitForScene("archery", 30);
     EXPECT_EQ(prefs().getInt(missions::keys::archeryLevel), 0);
     EXPECT_EQ(prefs().getInt(archery::keys::currentScore), 0);
-    EXPECT_TRUE(sees("200"));
+    EXPECT_TRUE(sees("/200"));
+    // The banners of a range opened from the city leave the bow free.
+    step(12);
+    const Ref<Object> gold = world().findByTag("Center");
+    ASSERT_TRUE(gold);
+    const Ref<Object> over = ui::objectAt(world(), Vec2(world().host().device.display().size()) / 2.f);
+    EXPECT_FALSE(over) << "the middle of the screen is covered by " << (over ? over->name() : "");
+    const Vec2 turn = aimFor(gold->position(), false);
+    shootAt(turn.x, turn.y);
+    EXPECT_TRUE(bow().firebool || archery::bulletRotation::insctance) << "the bow shoots";
 }
 
 } // namespace

@@ -419,6 +419,23 @@ TEST_F(CityPlaythrough, AWreckedCarsPanelsStayWithTheCarAndTheDoorsButtonsLeaveW
     EXPECT_TRUE(sees("Your car is wrecked"));
 }
 
+TEST_F(CityPlaythrough, WhatAVisitLeavesSetDoesNotReachTheNext) {
+    reachCity();
+    passIntro();
+    intoTheCar();
+    // Left in the hood view.
+    tap("Camera");
+    step(2);
+    ASSERT_TRUE(vehicles::Zelt_Camera::camerachangebool);
+    tap("Pause");
+    tap("Home");
+    waitForScene("menu");
+    EXPECT_FALSE(vehicles::Zelt_Camera::camerachangebool) << "the menu has no car";
+    reachCity(true);
+    intoTheCar();
+    EXPECT_FALSE(vehicles::Zelt_Camera::camerachangebool) << "the car comes back in its follow view";
+}
+
 TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         options.device.screen = screen;

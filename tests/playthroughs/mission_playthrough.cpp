@@ -26,12 +26,6 @@ using openworld::openWorldManager;
 using vehicles::DriveVehicle;
 namespace city = content::city;
 
-const city::Spot& markerSpot(std::string_view name) {
-    for (const city::MarkerSpot& marker : city::cityPlan().markerSpots)
-        if (marker.spot.name == name) return marker.spot;
-    throw PlayFailure("no marker spot " + std::string(name));
-}
-
 /// Plays the city's missions from the driver's seat: into a marker, start, round the course, paid, and on again.
 class MissionPlaythrough : public CityVisit {
 protected:
@@ -68,59 +62,20 @@ protected:
         release("Brake");
     }
 
-    /// Drives the way with the pedals and the steering buttons: fast on the straights, slowing for the corners.
+    /// Drives the challenge's way to its finish; the first time, with a picture of the clock and a checkpoint ahead.
     float driveTheCourse(const city::ChallengeWay& way, bool shootOnTheWay) {
-        std::size_t next = 1;
-        int frame = 0;
-        const float setOff = world().time().now();
         bool shot = !shootOnTheWay;
-        waitUntil(
-            "the finish",
+        return driveTheWay(
+            way.points, [&] { return manager().levelcomplete_panel->isActive(); }, 150,
             [&] {
-                if (manager().levelcomplete_panel->isActive()) return true;
                 const Object& body = car().object();
-                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
-                const Vec3 at = body.position();
-                const Vec2 here{at.x, at.z};
-                while (next + 1 < way.points.size() && distance(here, way.points[next]) < 5) ++next;
-                const Vec2 target = way.points[next];
-                // A point a little ahead on the line from the last point to the next keeps the car in its lane.
-                const Vec2 from = way.points[next - 1], line = normalize(target - from);
-                const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
-                const Vec2 aim = along < distance(from, target) ? from + line * along : target;
-                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
-                // Small corrections in taps, as a driver does at speed; a bend with the wheel held.
-                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
-                setHeld("Steer right", turn > 1.5f && tapNow);
-                setHeld("Steer left", turn < -1.5f && tapNow);
-                // The next corner: the first point ahead at which the way bends, and how far off it is along the way.
-                float toCorner = distance(here, target);
-                for (std::size_t k = next; k + 1 < way.points.size(); ++k) {
-                    const Vec2 in = normalize(way.points[k] - (k == next ? here : way.points[k - 1]));
-                    const Vec2 out = normalize(way.points[k + 1] - way.points[k]);
-                    if (dot(in, out) < 0.8f) break;
-                    toCorner += distance(way.points[k], way.points[k + 1]);
-                }
-                // Slow enough to take it, braking at a steady rate on the way.
-                float wanted = std::min(75.f, 24 + 0.8f * toCorner);
-                // Straighten up before pressing on.
-                if (std::abs(turn) > 10) wanted = std::min(wanted, 45.f);
-                if (std::abs(turn) > 35) wanted = 22;
-                setHeld("Gas", car().speed < wanted);
-                // Never so long that the gearbox goes into reverse.
-                setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
-                // The clock and a checkpoint ahead, coming up.
                 const Ref<Object> gate = world().findByName("Checkpoint 2");
-                if (!shot && gate && distance(gate->position(), at) < 32 &&
-                    dot(gate->position() - at, body.forward()) > 14) {
+                if (!shot && gate && distance(gate->position(), body.position()) < 32 &&
+                    dot(gate->position() - body.position(), body.forward()) > 14) {
                     shot = true;
                     this->shot("time-challenge");
                 }
-                return false;
-            },
-            150);
-        releaseAll();
-        return world().time().now() - setOff;
+            });
     }
 
     /// Follows the points with the pedals and the steering, no faster than `fastest` km/h, until `done`.
@@ -158,6 +113,8 @@ protected:
 TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTimeOnce) {
     intoTheCarInTheCity();
     bool first = true;
+    // The menu paid what the score held when the city was opened; each course pays only what it has gained since.
+    int scorePaid = score();
     for (const city::TimeChallenge& challenge : city::timeChallenges()) {
         SCOPED_TRACE(challenge.marker);
         nearTheMarker(challenge);
@@ -177,7 +134,8 @@ TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTim
                     left, score());
         EXPECT_GT(left, 0);
         const int paid = money() - before;
-        EXPECT_EQ(paid, 5000 + score()) << "the reward and the driving score, once";
+        EXPECT_EQ(paid, 5000 + std::max(0, score() - scorePaid)) << "the reward and what the driving score gained";
+        scorePaid = std::max(scorePaid, score());
         waitUntil(
             "the advert screen to go", [&] { return canTap("Drive on"); }, 6);
         if (first) shot("mission-complete");
@@ -241,6 +199,7 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
     for (const city::MarkerSpot& spot : city::cityPlan().markerSpots)
         if (spot.kind == city::MissionKind::Stunt) markers.push_back(&spot.spot);
     bool flightShot = false, slowShot = false;
+    int scorePaid = score();
     for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
         SCOPED_TRACE(fmt::format("stunt level {}", level));
         nearTheMarker(*markers.at(std::size_t(level)));
@@ -286,7 +245,8 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
             120);
         const int paid = money() - before;
         std::printf("stunt level %d: paid %d, score %d\n", level, paid, score());
-        EXPECT_EQ(paid, rolls ? 5000 + score() : 5000);
+        EXPECT_EQ(paid, rolls ? 5000 + std::max(0, score() - scorePaid) : 5000);
+        if (rolls) scorePaid = std::max(scorePaid, score());
         if (rolls) {
             // Down the spiral into the park, and back to the city.
             std::vector<Vec3> down{car().object().position()};

@@ -247,6 +247,19 @@ TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMen
     waitForScene("menu");
 }
 
+TEST_F(SchoolPlaythrough, RunningAGiveWayAStopLineOrASignalCostsItsPointsWhenTheLevelIsDriven) {
+    launch();
+    // Belt left open and no blinker: only the rule of the level scores, and each junction is taken at speed.
+    for (const auto& [number, cost] : {std::pair{4, -30}, {7, -30}, {10, -50}}) {
+        SCOPED_TRACE(number);
+        prefs().setInt(common::keys::totalScore, 0);
+        reachLevel(number);
+        driveToFinish({.lawful = false});
+        EXPECT_EQ(score(), cost);
+        tap("Menu");
+    }
+}
+
 TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish) {
     launch();
     reachLevel(1);

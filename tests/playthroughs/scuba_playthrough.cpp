@@ -93,14 +93,7 @@ TEST_F(ScubaPlaythrough, TheHarbourMarkerOffersTheDive) {
     body.setPose({marker->position() - back * 40.f + Vec3{0, 0.3f, 0}, marker->rotation()});
     body.get<Body>()->setVelocity({});
     wait(1);
-    waitUntil(
-        "the dive's offer",
-        [&] {
-            setHeld("Gas", car().speed < 25);
-            return canTap("Dive in");
-        },
-        15);
-    release("Gas");
+    driveIntoTheOffer("Dive in");
     hold("Brake");
     EXPECT_TRUE(sees("Enjoy Scuba Dive"));
     tap("Dive in");

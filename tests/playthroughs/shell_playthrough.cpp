@@ -110,7 +110,7 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), coins + 250) << "the score again, but no second reward today";
+    EXPECT_EQ(prefs().getInt("Money"), coins) << "neither the score again nor a second reward today";
     EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, Controller::SteeringWheel);
     EXPECT_EQ(world().system<Quality>().level(), 1);
     const shell::options& settings = *world().find<shell::options>();
@@ -139,7 +139,7 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), coins + 2 * 250 + 200);
+    EXPECT_EQ(prefs().getInt("Money"), coins + 200) << "the next day's reward";
     tap("Daily reward");
     shot("daily-reward");
 }
@@ -261,6 +261,32 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
     waitForScene("school");
     step(5);
     EXPECT_EQ(world().findAll<services::HouseBanner>().count(), 2) << "and come back";
+}
+
+TEST_F(ShellPlaythrough, TheMenuPaysTheDrivingScoreOnceHoweverOftenItOpens) {
+    prefs().setInt("TotalScore", 80);
+    reachMenu();
+    step(2);
+    const int paid = prefs().getInt("Money");
+    EXPECT_TRUE(sees("80") && sees(std::to_string(paid)));
+    for (int again = 0; again < 2; ++again) {
+        restart();
+        waitForScene("menu");
+        step(2);
+        EXPECT_EQ(prefs().getInt("Money"), paid) << "reopened " << again + 1 << " times";
+    }
+    // What the score gains later is paid at the next start, and what it loses takes no coins back.
+    prefs().addInt("TotalScore", 30);
+    restart();
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt("Money"), paid + 30);
+    prefs().setInt("TotalScore", -6000);
+    restart();
+    waitForScene("menu");
+    step(2);
+    EXPECT_EQ(prefs().getInt("Money"), paid + 30);
+    EXPECT_TRUE(sees("-6000")) << "the score itself is shown as it is";
 }
 
 TEST_F(ShellPlaythrough, FreeModeOnTheLevelsPageOpensTheCityBehindALoadingPage) {

@@ -10,12 +10,16 @@
 #include "missions/mission_marker.h"
 #include "missions/spider/spider_missions.h"
 #include "openworld/open_world_manager.h"
+#include "openworld/people/street_fighters.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_time.h"
 #include "support/city_visit.h"
+#include "vehicles/bike/bike_components.h"
+#include "vehicles/bike/bike_control.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/kit/ai_car_controller.h"
 
 namespace korvanta::hero {
@@ -425,6 +429,59 @@ TEST_F(SpiderPlaythrough, FightsTheGangDownOneAfterAnother) {
         EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "one reward";
         EXPECT_TRUE(world().findAllByTag(tags::walkingAi2).empty()) << "the gang went with the mission";
     }
+}
+
+TEST_F(SpiderPlaythrough, GangstersRunDownByTheMotorbikeCountTowardTheWin) {
+    const int money = prefs().getInt(common::keys::money);
+    startMission(7);
+    throughTheCutScene(6);
+    // The motorbike of the street, set down beside him: the ride is his.
+    const Ref<Object> found = world().findByTag(tags::vehicleBike);
+    ASSERT_TRUE(found) << "a motorbike in the street";
+    Object& bike = *found;
+    const Vec3 beside = heroAt() + hero->right() * 4.f;
+    bike.setPose({withY(beside, heroAt().y + 0.3f), hero->rotation()});
+    bike.get<Body>()->setVelocity({});
+    wait(0.5f);
+    walkTowards(bike.get<vehicles::BikeComponents>()->handleTrigger->position(), "the get-in button at the motorbike",
+                [&] { return canTap("Get in"); });
+    tap("Get in");
+    waitUntil(
+        "him on the motorbike", [&] { return walker->inbikesit; }, 12);
+    wait(1);
+    const auto& control = *bike.get<vehicles::BikeControl>();
+    const auto nearest = [&](Vec3 to) {
+        Ref<Object> foe;
+        for (const Ref<Object>& one : world().findAllByTag(tags::walkingAi2))
+            if (!one->get<openworld::AiHumanFight1>()->dead &&
+                (!foe || distance(one->position(), to) < distance(foe->position(), to)))
+                foe = one;
+        return foe;
+    };
+    // One of the gang under the wheels, and the others with his fists: each way counts once.
+    const Ref<Object> first = nearest(bike.position());
+    ASSERT_TRUE(first);
+    rideAt(
+        first, "the gangster run down", [&] { return Health::deadbody == 1; }, 40);
+    hold("Brake");
+    waitUntil(
+        "the motorbike to stop", [&] { return control.speed < 1; }, 8);
+    release("Brake");
+    tap("Get off");
+    waitUntil(
+        "him on foot", [&] { return !walker->inbikesit && canTap("Punch"); }, 8);
+    for (int down = 2; down <= 3; ++down) {
+        const Ref<Object> foe = nearest(heroAt());
+        ASSERT_TRUE(foe);
+        fightDown(foe);
+        ASSERT_FALSE(hero->get<Health>()->Dead()) << "he won";
+        waitUntil(
+            "the count", [&] { return Health::deadbody == down; }, 3);
+    }
+    waitUntil(
+        "the reward", [&] { return prefs().getInt(common::keys::money) == money + 5000; }, 6);
+    wait(3);
+    EXPECT_EQ(prefs().getInt(common::keys::money), money + 5000) << "once";
 }
 
 } // namespace

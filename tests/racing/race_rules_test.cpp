@@ -127,7 +127,7 @@ TEST_F(NamePick, DrawsEveryCountryAndKeepsTheLastNameCounterForTheCountriesWitho
         if (country == 0 || country > racing::Kelvaro::NamesScrptss::ownNamesUpTo) {
             EXPECT_EQ(pick.User2NameCounter, before) << "country " << country;
         }
-        EXPECT_EQ(racing::Kelvaro::NamesScrptss::Name2Str, drawn.names[std::size_t(pick.User2NameCounter)]);
+        EXPECT_EQ(*racing::Kelvaro::NamesScrptss::Name2Str, drawn.names[std::size_t(pick.User2NameCounter)]);
     }
     EXPECT_EQ(countries.size(), table->size());
 }

@@ -205,33 +205,40 @@ TEST(RuleTriggers, ShowTheirPanelsAndGoOnceTheyHaveJudged) {
         EXPECT_EQ(stand.score(), 30);
     }
     {
-        // Exactly 50 at a give way: no panel, and the line still goes.
+        // Exactly 50 at a give way: no panel, and the line still leaves the road.
         SchoolStand stand;
         Object& zone = stand.zone("Giveway", inside);
         auto& rule = zone.add<Giveway>();
         const Panels panels = panelsOn(stand);
         rule.gaveway = panels.plus;
         rule.giveway = panels.minus;
-        const Ref<Object> kept = zone;
         stand.car->speed = 50;
         stand.driveTo(inside);
         stand.run(0.5f);
         EXPECT_FALSE(panels.plus->isActiveSelf());
         EXPECT_FALSE(panels.minus->isActiveSelf());
-        EXPECT_FALSE(kept) << "removed after judging";
+        EXPECT_FALSE(zone.get<Collider>()->isEnabled()) << "it judges no more";
     }
     {
-        // A stop line stays three seconds after the last step that asked for its removal.
+        // A stop line judges for three seconds after the first step that asked for its removal, then leaves the road;
+        // a check line crossed later still costs.
         SchoolStand stand;
         Object& zone = stand.zone("Stop", inside);
-        zone.add<Stopsgin>();
-        const Ref<Object> kept = zone;
-        stand.car->brakeInput = 1;
+        auto& rule = zone.add<Stopsgin>();
+        Object& check = stand.zone("Stop check", beyond);
+        check.add<CHECKSTOPLINE>();
+        check.setActive(false);
+        rule.checkline = check;
+        stand.car->speed = 4;
         stand.driveTo(inside);
         stand.run(2.5f);
-        EXPECT_TRUE(kept);
+        EXPECT_TRUE(zone.get<Collider>()->isEnabled());
         stand.run(1);
-        EXPECT_FALSE(kept);
+        EXPECT_FALSE(zone.get<Collider>()->isEnabled());
+        EXPECT_TRUE(check.isActiveSelf()) << "rolled over it";
+        stand.driveTo(beyond);
+        stand.driveTo(away);
+        EXPECT_EQ(stand.score(), -30);
     }
 }
 

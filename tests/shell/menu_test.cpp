@@ -33,19 +33,31 @@ TEST(Menu, TheDailyRewardPaysOnceAWholeDayHasPassed) {
     }
 }
 
-TEST(Menu, EveryStartCreditsTheScoreWithinBounds) {
-    for (const auto& [money, score, after] :
-         {std::array{9000, 50, 9100}, {9000, -6000, 0}, {INT_MAX - 60, 50, INT_MAX}}) {
+TEST(Menu, AStartPaysWhatTheScoreGainedSinceItWasLastPaidAndAFallTakesNothing) {
+    // The score at each of three menu starts, and the coins after each.
+    struct Row {
+        int money, credited;
+        std::array<int, 3> scores, after;
+    };
+    for (const Row& row :
+         {Row{9000, 0, {50, 50, 80}, {9050, 9050, 9080}}, Row{9000, 0, {-6000, -6000, 20}, {9000, 9000, 9020}},
+          Row{9000, 80, {80, 40, 100}, {9000, 9000, 9020}},
+          Row{INT_MAX - 30, 0, {50, 50, 50}, {INT_MAX, INT_MAX, INT_MAX}}}) {
         LaunchedGame game;
         game.prefs.setInt("FTime", 1);
-        game.prefs.setInt("Money", money);
-        game.prefs.setInt("TotalScore", score);
+        game.prefs.setInt("Money", row.money);
+        game.prefs.setInt("CreditedScore", row.credited);
         game.prefs.setInt("avator", 99);
         game.prefs.setInt("Quality", -1);
         game.run(2);
-        game.world.scenes().load("menu");
-        game.runFrames(2);
-        EXPECT_EQ(game.prefs.getInt("Money"), after);
+        for (std::size_t start = 0; start < row.scores.size(); ++start) {
+            SCOPED_TRACE(row.scores[start]);
+            game.prefs.setInt("TotalScore", row.scores[start]);
+            game.world.scenes().load("menu");
+            game.runFrames(2);
+            EXPECT_EQ(game.prefs.getInt("Money"), row.after[start]);
+            EXPECT_EQ(game.prefs.getInt("TotalScore"), row.scores[start]) << "the score is kept as it is";
+        }
         EXPECT_TRUE(game.world.find<options>()->avators[0]->isActiveSelf());
         EXPECT_EQ(game.world.find<options>()->QualitySelected, 0);
         EXPECT_EQ(describeStops(game.world), "");

@@ -7,11 +7,20 @@
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
 #include "vehicles/bike/bike_components.h"
+#include "vehicles/bike/bike_control.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
 
+#include <fmt/format.h>
+
 namespace korvanta::inline support {
+
+const content::city::Spot& markerSpot(std::string_view name) {
+    for (const content::city::MarkerSpot& marker : content::city::cityPlan().markerSpots)
+        if (marker.spot.name == name) return marker.spot;
+    throw PlayFailure("no marker spot " + std::string(name));
+}
 
 CityVisit::CityVisit() {
     prefs().setInt(avatar::keys::creatorVisited, 1);
@@ -61,15 +70,36 @@ void CityVisit::nearTheMarker(const content::city::Spot& spot) {
     wait(1);
 }
 
-void CityVisit::driveIntoTheOffer() {
+void CityVisit::driveIntoTheOffer(std::string_view offer) {
     waitUntil(
         "the offer",
         [&] {
             setHeld("Gas", car().speed < 30);
-            return canTap("Start");
+            return canTap(offer);
         },
         15);
     release("Gas");
+}
+
+void CityVisit::rideAt(const Ref<Object>& target, std::string_view what, const Condition& done, float atMost) {
+    const Object& bike = *openworld::openWorldManager::instance->currentplayer;
+    const auto& control = *bike.get<vehicles::BikeControl>();
+    waitUntil(
+        what,
+        [&] {
+            if (done()) return true;
+            if (!target) throw PlayFailure(fmt::format("what he rode at went before {}", what));
+            const Vec3 to = withY(target->position() - bike.position(), 0);
+            const float turn = turnOnGround(bike.forward(), to);
+            // Close by and well to the side, he rides on and comes round again.
+            const bool away = length(to) < 12 && std::abs(turn) > 60;
+            setHeld("Steer right", !away && turn > 4);
+            setHeld("Steer left", !away && turn < -4);
+            setHeld("Gas", control.speed < 35);
+            return false;
+        },
+        atMost);
+    releaseAll();
 }
 
 int CityVisit::driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done,
@@ -93,6 +123,54 @@ int CityVisit::driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_v
         atMost);
     releaseAll();
     return driver.backOffs();
+}
+
+float CityVisit::driveTheWay(const std::vector<Vec2>& points, const Condition& done, float atMost,
+                             const std::function<void()>& onTheWay) {
+    std::size_t next = 1;
+    int frame = 0;
+    const float setOff = world().time().now();
+    waitUntil(
+        "the end of the way",
+        [&] {
+            if (done()) return true;
+            if (onTheWay) onTheWay();
+            const Object& body = car().object();
+            if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+            const Vec3 at = body.position();
+            const Vec2 here{at.x, at.z};
+            while (next + 1 < points.size() && distance(here, points[next]) < 5) ++next;
+            const Vec2 target = points[next];
+            // A point a little ahead on the line from the last point to the next keeps the car in its lane.
+            const Vec2 from = points[next - 1], line = normalize(target - from);
+            const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
+            const Vec2 aim = along < distance(from, target) ? from + line * along : target;
+            const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
+            // Small corrections in taps, as a driver does at speed; a bend with the wheel held.
+            const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
+            setHeld("Steer right", turn > 1.5f && tapNow);
+            setHeld("Steer left", turn < -1.5f && tapNow);
+            // The next corner: the first point ahead at which the way bends, and how far off it is along the way.
+            float toCorner = distance(here, target);
+            for (std::size_t k = next; k + 1 < points.size(); ++k) {
+                const Vec2 in = normalize(points[k] - (k == next ? here : points[k - 1]));
+                const Vec2 out = normalize(points[k + 1] - points[k]);
+                if (dot(in, out) < 0.8f) break;
+                toCorner += distance(points[k], points[k + 1]);
+            }
+            // Slow enough to take it, braking at a steady rate on the way.
+            float wanted = std::min(75.f, 24 + 0.8f * toCorner);
+            // Straighten up before pressing on.
+            if (std::abs(turn) > 10) wanted = std::min(wanted, 45.f);
+            if (std::abs(turn) > 35) wanted = 22;
+            setHeld("Gas", car().speed < wanted);
+            // Never so long that the gearbox goes into reverse.
+            setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
+            return false;
+        },
+        atMost);
+    releaseAll();
+    return world().time().now() - setOff;
 }
 
 void CityVisit::walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {

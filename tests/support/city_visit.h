@@ -13,6 +13,9 @@ class Zelt_CarControllerV3;
 
 namespace korvanta::inline support {
 
+/// The marker spot of the street plan of that name.
+const content::city::Spot& markerSpot(std::string_view name);
+
 /// The fixture of playthroughs in the open city, by a player who has made her avatar and plays offline.
 class CityVisit : public Playthrough {
 protected:
@@ -28,12 +31,18 @@ protected:
     void toTheMotorbike();
     /// Puts the car, still, on the lane of a marker spot some way short of it: the way there is free roam.
     void nearTheMarker(const content::city::Spot& spot);
-    /// Drives on into the marker until its offer can be taken up, and lets go of the gas.
-    void driveIntoTheOffer();
+    /// Drives on into the marker until its offer, the control of that name, can be taken up, and lets go of the gas.
+    void driveIntoTheOffer(std::string_view offer = "Start");
     /// Drives the car along a way with the pedals and the steering buttons until `done`, calling `onTheWay` each
     /// frame; fails if the car rolls over. Gives back how often it had to back off something that it ran into.
     int driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done, float atMost,
                    const std::function<void()>& onTheWay = {});
+    /// Drives a mission's way of points with the pedals and the steering buttons, fast on the straights and slowing for
+    /// the corners, until `done`, calling `onTheWay` each frame; fails if the car rolls over. Gives the seconds taken.
+    float driveTheWay(const std::vector<Vec2>& points, const Condition& done, float atMost,
+                      const std::function<void()>& onTheWay = {});
+    /// Rides the motorbike that he sits on at `target` until `done`, fast enough to run down whoever stands there.
+    void rideAt(const Ref<Object>& target, std::string_view what, const Condition& done, float atMost);
     /// Walks him with the stick, which pushes away from the camera, until `arrived`.
     void walkTowards(Vec3 target, std::string_view what, const Condition& arrived);
 

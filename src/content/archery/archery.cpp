@@ -225,8 +225,9 @@ void buildScreens(Scene& scene, ArcherController& bow, Archergamemanager& rules,
     const auto top = ui::glassPanel(canvas, "Score", 300).at(ui::at::topLeft, {style::margin, style::margin});
     const auto scores = ui::row(top, "Points").spacing(style::smallGap);
     ui::icon(scores, icons::trophy, 34).color(style::gold);
-    rules.scoretext = Ref<ui::Text>(ui::label(scores, "0").textSize(30).font(Font::Bold));
-    rules.currentscore = Ref<ui::Text>(ui::label(scores, "/0").textSize(30));
+    // The score, then the target it is out of.
+    rules.currentscore = Ref<ui::Text>(ui::label(scores, "0").textSize(30).font(Font::Bold));
+    rules.scoretext = Ref<ui::Text>(ui::label(scores, "/0").textSize(30));
     const auto clockPanel = ui::glassPanel(canvas, "Clock", 200).at(ui::at::top, {0, style::margin});
     const auto inside = ui::row(clockPanel, "Time").spacing(style::smallGap);
     ui::icon(inside, icons::timer, 34).color(style::gold);

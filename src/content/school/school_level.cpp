@@ -201,7 +201,7 @@ private:
         const float line = leg.stopLine();
         switch (rule.control) {
         case Control::GiveWay: {
-            // Close behind, as the line goes 0.3 s after judging.
+            // Its check line just past the give-way line, where a car that did not slow has crossed.
             auto& giveWay = lineRule<Giveway, givewayline>("Giveway", leg, line, 6, 0.5f, 1.5f);
             giveWay.gaveway = hud.xpPanel("Gave way +30XP", true);
             giveWay.giveway = hud.xpPanel("Too fast to give way!", false);

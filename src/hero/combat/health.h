@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 
 namespace korvanta::ui {
@@ -22,7 +23,7 @@ public:
     static constexpr float bodyLies = 8;
 
     /// Mission pedestrians killed since the last mission that counts them began.
-    static inline int deadbody = 0;
+    static inline PerScene<int> deadbody{0};
 
     int maxHp = 100, currentHp = 100;
     bool isDead = false;

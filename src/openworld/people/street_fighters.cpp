@@ -224,7 +224,11 @@ void PedestrianFighter::reactToVehicle(Collider& other) {
     if (Object* car = tagged(other, tags::player)) {
         if (const auto speed = vehicleSpeed(*car); speed && *speed > diveFrom) jumpAside();
     } else if (Object* bike = tagged(other, tags::vehicleBike)) {
-        if (const auto speed = vehicleSpeed(*bike); speed && *speed > runOverSpeed) runOver();
+        if (const auto speed = vehicleSpeed(*bike); speed && *speed > runOverSpeed) {
+            runOver();
+            // Run down is dead as surely as beaten: a mission that counts the dead counts this one.
+            died();
+        }
     }
 }
 

@@ -117,7 +117,7 @@ protected:
 
     /// Something particular to the kind, before the rest of the frame.
     virtual void beforeFrame() {}
-    /// It has just died of its blows.
+    /// It has just died, of its blows or under a vehicle.
     virtual void died() {}
     /// It bumped into something while walking forward, with a previous point behind it.
     virtual bool turnsBackAtObstacles() const = 0;

@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 
+#include "platform/core/per_run.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
@@ -88,6 +89,8 @@ void Scenes::build(const SceneRecipe& recipe, LoadMode mode) {
         closeAll();
         open.clear();
         ++changes;
+        // The class-wide values of the scenes just closed start afresh with this one.
+        ++sceneNumber;
         home.time().sceneLoadedAt = home.time().preciseNow();
         home.host().prefs.saveSoon();
     }

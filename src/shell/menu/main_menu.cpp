@@ -52,7 +52,7 @@ void MenuManager::start() {
     showAvatar();
     time().setScale(1);
     world().system<services::Services>().showSpinner(false);
-    common::creditMoney(prefs(), prefs().getInt(common::keys::totalScore));
+    common::creditScoreGain(prefs());
     showProgress();
     if (clearpref) prefs().removeAll();
     restoreChoices();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/signals.h"
 
@@ -28,7 +29,7 @@ public:
 
     static inline Ref<Zelt_Camera> instance;
     static inline Signal<Object&> OnQuendrixCameraSpawned;
-    static inline bool camerachangebool = false; ///< True while the hood view is on.
+    static inline PerScene<bool> camerachangebool{false}; ///< True while the hood view is on.
 
     bool isRendering = true;
     Ref<Zelt_CarControllerV3> playerCar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/graphics.h"
 #include "vehicles/controller/car_controller.h"
@@ -87,7 +88,7 @@ public:
         Neutral
     };
 
-    static inline bool animation = false; ///< Raised when the headlights go to high beam.
+    static inline PerScene<bool> animation{false}; ///< Raised when the headlights go to high beam.
 
     ButtonType _buttonType = ButtonType::Start;
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/list.h"
+#include "platform/core/per_run.h"
 #include "platform/physics/breakable.h"
 #include "platform/scene/behaviour.h"
 
@@ -48,7 +49,7 @@ public:
     /// The car that started last, or the one that the hero sat down in last.
     static inline Ref<CarComponents> instance;
     /// A watched wheel of the player's car is off the ground; cleared by the landing set-up.
-    static inline bool inair = false;
+    static inline PerScene<bool> inair{false};
 
     Ref<Object> handleTrigger;       ///< Where the hero stands to open the left door, and where a driver is thrown.
     Ref<Object> handleTrigger_right; ///< And the right.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 
 namespace korvanta {
@@ -114,7 +115,7 @@ private:
 /// A boost zone: the car that enters is pushed along the world's +Z for four seconds by its own parts.
 class boostforce final : public Behaviour {
 public:
-    static inline bool instunt = false; ///< A boost is running.
+    static inline PerScene<bool> instunt{false}; ///< A boost is running.
 
 private:
     void awake() override { instunt = false; }

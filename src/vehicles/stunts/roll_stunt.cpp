@@ -64,7 +64,7 @@ void stuntrollvxr::onTriggerEnter(Collider& other) {
         chasis->setBool(rolls[rand - 1], true);
         if (getcoin) {
             common::creditMoney(prefs(), reward);
-            common::creditMoney(prefs(), prefs().getInt(common::keys::totalScore));
+            common::creditScoreGain(prefs());
             getcoin = false;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/per_run.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
@@ -26,8 +27,8 @@ public:
     static constexpr int trafficMemory = 3072;
 
     static inline Ref<stuntrollvxr> instance;
-    static inline bool inroll = false;     ///< A roll plays.
-    static inline bool inair_slow = false; ///< The car left a slow-motion ramp and has not landed.
+    static inline PerScene<bool> inroll{false};     ///< A roll plays.
+    static inline PerScene<bool> inair_slow{false}; ///< The car left a slow-motion ramp and has not landed.
 
     Ref<Animator> chasis;
     bool outroll = false, outroll2 = false; ///< Ask the doors to swing open, after a roll and after a slow ramp.

@@ -1,3 +1,4 @@
+#include "platform/core/per_run.h"
 #include "platform/scene/action_queue.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preference_file.h"
@@ -214,6 +215,22 @@ TEST_F(LifeCycle, ProgressIsSavedAtOnceOnLosingFocusAndOnChangingScene) {
     runFrames(2);
     EXPECT_TRUE(saved(2));
     take();
+}
+
+TEST_F(LifeCycle, AClassWideValueOfTheSceneStartsAfreshWithTheNextSceneButNotWithOneLaidOverIt) {
+    static PerScene<int> kills{0};
+    defineScene("city", 2);
+    defineScene("mission", 3);
+    world.scenes().load("city");
+    runFrames(1);
+    kills = 2;
+    world.scenes().load("mission", LoadMode::Additive);
+    runFrames(1);
+    EXPECT_EQ(*kills, 2) << "a scene laid over the city is part of its visit";
+    ++kills;
+    world.scenes().load("city");
+    runFrames(1);
+    EXPECT_EQ(*kills, 0) << "a new visit";
 }
 
 } // namespace
