@@ -2,11 +2,9 @@
 
 namespace korvanta::inline render {
 
-View::View(const Camera& camera) : View(camera, camera.world().system<Quality>().settings()) {}
-
-View::View(const Camera& camera, const QualityLevel& level)
+View::View(const Camera& camera)
     : view(camera.viewMatrix()), projection(camera.projectionMatrix()), frustum(projection * view),
-      layers(camera.layers), quality(level), orthographic(camera.orthographic) {
+      layers(camera.layers), quality(camera.world().system<Quality>().settings()), orthographic(camera.orthographic) {
     const Mat4 pose = inverse(view);
     right = Vec3(pose[0]);
     up = Vec3(pose[1]);
