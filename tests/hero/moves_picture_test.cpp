@@ -1,4 +1,8 @@
+#include "content/people/pedestrians.h"
+#include "content/traffic/traffic_cars.h"
 #include "hero/proving_ground.h"
+#include "platform/render/camera.h"
+#include "platform/render/quality.h"
 #include "support/shots.h"
 
 namespace korvanta::hero {
@@ -116,6 +120,35 @@ TEST_F(HeroMovesPicture, ABlowSnapsTheHeadBackAndDeathLaysHimDown) {
     strip("death", 5, 0.25f, [] {});
     EXPECT_LT(reachOf("Head").y, 0.4f) << "he lies on the ground";
     EXPECT_LT(reachOf("Hips").y, 0.4f);
+}
+
+/// At the lowest quality the sun draws no shadows, and yet the hero and the people in the street stand on one.
+TEST_F(ProvingGround, AtTheLowestQualityHeAndAPasserbyStandOnSoftShadows) {
+    world.system<Quality>().setLevel(0);
+    place({0, 0, -6}, 0);
+    Object& passerby = world.instantiate(content::pathPedestrians().front(),
+                                         {.position = Vec3{-3, 0, -6}, .rotation = fromEuler(0, 0, 0)});
+    step(2);
+    camera->setEnabled(false);
+    const Camera& view = *camera->object().get<Camera>();
+    for (const Object* person : {hero.get(), &passerby}) {
+        SCOPED_TRACE(person->name());
+        // Seen from high behind, the ground just behind the heels, and a step to the side of it.
+        const Vec3 heels = person->position() * Vec3{1, 0, 1} - person->forward() * 0.3f;
+        camera->object().setPosition(heels + Vec3{0, 6, -4}).lookAt(heels);
+        const Bitmap frame = drawFrame(world);
+        const auto seen = [&](Vec3 point) {
+            const Vec3 pixel = view.worldToScreen(point);
+            return toColor(frame.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        };
+        const Color under = seen(heels), beside = seen(heels + person->right() * 1.5f);
+        EXPECT_LT(under.g, beside.g * 0.85f) << "under " << under.g << ", beside " << beside.g;
+    }
+    passerby.setActive(false);
+    world.instantiate(content::traffic::trafficCars().front(), {.position = Vec3{2.2f, 0, -5}});
+    step(2);
+    camera->object().setPosition(heroAt() + Vec3{-2.5f, 2, 5.5f}).lookAt(heroAt() + Vec3{1, 0.6f, 0});
+    saveShot(world, "hero/low-quality-shadows");
 }
 
 } // namespace

@@ -64,6 +64,7 @@ void addPersonBody(Object& person, Sex sex) {
     sense.setLayer(senseLayer);
     sense.add<SphereCollider>(senseRadius, Vec3{0, senseHeight, 0}).setTrigger(true);
     person.add<Animator>(streetMachine(), humanSkeleton(sex));
+    addPersonShadow(person).drawDistance = seenWithin;
     AudioSource& voice = person.add<AudioSource>();
     voice.spatialBlend = 1;
     voice.minDistance = 3;

@@ -342,6 +342,7 @@ void dressAsDog(Object& dog) { dog.add<MeshRenderer>(dogMesh(), litMaterial()); 
 void dressAsGirl(Object& girl) {
     const Look& look = stockLooks()[4];
     addFigure(girl, Figure(look));
+    addPersonShadow(girl);
     girl.add<Animator>(share(locomotionMachine()), humanSkeleton(look.sex));
 }
 

@@ -290,6 +290,7 @@ void buildHero(Object& hero) {
     // Slippery, so that he slides along walls rather than sticking to them in the air.
     capsule.material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{"Hero", 0, 0, Combine::Minimum});
     hero.add<Animator>(share(heroMachine()), humanSkeleton(Sex::Male));
+    addPersonShadow(hero);
     AudioSource& steps = hero.add<AudioSource>();
     steps.spatialBlend = 0.8f;
     steps.volume = 0.55f;

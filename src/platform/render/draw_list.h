@@ -23,6 +23,7 @@ struct View {
     LayerMask layers;
     QualityLevel quality;
     bool orthographic;
+    bool sunShadowsAll = false; ///< The sun's shadow map holds the things that move, as well as the scenery.
 };
 
 /// One run of triangles with one surface.

@@ -13,7 +13,7 @@ constexpr float lift = 0.02f; ///< Metres above the ground.
 
 const Material& shadowMaterial() {
     static const MaterialPtr material = [] {
-        MaterialPtr made = effectMaterial();
+        MaterialPtr made = effectMaterial(Blend::Alpha, softDot());
         made->decal = true;
         return made;
     }();
@@ -97,6 +97,9 @@ Bounds BlobShadow::bounds() const {
 
 void BlobShadow::submit(DrawList& list, float distance) {
     constexpr float headroom = 0.5f; // The search starts above the underside, which may have sunk into the ground.
+    // The sun's map already darkens the ground under a thing that moves, near enough to lie in it.
+    if (list.view.sunShadowsAll && lengthSquared(foot() - list.view.eye) < square(list.view.quality.shadowReach))
+        return;
     std::optional<GroundPoint> ground = GroundPoint{foot()};
     if (seeksGround)
         ground = groundBelow(foot() + axis::up * headroom, reach + headroom, allLayers, object(), foot().y);
@@ -106,26 +109,21 @@ void BlobShadow::submit(DrawList& list, float distance) {
     const Vec3 heading = projectOnPlane(object().forward(), ground->normal);
     const Quat facing = lookRotation(lengthSquared(heading) > 0.01f ? heading : object().up(), ground->normal);
 
-    // A rounded rectangle in rings round a core: a long thing has straight sides, a square one is round.
+    // A rounded rectangle of nine quads over a soft dot: its middle stretched along the sides, its quarters at the
+    // corners. A long thing has straight sides, a square one is round.
     const Vec2 half = halfSize();
-    const float shortest = std::min(half.x, half.y), rounding = std::min(shortest, 0.45f);
-    constexpr std::pair<float, float> rings[] = {{0, 1}, {0.55f, 0.92f}, {1.1f, 0.5f}, {1.5f, 0.12f}, {1.85f, 0}};
-    constexpr std::uint32_t perCorner = 4, around = 4 * perCorner;
+    const float rounding = std::min({half.x, half.y, 0.45f});
+    const Vec2 inner = half - rounding * 0.5f, outer = inner + rounding * 1.35f;
+    const float xs[] = {-outer.x, -inner.x, inner.x, outer.x}, zs[] = {-outer.y, -inner.y, inner.y, outer.y};
+    constexpr float us[] = {0, 0.5f, 0.5f, 1};
     Geometry& out = list.geometry;
     const Vec3 middle = ground->position + ground->normal * lift;
-    const Vec2 core = half - rounding;
-    out.addQuad(middle, facing * axis::right * core.x, facing * axis::forward * core.y, colors::black.withAlpha(alpha));
+    const Color tone = colors::black.withAlpha(alpha);
     const std::uint32_t first = out.next();
-    for (const auto& [radius, share] : rings)
-        for (std::uint32_t i = 0; i <= around; ++i) {
-            const std::uint32_t corner = i / perCorner % 4;
-            const float angle =
-                (static_cast<float>(corner) + static_cast<float>(i % perCorner) / (perCorner - 1)) * pi / 2;
-            const Vec2 point = Vec2{corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1} * core +
-                               Vec2{std::cos(angle), std::sin(angle)} * (radius * rounding);
-            out.add(middle + facing * Vec3{point.x, 0, point.y}, colors::black.withAlpha(alpha * share));
-        }
-    out.joinRows(first, around + 1);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            out.add(middle + facing * Vec3{xs[column], 0, zs[row]}, tone, {us[column], us[row]});
+    out.joinRows(first, 4);
     list.addGeometry(shadowMaterial(), shadowOrder);
 }
 

@@ -38,7 +38,9 @@ public:
 /// Adds its colour to the ground.
 MaterialPtr projectorMaterial(Color color = colors::white, TexturePtr texture = {});
 
-/// A soft shadow on the ground below a thing that moves, at every quality level. All of them are one draw call.
+/// A soft shadow on the ground below a thing that moves, where the sun's shadow map leaves the thing out: at the
+/// levels without one or with the scenery alone in it, at night, and beyond the map's reach. All of them are one draw
+/// call of a few triangles each.
 class BlobShadow final : public Drawable {
 public:
     /// `footprint` is the thing's width and length; `lowest` is the height of its underside in its object's space.

@@ -73,6 +73,25 @@ TEST_F(Lights, TheSunShadowsMoreAtEachLevel) {
     EXPECT_FALSE(shaded(-2));
 }
 
+TEST_F(Lights, ABlobShadowStandsInWhereTheSunsMapLeavesItsThingOut) {
+    lookAtGround({0, 6, -10});
+    ground(litMaterial(Color{0.5f, 0.5f, 0.5f}));
+    Light& sun = world.create("sun", {}, fromEuler(45, 180, 0)).add<Light>(LightKind::Sun);
+    BlobShadow& blob = world.create("walker", {2, 0, 0}).add<BlobShadow>(Vec2{1.5f});
+    blob.seeksGround = false;
+    const auto shaded = [&] { return seenAt({2, 0, 0}).r < seenAt({-2, 0, 0}).r - 0.1f; };
+    // It has nothing of its own to cast, so whatever darkens the ground is the blob.
+    for (const int level : {0, 1, 2, 3}) {
+        world.system<Quality>().setLevel(level);
+        EXPECT_EQ(shaded(), level < 2) << level;
+    }
+    sun.castsShadows = false;
+    EXPECT_TRUE(shaded());
+    sun.castsShadows = true;
+    sun.object().setEuler({-30, 180, 0}); // Night.
+    EXPECT_TRUE(shaded());
+}
+
 TEST_F(Lights, ABlobShadowAndALampsPoolFindTheGroundBelowTheirOwnBody) {
     world.system<Quality>().setLevel(0);
     lookAtGround({0, 6, -10});

@@ -72,6 +72,12 @@ SkinnedMeshRenderer& addFigure(Object& model, const Figure& figure) {
     return skin;
 }
 
+BlobShadow& addPersonShadow(Object& person) {
+    BlobShadow& shadow = person.add<BlobShadow>(Vec2{0.75f});
+    shadow.strength = 0.45f;
+    return shadow;
+}
+
 SkinnedMeshRenderer& addPiece(Object& model, std::string_view name, MeshPtr mesh, const Dyes& dyes) {
     List<MaterialPtr> materials;
     for (const Color& color : colorsOf(dyes)) materials.emplace_back(litMaterial())->setColor(property::tint, color);

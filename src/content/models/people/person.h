@@ -3,6 +3,7 @@
 #include "content/models/people/wardrobe.h"
 #include "content/palette.h"
 #include "platform/core/random.h"
+#include "platform/render/light_effects.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace korvanta::content {
@@ -50,6 +51,10 @@ struct Figure {
 SkinnedMeshRenderer& addFigure(Object& model, const Figure& figure);
 /// For people who do: the whole body, which is returned, and each worn thing are children with meshes of their own.
 SkinnedMeshRenderer& addDressedBody(Object& model, const Look& look);
+
+/// The soft shadow on the ground under someone who stands or walks, for `person`, the object with the soles at its
+/// origin that moves them.
+BlobShadow& addPersonShadow(Object& person);
 
 /// One more child of `model` with a piece's mesh, bound to the bones below `model` and with a material for each dye.
 SkinnedMeshRenderer& addPiece(Object& model, std::string_view name, MeshPtr mesh, const Dyes& dyes);

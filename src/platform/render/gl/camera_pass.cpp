@@ -20,6 +20,11 @@ CameraPass::CameraPass(Gpu& device, Camera& source, const Target& destination, S
     : gpu(device), camera(source), target(destination), shadows(shadowMap), stage(source.world().system<Stage>()),
       view(source), lamps(stage.lights, view), fog(stage.fog()) {
     fog.enabled &= camera.fogged;
+    view.sunShadowsAll = shadows && sunShadowsWanted() && view.quality.shadows == SunShadows::Everything;
+}
+
+bool CameraPass::sunShadowsWanted() const {
+    return view.quality.shadows != SunShadows::None && lamps.sun.castsShadows && lamps.sun.toSun.y > 0;
 }
 
 void CameraPass::gather() {
@@ -48,7 +53,7 @@ void CameraPass::gather() {
 }
 
 void CameraPass::begin() {
-    const bool wanted = view.quality.shadows != SunShadows::None && lamps.sun.castsShadows && lamps.sun.toSun.y > 0;
+    const bool wanted = sunShadowsWanted();
     if (shadows && !wanted) shadows->release();
     if (shadows && !(wanted && shadows->update(gpu, stage, view, lamps.sun.toSun))) shadows = nullptr;
     number = ++gpu.passCount;

@@ -17,6 +17,7 @@ public:
 private:
     void gather();
     void begin();
+    bool sunShadowsWanted() const;
     void drawRange(std::span<const Draw> draws);
     void drawSky(const Material& sky);
     void drawRun(std::span<const Draw> run, const LampChoice& choice);
