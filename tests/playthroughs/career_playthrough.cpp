@@ -11,6 +11,7 @@
 #include "hero/combat/health.h"
 #include "hero/locomotion/third_person_character.h"
 #include "missions/checkpoints.h"
+#include "missions/keys.h"
 #include "missions/mission_marker.h"
 #include "openworld/open_world_manager.h"
 #include "openworld/people/street_fighters.h"
@@ -365,7 +366,12 @@ TEST_F(CareerPlaythrough, ACareerFromTheCreatorToTheSchoolInOneRun) {
         hold("Gas");
         wait(1.5f);
         release("Gas");
+        // Stopped as the gearbox changes into reverse under the held brake, so that the recording ends on a change.
+        hold("Brake");
+        waitUntil(
+            "a change into reverse", [&] { return car().changingGear && car().speed < 1; }, 15);
         tap("Record");
+        release("Brake");
         tap("Replay");
         waitUntil(
             "the end of the replay", [&] { return !sees("Playing"); }, 20);
@@ -387,15 +393,22 @@ TEST_F(CareerPlaythrough, ACareerFromTheCreatorToTheSchoolInOneRun) {
             "the car let go", [&] { return car().isEnabled(); }, 10);
         wait(2.1f);
         const Vec3 start = car().object().position();
-        hold("Gas");
-        wait(2);
-        release("Gas");
+        // Some way past a checkpoint, where a way back to it would be plain to see.
+        const missions::WayPointer& chain = *manager().resetmanager;
+        const auto lastReached = [&] {
+            const int level = prefs().getInt(missions::keys::stuntLevel);
+            return chain.mywaypoints[std::size_t(level)].waypoints[std::size_t(chain.i - 1)]->position();
+        };
+        follow(
+            {start, city::spiralTop + Vec3{0, 0, 40}}, 60, "some way past a checkpoint",
+            [&] { return chain.i >= 1 && distance(car().object().position(), lastReached()) > 15; }, 30);
+        releaseAll();
         const Vec3 driven = car().object().position();
         const bool lights = car().lowBeamHeadLightsOn;
         press(Key::L); // The key that the Lights button shows.
-        step(5);
+        step(3);
         EXPECT_NE(car().lowBeamHeadLightsOn, lights) << "the lights key switched no lights";
-        EXPECT_LT(distance(car().object().position(), driven), 8) << "the lights key sent the car back";
+        EXPECT_LT(distance(car().object().position(), driven), 4) << "the lights key sent the car back";
         const bool rolls = !manager().current_level->findBelow("End point");
         const auto& flight = *car().get<vehicles::playerscript>();
         follow(
