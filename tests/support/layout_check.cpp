@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 namespace korvanta::inline support {
 
@@ -107,6 +108,35 @@ void checkLayers(const std::vector<ui::Shown>& shown, Faults& faults) {
     }
 }
 
+/// The pieces that the screens lay out, each the outermost shape or picture of its branch: two that lie on each other,
+/// as a mission's clock on the car's damage bar, are a fault. Covers are left to checkLayers.
+void checkPanels(const std::vector<ui::Shown>& shown, Faults& faults) {
+    const auto isPiece = [](const ui::Shown& item) {
+        const bool backdrop = liesIn(item.clip, item.element->screenRect());
+        return !isCover(item) && !backdrop && !componentAs<ui::Text>(*item.graphic) && ui::isVisible(item) &&
+               item.tint.a * item.graphic->color.a >= 0.05f;
+    };
+    std::set<const Object*> drawn;
+    for (const ui::Shown& item : shown)
+        if (isPiece(item)) drawn.insert(&item.element->object());
+    std::vector<const ui::Shown*> pieces;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ui::Shown& item = shown[i];
+        const Object& object = item.element->object();
+        // One that a later cover hides is not seen, and lies on nothing.
+        if (!isPiece(item) || isCovered(std::span(shown).subspan(i + 1), areaOf(item))) continue;
+        bool outermost = true;
+        for (const Object* at = object.parent().get(); at && outermost; at = at->parent().get())
+            outermost = !drawn.contains(at);
+        if (!outermost) continue;
+        for (const ui::Shown* earlier : pieces)
+            if (overlap(areaOf(*earlier), areaOf(item)))
+                faults.push_back(
+                    fmt::format("\"{}\" lies on \"{}\"", object.name(), earlier->element->object().name()));
+        pieces.push_back(&item);
+    }
+}
+
 void checkText(const ui::Shown& item, const ui::Text& text, const Patch& patch, Faults& faults) {
     if (text.setting().size < ui::style::smallestText) faults.push_back(patch.name + " is too small");
     if (!liesIn(patch.area, item.element->screenRect())) faults.push_back(patch.name + " does not fit its place");
@@ -196,6 +226,7 @@ std::vector<std::string> layoutFaults(World& world) {
         patches.push_back(patch);
     }
     checkLayers(shown, faults);
+    checkPanels(shown, faults);
     for (std::string& clash : keyClashes(world, shown)) faults.push_back(std::move(clash));
     return faults;
 }

@@ -13,8 +13,9 @@ namespace style = ui::style;
 
 namespace {
 
-/// Below the compass bar, in the middle of the top edge.
-constexpr float clockTop = 96, offerTop = 96;
+/// Below the compass bar, in the middle of the top edge. The clock keeps below the car's damage bar, which lies under
+/// the compass too; the offer is a card that hides the bar while it is up.
+constexpr float offerTop = 96, clockTop = 184;
 
 Ref<Object> buildOffer(ui::Parent canvas, openWorldManager& manager, Ref<ui::Text>& objective) {
     // Not a dialog: the driver keeps his pedals, and drives on to leave it.

@@ -202,7 +202,11 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
 /// stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the driving screen, so that
 /// it leaves with him when he gets out and is there again when he gets back in.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
-    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 50}).hidden();
+    // Clear of the column of round buttons down the right edge, Reset among them.
+    constexpr float buttonColumn = 72;
+    const auto offer = ui::glassPanel(parent, "Repair offer", 420)
+                           .at(ui::at::right, {style::margin + buttonColumn + style::gap, 50})
+                           .hidden();
     const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
     ui::icon(words, icons::wrench, 40).color(style::danger);
     const auto lines = ui::column(words, "Lines").spacing(4);
@@ -257,7 +261,8 @@ GameUI& buildCityHud(Scene& scene, const OnFootHud& onFoot, const DrivingRig& dr
     // Under the intro until it is closed.
     onFoot.canvas->get<ui::CanvasGroup>()->alpha = 0;
 
-    buildHealthBar(*onFoot.canvas, hero);
+    // With the buttons, so that it goes as he gets in, where the car's damage bar takes its place.
+    buildHealthBar(*onFoot.buttons, hero);
     buildRepairOffer(driving.dashboard.object(), manager);
     addLandmarks(scene);
     manager.hudnav = navigation;
