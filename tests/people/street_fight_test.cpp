@@ -12,11 +12,11 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/breakable.h"
 #include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/camera/front_camera.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
+#include "vehicles/traffic/ai_vehicle.h"
 
 namespace korvanta::openworld {
 namespace {
@@ -263,10 +263,9 @@ TEST_F(StreetFight, AFarWalkerKeepsToItsPathOutOfTheSimulationAndWakesAsABody) {
         nodes[i]->nextNode = nodes[i + 1]->object();
         nodes[i + 1]->previousNode = nodes[i]->object();
     }
-    // The player as the people see him, and no camera to see them.
+    // The player as the people see him. What the camera sees plays no part.
     Object& player = world.create("Player");
     vehicles::AIContoller::manager->player = player;
-    Camera::main(world)->setEnabled(false);
     Physics& physics = Physics::of(world);
 
     // Up to the end of the path, the pause there and back, each half second: near the player, then far from him.
@@ -310,6 +309,16 @@ TEST_F(StreetFight, AFarWalkerKeepsToItsPathOutOfTheSimulationAndWakesAsABody) {
     EXPECT_TRUE(walker.get<Body>()->isEnabled());
     const List<Ref<Collider>> around = physics.overlapSphere(walker.position(), 1, {allLayers, Triggers::Hit});
     EXPECT_TRUE(std::ranges::any_of(around, [&](const Ref<Collider>& c) { return c->object().isWithin(walker); }));
+
+    // Far from the player, a traffic car that drives on its wheels beside it looks out for it: it stays a body, and
+    // rests only once that car glides on.
+    player.setPosition({0, 0, -300});
+    vehicles::AIVehicle& car = world.create("Traffic car", {-1, 0, 2}).add<vehicles::AIVehicle>();
+    step(1);
+    EXPECT_FALSE(controller->isResting()) << "a driving car's rays would find nothing";
+    car.farAway = true;
+    waitUntil(
+        "it rests beside a gliding car", [&] { return controller->isResting(); }, 0.5f);
 }
 
 TEST_F(StreetFight, APedestrianFallsUnderAMotorbikeOnlyAboveTwenty) {

@@ -11,9 +11,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/registry/ai_controller.h"
+#include "vehicles/traffic/ai_vehicle.h"
 
 namespace korvanta::openworld {
 
@@ -27,7 +27,7 @@ constexpr float hitBoxHalf = hero::ThirdPersonCharacter::hitBoxSize / 2;
 constexpr float sparkHeight = 1.6f;
 /// The shortest way that is aimed along; anything shorter is no way at all.
 constexpr float shortestWay = 1e-5f;
-/// Metres round a walker within which a car that the camera sees could meet it: a car's look ahead and a little more.
+/// Metres round a walker within which a driving car could meet it: a car's look ahead and a little more.
 constexpr float carReach = 15;
 
 } // namespace
@@ -193,12 +193,12 @@ bool AiHumanController::shouldRest() const {
     const Ref<AiHumanFight> fight = aiHumanFight;
     if (health->currentHp <= 0 || (fight && (fight->fight || fight->bumpedIn || fight->dive || fight->dead)))
         return false;
-    const float away = glm::distance(registry->player->position(), object().position());
-    if (away <= (resting ? wakeWithin : restFrom)) return false;
-    // The traffic in sight drives on its wheels, however far, and stops for those on its way.
-    const Ref<Camera> camera = Camera::main(world());
     const Vec3 at = object().position();
-    return !(camera && camera->sees({at - Vec3{carReach, carReach, carReach}, at + Vec3{carReach}}));
+    if (glm::distance(registry->player->position(), at) <= (resting ? wakeWithin : restFrom)) return false;
+    // A traffic car that drives on its wheels, however far, looks out for those on its way and stops for them.
+    return std::ranges::none_of(world().findAll<vehicles::AIVehicle>(), [&](const Ref<vehicles::AIVehicle>& car) {
+        return !car->farAway && glm::distance(car->object().position(), at) <= carReach;
+    });
 }
 
 void AiHumanController::setResting(bool rest) {

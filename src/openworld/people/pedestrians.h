@@ -114,9 +114,9 @@ private:
 
 /// A pedestrian who walks a path back and forth, tagged "WalkingAi".
 ///
-/// Far from the player and out of the camera's view, where nobody sees it and no car that is seen meets it, it rests:
-/// out of the simulation and with its clips stopped, it walks on from point to point of its path by itself, turning
-/// where its solid would have entered a point's volume. Nearer, or in view, it is a body that meets things again.
+/// Far from the player, where nobody sees it and no car that drives on its wheels is near, it rests: out of the
+/// simulation and with its clips stopped, it walks on from point to point of its path by itself, turning where its
+/// solid would have entered a point's volume. Nearer, or with such a car about, it is a body that meets things again.
 class AiHumanController final : public Pedestrian {
 public:
     /// Metres from the player beyond which it may rest, and within which it wakes. People are drawn within 70.
