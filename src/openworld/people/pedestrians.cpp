@@ -223,20 +223,25 @@ void AiHumanController::setResting(bool rest) {
     anim->setEnabled(!rest);
 }
 
-List<Ref<MyNode>> AiHumanController::pointsHolding() const {
+List<Ref<MyNode>> AiHumanController::pointsHolding() {
     List<Ref<MyNode>> points;
     if (solid.empty() || !myNode) return points;
-    const Bounds here{object().position() + solid.min, object().position() + solid.max};
-    const auto meets = [&](const Bounds& volume) {
-        return !volume.empty() && glm::all(glm::lessThanEqual(here.min, volume.max)) &&
-               glm::all(glm::lessThanEqual(volume.min, here.max));
-    };
-    // A walker of a path meets only the points either side of the last that it passed.
-    for (const Ref<Object>& point : {Ref<Object>(myNode->object()), myNode->nextNode, myNode->previousNode}) {
-        const Ref<MyNode> node = point ? point->get<MyNode>() : Ref<MyNode>{};
-        const Ref<Collider> volume = point ? point->get<Collider>() : Ref<Collider>{};
-        if (node && volume && volume->isTrigger() && meets(volume->bounds())) points.push_back(node);
+    if (volumesOf != myNode) {
+        // A walker of a path meets only the points either side of the last that it passed, and they stand still.
+        volumesOf = myNode;
+        volumes.clear();
+        for (const Ref<Object>& point : {Ref<Object>(myNode->object()), myNode->nextNode, myNode->previousNode}) {
+            const Ref<MyNode> node = point ? point->get<MyNode>() : Ref<MyNode>{};
+            const Ref<Collider> volume = point ? point->get<Collider>() : Ref<Collider>{};
+            if (node && volume && volume->isTrigger() && !volume->bounds().empty())
+                volumes.push_back({node, volume->bounds()});
+        }
     }
+    const Bounds here{object().position() + solid.min, object().position() + solid.max};
+    for (const PointVolume& point : volumes)
+        if (point.node && glm::all(glm::lessThanEqual(here.min, point.volume.max)) &&
+            glm::all(glm::lessThanEqual(point.volume.min, here.max)))
+            points.push_back(point.node);
     return points;
 }
 

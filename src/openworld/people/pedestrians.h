@@ -140,13 +140,20 @@ private:
     bool shouldRest() const;
     void setResting(bool rest);
     /// The points along its way whose volumes hold its solid, as the solid stood when it went to rest.
-    List<Ref<MyNode>> pointsHolding() const;
+    List<Ref<MyNode>> pointsHolding();
 
     bool resting = false;
     int restCount = 0;
     List<Ref<Collider>> restedColliders;
     Bounds solid;                     ///< Its solid's box, about its position.
     List<Ref<MyNode>> inside, wokeIn; ///< The points whose volumes hold it, while resting and as it wakes.
+    /// The volumes of the points either side of `volumesOf`, the last point passed when they were looked up.
+    struct PointVolume {
+        Ref<MyNode> node;
+        Bounds volume;
+    };
+    List<PointVolume> volumes;
+    Ref<MyNode> volumesOf;
 };
 
 /// A pedestrian of a mission, tagged "WalkingAi2": it walks straight at the hero, and only in the missions that
