@@ -119,7 +119,8 @@ private:
 /// solid would have entered a point's volume. Nearer, or with such a car about, it is a body that meets things again.
 class AiHumanController final : public Pedestrian {
 public:
-    /// Metres from the player beyond which it may rest, and within which it wakes. People are drawn within 70.
+    /// Metres from the player beyond which it may rest, and within which it wakes. People are drawn within 70, and
+    /// within 105 at the highest quality.
     static constexpr float restFrom = 150, wakeWithin = 130;
     /// Frames between two looks at the distance.
     static constexpr int restStride = 10;
