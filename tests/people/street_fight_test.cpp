@@ -16,6 +16,7 @@
 #include "vehicles/camera/front_camera.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/registry/ai_controller.h"
+#include "vehicles/traffic/ai_vehicle.h"
 
 namespace korvanta::openworld {
 namespace {
@@ -248,6 +249,76 @@ TEST_F(StreetFight, APedestrianWalksItsPathAndPausesAtTheEnd) {
     EXPECT_THAT(walker.position(), IsNear(paused, 0.05f)) << "it rests at the end";
     wait(1.5f);
     EXPECT_LT(walker.position().z, paused.z - 1) << "then it walks back";
+}
+
+TEST_F(StreetFight, AFarWalkerKeepsToItsPathOutOfTheSimulationAndWakesAsABody) {
+    for (const float z : {-2.f, 2.f, 6.f}) {
+        Object& point = world.create("Node", {-6, 0, z});
+        point.setLayer(ignoreCastsLayer);
+        point.add<BoxCollider>(Vec3{1.6f}, Vec3{0, 0.8f, 0}).setTrigger(true);
+        point.add<MyNode>();
+    }
+    const List<Ref<MyNode>> nodes = world.findAll<MyNode>();
+    for (int i = 0; i + 1 < nodes.count(); ++i) {
+        nodes[i]->nextNode = nodes[i + 1]->object();
+        nodes[i + 1]->previousNode = nodes[i]->object();
+    }
+    // The player as the people see him. What the camera sees plays no part.
+    Object& player = world.create("Player");
+    vehicles::AIContoller::manager->player = player;
+    Physics& physics = Physics::of(world);
+
+    // Up to the end of the path, the pause there and back, each half second: near the player, then far from him.
+    struct Walk {
+        std::vector<Vec3> track;
+        bool rested = true, inTheSimulation = false;
+    };
+    const auto walk = [&](Vec3 from) {
+        player.setPosition(from);
+        Object& walker = pedestrian({-6, 0, -2}, 0);
+        const Ref<AiHumanController> controller = walker.get<AiHumanController>();
+        Walk done;
+        for (int i = 0; i < 40; ++i) {
+            wait(0.5f);
+            done.track.push_back(walker.position());
+            done.rested &= i < 2 || controller->isResting();
+            for (const Ref<Collider>& near : physics.overlapSphere(walker.position(), 1, {allLayers, Triggers::Hit}))
+                done.inTheSimulation |= near->object().isWithin(walker);
+        }
+        walker.destroy();
+        step(1);
+        return done;
+    };
+    const Walk near = walk({0, 0, -6}), far = walk({0, 0, -300});
+    EXPECT_FALSE(near.rested);
+    EXPECT_TRUE(far.rested) << "it rests once it has passed a point";
+    EXPECT_FALSE(far.inTheSimulation);
+    for (std::size_t i = 0; i < near.track.size(); ++i)
+        EXPECT_THAT(withY(far.track[i], 0), IsNear(withY(near.track[i], 0), 0.15f))
+            << "at " << 0.5f * float(i + 1) << " s";
+
+    // Woken on its way, it is a body that meets things again.
+    player.setPosition({0, 0, -300});
+    Object& walker = pedestrian({-6, 0, -2}, 0);
+    const Ref<AiHumanController> controller = walker.get<AiHumanController>();
+    waitUntil(
+        "it rests", [&] { return controller->isResting(); }, 2);
+    player.setPosition({0, 0, -6});
+    waitUntil(
+        "it wakes", [&] { return !controller->isResting(); }, 0.5f);
+    EXPECT_TRUE(walker.get<Body>()->isEnabled());
+    const List<Ref<Collider>> around = physics.overlapSphere(walker.position(), 1, {allLayers, Triggers::Hit});
+    EXPECT_TRUE(std::ranges::any_of(around, [&](const Ref<Collider>& c) { return c->object().isWithin(walker); }));
+
+    // Far from the player, a traffic car that drives on its wheels beside it looks out for it: it stays a body, and
+    // rests only once that car glides on.
+    player.setPosition({0, 0, -300});
+    vehicles::AIVehicle& car = world.create("Traffic car", {-1, 0, 2}).add<vehicles::AIVehicle>();
+    step(1);
+    EXPECT_FALSE(controller->isResting()) << "a driving car's rays would find nothing";
+    car.farAway = true;
+    waitUntil(
+        "it rests beside a gliding car", [&] { return controller->isResting(); }, 0.5f);
 }
 
 TEST_F(StreetFight, APedestrianFallsUnderAMotorbikeOnlyAboveTwenty) {

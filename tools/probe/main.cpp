@@ -25,7 +25,7 @@ struct Request {
     static constexpr int gameChooses = -1;
     int quality = gameChooses; ///< A level held for the run; otherwise the game picks it and changes it.
     std::string shot;
-    bool draw = false, monkey = false, stay = false, tour = false, listScenes = false;
+    bool draw = false, monkey = false, stay = false, tour = false, fromMenu = false, listScenes = false;
 };
 
 template <class Work> double millisecondsOf(Work work) {
@@ -49,6 +49,21 @@ double measureFrame(World& world, float seconds, Drawing drawing, Measurements& 
     return took;
 }
 
+bool loadingShown(World& world) {
+    const std::vector<std::string> shown = ui::visibleTexts(world);
+    return std::ranges::find(shown, "Loading") != shown.end();
+}
+
+/// Notes how long after the tap on the menu's Open world the loading screen had been shown, and the city ran.
+void watchWayIn(World& world, std::chrono::steady_clock::time_point tapped, Measurements& measured) {
+    const auto since = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapped).count();
+    };
+    if (!measured.menuToLoadingMs && loadingShown(world)) measured.menuToLoadingMs = since();
+    if (!measured.menuToCityMs && !world.scenes().isBusy() && world.scenes().active().name() == "openworld")
+        measured.menuToCityMs = since();
+}
+
 void saveShot(World& world, const std::string& path, Measurements& measured) {
     Graphics& graphics = world.system<Graphics>();
     graphics.draw(); // The first drawing of a scene also compiles and uploads.
@@ -64,7 +79,7 @@ void run(app::Options options, const Request& request) {
     const TemporaryFolder scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.path();
     options.seed = options.seed.value_or(1);
-    if (request.tour && options.scene.empty()) options.scene = "openworld";
+    if (request.tour && options.scene.empty()) options.scene = request.fromMenu ? "menu" : "openworld";
     if (request.stay && options.scene.empty()) throw LaunchError("--stay wants a --scene to stay in");
 
     const bool holdQuality = request.quality != Request::gameChooses;
@@ -79,13 +94,16 @@ void run(app::Options options, const Request& request) {
     Tour tour(world);
     const Drawing drawing = request.draw ? Drawing::On : Drawing::Off;
     const float ends = world.time().realNow() + request.seconds;
+    std::optional<std::chrono::steady_clock::time_point> menuTap;
     for (float frameSeconds = 1.f / framesPerSecond; world.time().realNow() < ends && !game.device().isQuitting();
          ++measured.frames) {
         if (request.monkey) monkey.act();
         if (request.monkey && measured.frames % framesPerSecond == 0) measured.watchNumbers(ui::visibleTexts(world));
         if (request.tour) tour.act();
         measured.sceneSeconds[world.scenes().active().name()] += frameSeconds;
+        if (tour.leavesMenu()) menuTap = std::chrono::steady_clock::now();
         const double took = measureFrame(world, frameSeconds, drawing, measured);
+        if (menuTap) watchWayIn(world, *menuTap, measured);
         // On a drawn tour a frame lasts as long as it took, as in the game, so that what follows the frame rate
         // sees this machine's; otherwise the clock keeps to the display's rate, and a run repeats exactly.
         if (request.tour && drawing == Drawing::On)
@@ -113,6 +131,7 @@ int main(int argc, char** argv) {
              {"--monkey", &request.monkey, "Work the visible controls and the keys at random"},
              {"--stay", &request.stay, "With --monkey, keep to the --scene and leave alone what left it"},
              {"--tour", &request.tour, "Walk to the car and drive round downtown, in real time when drawn"},
+             {"--from-menu", &request.fromMenu, "With --tour, start at the main menu and tap Open world"},
              {"--list-scenes", &request.listScenes, "Print the name of each scene that a run can start in"}});
         if (!options) return;
         if (!request.listScenes) return probe::run(*options, request);

@@ -75,6 +75,8 @@ Json report(World& world, const Measurements& measured) {
         {"draw_calls", static_cast<int>(measured.drawCalls.percentile(95))},
         {"triangles", static_cast<int>(measured.triangles.percentile(95))},
         {"peak_mb", peakMegabytes()},
+        {"menu_to_loading_ms", measured.menuToLoadingMs ? Json(rounded(*measured.menuToLoadingMs)) : Json()},
+        {"menu_to_city_ms", measured.menuToCityMs ? Json(rounded(*measured.menuToCityMs)) : Json()},
         {"quality", world.system<Quality>().level()},
         {"state_hash", fmt::format("{:016x}", world.stateHash())},
     };

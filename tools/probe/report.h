@@ -4,6 +4,7 @@
 #include "platform/storage/json.h"
 
 #include <map>
+#include <optional>
 
 namespace korvanta::probe {
 
@@ -27,6 +28,9 @@ struct Measurements {
     std::vector<std::string> notFinite;         ///< Texts that have shown a number that is not finite, each once.
     std::map<std::string, double> sceneSeconds; ///< Seconds of the run spent with each scene active.
     int frames = 0;
+    /// From the start of the frame that took the tap on the menu's Open world: milliseconds until a frame had shown
+    /// the loading screen, and until the city ran.
+    std::optional<double> menuToLoadingMs, menuToCityMs;
 
     void addDrawing(const DrawStats& cost);
     /// Keeps those of the texts on the screen that show "nan" or "inf" for a number.

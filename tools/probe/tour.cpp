@@ -21,6 +21,7 @@ namespace city = content::city;
 using openworld::openWorldManager;
 
 constexpr int tapFrames = 2;
+constexpr std::string_view openWorld = "Open world";
 constexpr float reached = 1, lookAhead = 10, brakingDistance = 30; ///< Metres.
 constexpr float cruise = 45, cornering = 16;                       ///< km/h.
 constexpr float steerDeadZone = 3, sharpTurn = 25;                 ///< Degrees.
@@ -71,12 +72,18 @@ std::vector<int> shortestWay(int from, const std::vector<int>& goals) {
 } // namespace
 
 void Tour::act() {
+    const bool onMenu = fingerOn(openWorld) != nullptr;
     liftFingers(false);
+    leaving = onMenu && !fingerOn(openWorld);
     const Scenes& scenes = home.scenes();
+    if (stage == Stage::Menu && !scenes.isBusy() && scenes.active().name() == "menu" && canTap(openWorld))
+        return tap(openWorld);
     if (scenes.isBusy() || scenes.active().name() != "openworld") return;
+    if (stage == Stage::Menu) stage = Stage::Arriving;
     if (!hero) hero = home.findByTag(tags::playerbot);
     if (!hero || !openWorldManager::instance || !openWorldManager::instance->currentplayer) return;
     switch (stage) {
+    case Stage::Menu:
     case Stage::Arriving: return arrive();
     case Stage::Walking: return walk();
     case Stage::GettingIn:

@@ -5,17 +5,20 @@
 
 namespace korvanta::probe {
 
-/// Plays the open city as a visitor would, through the controls on the screen: past the intro, on foot to the car,
-/// in at its door, then round the downtown loop for as long as the probe runs.
+/// Plays the open city as a visitor would, through the controls on the screen: from the main menu's Open world when
+/// it starts there, past the intro, on foot to the car, in at its door, then round the downtown loop for as long as the
+/// probe runs.
 class Tour {
 public:
     explicit Tour(World& world) : home(world) {}
 
     /// Once before each frame.
     void act();
+    /// Whether the frame about to run takes the tap on the menu's Open world.
+    bool leavesMenu() const { return leaving; }
 
 private:
-    enum class Stage { Arriving, Walking, GettingIn, Driving };
+    enum class Stage { Menu, Arriving, Walking, GettingIn, Driving };
 
     /// A finger on a control, lifted when `framesLeft` runs out; a negative count holds it until released.
     struct Finger {
@@ -39,7 +42,8 @@ private:
     void press(std::string_view control, int frames);
 
     World& home;
-    Stage stage = Stage::Arriving;
+    Stage stage = Stage::Menu;
+    bool leaving = false;
     Ref<Object> hero;
     std::vector<Vec2> route; ///< The way to the loop, then the loop itself.
     std::size_t next = 0, loopStart = 0;

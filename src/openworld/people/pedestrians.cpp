@@ -9,9 +9,11 @@
 #include "openworld/people/street_fighters.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/registry/ai_controller.h"
+#include "vehicles/traffic/ai_vehicle.h"
 
 namespace korvanta::openworld {
 
@@ -25,6 +27,8 @@ constexpr float hitBoxHalf = hero::ThirdPersonCharacter::hitBoxSize / 2;
 constexpr float sparkHeight = 1.6f;
 /// The shortest way that is aimed along; anything shorter is no way at all.
 constexpr float shortestWay = 1e-5f;
+/// Metres round a walker within which a driving car could meet it: a car's look ahead and a little more.
+constexpr float carReach = 15;
 
 } // namespace
 
@@ -40,21 +44,24 @@ void MyNode::onTriggerEnter(Collider& other) {
     const Ref<Body> body = other.body();
     if (other.isTrigger() || !body || !body->object().hasTag(tags::walkingAi)) return;
     const Ref<AiHumanController> walker = body->object().get<AiHumanController>();
-    if (!walker) return;
-    walker->myNode = this;
-    const Ref<Object>& ahead = walker->forwardDirection ? nextNode : previousNode;
-    const Ref<Object>& behind = walker->forwardDirection ? previousNode : nextNode;
+    if (walker && !walker->passedWhileResting(*this)) pass(*walker);
+}
+
+void MyNode::pass(AiHumanController& walker) {
+    walker.myNode = this;
+    const Ref<Object>& ahead = walker.forwardDirection ? nextNode : previousNode;
+    const Ref<Object>& behind = walker.forwardDirection ? previousNode : nextNode;
     if (ahead) {
-        walker->targetPosition = ahead->position();
-        walker->endOfLine = false;
+        walker.targetPosition = ahead->position();
+        walker.endOfLine = false;
     } else {
         // The end of the path: back the other way, after a pause.
-        walker->forwardDirection = !walker->forwardDirection;
-        walker->endOfLine = true;
-        if (behind) walker->targetPosition = behind->position();
+        walker.forwardDirection = !walker.forwardDirection;
+        walker.endOfLine = true;
+        if (behind) walker.targetPosition = behind->position();
     }
-    walker->directionChanged = false;
-    walker->directionTimer = Pedestrian::aimPeriod;
+    walker.directionChanged = false;
+    walker.directionTimer = Pedestrian::aimPeriod;
 }
 
 void Pedestrian::start() {
@@ -163,6 +170,87 @@ void AiHumanController::start() {
 }
 
 PedestrianFighter* AiHumanController::fighter() const { return aiHumanFight.get(); }
+
+void AiHumanController::update() {
+    if (restCount++ % restStride == 0) {
+        wokeIn.clear();
+        setResting(shouldRest());
+    }
+    Pedestrian::update();
+}
+
+void AiHumanController::fixedUpdate() {
+    if (!resting) return;
+    const List<Ref<MyNode>> before = std::exchange(inside, pointsHolding());
+    for (const Ref<MyNode>& point : inside)
+        if (std::ranges::find(before, point) == before.end()) point->pass(*this);
+}
+
+bool AiHumanController::shouldRest() const {
+    const Ref<vehicles::AIContoller> registry = vehicles::AIContoller::manager;
+    if (!registry || !registry->player || !myNode) return false;
+    // Only one that simply walks its path: whatever else holds it plays out near the player or not at all.
+    const Ref<AiHumanFight> fight = aiHumanFight;
+    if (health->currentHp <= 0 || (fight && (fight->fight || fight->bumpedIn || fight->dive || fight->dead)))
+        return false;
+    const Vec3 at = object().position();
+    if (glm::distance(registry->player->position(), at) <= (resting ? wakeWithin : restFrom)) return false;
+    // A traffic car that drives on its wheels, however far, looks out for those on its way and stops for them.
+    return std::ranges::none_of(world().findAll<vehicles::AIVehicle>(), [&](const Ref<vehicles::AIVehicle>& car) {
+        return !car->farAway && glm::distance(car->object().position(), at) <= carReach;
+    });
+}
+
+void AiHumanController::setResting(bool rest) {
+    if (rest == resting) return;
+    if (rest) {
+        restedColliders.clear();
+        solid = {};
+        for (const Ref<Collider>& collider : object().getAllInChildren<Collider>()) {
+            if (!collider->isEnabled()) continue;
+            restedColliders.push_back(collider);
+            if (!collider->isTrigger()) solid.include(collider->bounds());
+        }
+        if (!solid.empty()) solid = {solid.min - object().position(), solid.max - object().position()};
+        inside = pointsHolding();
+    } else {
+        wokeIn = std::exchange(inside, {});
+    }
+    resting = rest;
+    for (const Ref<Collider>& collider : restedColliders)
+        if (collider) collider->setEnabled(!rest);
+    rb->setEnabled(!rest);
+    anim->setEnabled(!rest);
+}
+
+List<Ref<MyNode>> AiHumanController::pointsHolding() {
+    List<Ref<MyNode>> points;
+    if (solid.empty() || !myNode) return points;
+    if (volumesOf != myNode) {
+        // A walker of a path meets only the points either side of the last that it passed, and they stand still.
+        volumesOf = myNode;
+        volumes.clear();
+        for (const Ref<Object>& point : {Ref<Object>(myNode->object()), myNode->nextNode, myNode->previousNode}) {
+            const Ref<MyNode> node = point ? point->get<MyNode>() : Ref<MyNode>{};
+            const Ref<Collider> volume = point ? point->get<Collider>() : Ref<Collider>{};
+            if (node && volume && volume->isTrigger() && !volume->bounds().empty())
+                volumes.push_back({node, volume->bounds()});
+        }
+    }
+    const Bounds here{object().position() + solid.min, object().position() + solid.max};
+    for (const PointVolume& point : volumes)
+        if (point.node && glm::all(glm::lessThanEqual(here.min, point.volume.max)) &&
+            glm::all(glm::lessThanEqual(point.volume.min, here.max)))
+            points.push_back(point.node);
+    return points;
+}
+
+bool AiHumanController::passedWhileResting(const MyNode& point) {
+    const auto found = std::ranges::find_if(wokeIn, [&](const Ref<MyNode>& one) { return one.get() == &point; });
+    if (found == wokeIn.end()) return false;
+    wokeIn.erase(found);
+    return true;
+}
 
 void AiHumanController1::start() {
     Pedestrian::start();

@@ -15,7 +15,8 @@ class AudioSource;
 }
 inline namespace physics {
 class Body;
-}
+class Collider;
+} // namespace physics
 } // namespace korvanta
 namespace korvanta::hero {
 class Health;
@@ -23,6 +24,7 @@ class Health;
 
 namespace korvanta::openworld {
 
+class AiHumanController;
 class AiHumanSpawner;
 class AiHumanFight;
 class AiHumanFight1;
@@ -38,6 +40,9 @@ void faceLevel(Object& object, Vec3 point);
 class MyNode final : public Behaviour {
 public:
     Ref<Object> nextNode, previousNode; ///< Either is empty at an end of the path.
+
+    /// Turns a walker who has come to this point on to the next one, or back at an end of the path.
+    void pass(AiHumanController& walker);
 
 private:
     void onTriggerEnter(Collider& other) override;
@@ -108,14 +113,48 @@ private:
 };
 
 /// A pedestrian who walks a path back and forth, tagged "WalkingAi".
+///
+/// Far from the player, where nobody sees it and no car that drives on its wheels is near, it rests: out of the
+/// simulation and with its clips stopped, it walks on from point to point of its path by itself, turning where its
+/// solid would have entered a point's volume. Nearer, or with such a car about, it is a body that meets things again.
 class AiHumanController final : public Pedestrian {
 public:
+    /// Metres from the player beyond which it may rest, and within which it wakes. People are drawn within 70, and
+    /// within 105 at the highest quality.
+    static constexpr float restFrom = 150, wakeWithin = 130;
+    /// Frames between two looks at the distance.
+    static constexpr int restStride = 10;
+
     Ref<AiHumanFight> aiHumanFight;
 
     PedestrianFighter* fighter() const override;
+    bool isResting() const { return resting; }
+    /// Whether the point's volume, entered as it wakes, is one that it passed while resting; asked once a point.
+    bool passedWhileResting(const MyNode& point);
 
 private:
     void start() override;
+    void update() override;
+    /// While it rests, it looks in each step for the volumes that its solid would have met in it.
+    void fixedUpdate() override;
+
+    bool shouldRest() const;
+    void setResting(bool rest);
+    /// The points along its way whose volumes hold its solid, as the solid stood when it went to rest.
+    List<Ref<MyNode>> pointsHolding();
+
+    bool resting = false;
+    int restCount = 0;
+    List<Ref<Collider>> restedColliders;
+    Bounds solid;                     ///< Its solid's box, about its position.
+    List<Ref<MyNode>> inside, wokeIn; ///< The points whose volumes hold it, while resting and as it wakes.
+    /// The volumes of the points either side of `volumesOf`, the last point passed when they were looked up.
+    struct PointVolume {
+        Ref<MyNode> node;
+        Bounds volume;
+    };
+    List<PointVolume> volumes;
+    Ref<MyNode> volumesOf;
 };
 
 /// A pedestrian of a mission, tagged "WalkingAi2": it walks straight at the hero, and only in the missions that

@@ -2,9 +2,11 @@
 
 namespace korvanta::inline render {
 
-View::View(const Camera& camera)
+View::View(const Camera& camera) : View(camera, camera.world().system<Quality>().settings()) {}
+
+View::View(const Camera& camera, const QualityLevel& level)
     : view(camera.viewMatrix()), projection(camera.projectionMatrix()), frustum(projection * view),
-      layers(camera.layers), quality(camera.world().system<Quality>().settings()), orthographic(camera.orthographic) {
+      layers(camera.layers), quality(level), orthographic(camera.orthographic) {
     const Mat4 pose = inverse(view);
     right = Vec3(pose[0]);
     up = Vec3(pose[1]);

@@ -13,6 +13,8 @@ namespace korvanta::inline render {
 /// Where a picture is taken from, and what may show in it.
 struct View {
     explicit View(const Camera& camera);
+    /// As the camera sees at that quality level.
+    View(const Camera& camera, const QualityLevel& level);
 
     /// The distance in the units of Drawable::drawDistance, or -1 when the drawable does not show.
     float distanceIfSeen(const Drawable& drawable, const Bounds& box) const;

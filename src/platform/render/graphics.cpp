@@ -14,6 +14,8 @@ namespace {
 
 /// Two mirrors that face each other must not draw one another for ever.
 constexpr int deepestNesting = 2;
+/// Shaders made in a frame for a new quality level, before the picture moves to it: a few milliseconds each.
+constexpr int shadersPerFrame = 2;
 
 bool coversScreen(const Camera& camera) {
     return camera.backdrop != Backdrop::Keep && camera.viewport == Rect{{0, 0}, {1, 1}};
@@ -24,17 +26,49 @@ bool coversScreen(const Camera& camera) {
 struct Graphics::State {
     explicit State(gl::Gpu& device) : gpu(device) {}
 
-    /// Once for each scene and quality level.
+    /// The level to draw at: the world's once a new scene is ready for it, and after a change of level as soon as
+    /// the shaders that the picture needs at the new level are made, a few each frame, so that no frame is long.
+    int levelFor(World& world) {
+        const Quality& quality = world.system<Quality>();
+        if (world.scenes().loadCount() != warmedScene) drawnLevel = quality.level();
+        return drawnLevel;
+    }
+
+    /// Once for each scene, at the level drawn.
     void warmUp(Camera& camera, const gl::Target& target) {
-        const std::pair now(camera.world().scenes().loadCount(), camera.world().system<Quality>().level());
-        const std::pair before = std::exchange(warmedFor, now);
-        if (before == now) return;
+        const int scene = camera.world().scenes().loadCount();
+        if (std::exchange(warmedScene, scene) == scene) return follow(camera, target);
         const std::pair counted(gpu.drawCalls, gpu.triangles);
-        const unsigned firstPass = gpu.passCount + 1;
-        gl::CameraPass(gpu, camera, target, &shadows).warmUp();
-        // The lit variants of the level left behind: they come back with the next warm-up if the level does.
-        if (before.second != now.second) gpu.dropLitProgramsUnusedSince(firstPass);
+        gl::CameraPass(gpu, camera, target, &shadows, &levelOf(camera)).warmUp();
         std::tie(gpu.drawCalls, gpu.triangles) = counted;
+    }
+
+    /// Works towards the world's level while the picture is drawn at another.
+    void follow(Camera& camera, const gl::Target& target) {
+        const Quality& quality = camera.world().system<Quality>();
+        const int wanted = quality.level();
+        if (wanted == drawnLevel) return;
+        const std::pair counted(gpu.drawCalls, gpu.triangles);
+        const QualityLevel& next = quality.settingsOf(wanted);
+        // The map stays as the level drawn has it, until the picture moves.
+        gl::ShadowMap* map =
+            next.shadows != SunShadows::None && levelOf(camera).shadows != SunShadows::None ? &shadows : nullptr;
+        const int lacking = gl::CameraPass(gpu, camera, target, map, &next).prepare(shadersPerFrame);
+        std::tie(gpu.drawCalls, gpu.triangles) = counted;
+        if (lacking > 0) return;
+        drawnLevel = wanted;
+        leftLevelAt = gpu.passCount + 1;
+    }
+
+    /// After the first picture at a new level, the lit shaders that only the level left behind used go; they are
+    /// made again if it comes back.
+    void dropLeftLevel() {
+        if (leftLevelAt == 0) return;
+        gpu.dropLitProgramsUnusedSince(std::exchange(leftLevelAt, 0));
+    }
+
+    const QualityLevel& levelOf(const Camera& camera) const {
+        return camera.world().system<Quality>().settingsOf(drawnLevel);
     }
 
     gl::Gpu& gpu;
@@ -43,7 +77,9 @@ struct Graphics::State {
     gl::Canvas sampled; ///< For smooth edges.
     gl::ShadowMap shadows;
     int nesting = 0;
-    std::pair<int, int> warmedFor{-1, -1};
+    int warmedScene = -1;
+    int drawnLevel = 0;
+    unsigned leftLevelAt = 0; ///< The first pass drawn at a new level, until the shaders of the old one go.
 };
 
 Graphics::Graphics(World& world) : home(world) {}
@@ -97,17 +133,20 @@ void Graphics::draw() {
 
 void Graphics::drawScreen(const std::vector<Ref<Camera>>& cameras) {
     const Display& display = home.host().device.display();
-    Quality& quality = home.system<Quality>();
+    const QualityLevel& level = home.system<Quality>().settingsOf(state->levelFor(home));
     const gl::Target window = inWindow ? gl::Target{0, display.size()} : state->screen.at(display.size());
     const bool stretched = !cameras.empty() && display.renderSize() != window.size;
-    const bool smoothed = !cameras.empty() && quality.settings().samples > 0;
+    const bool smoothed = !cameras.empty() && level.samples > 0;
     const gl::Target resolved = stretched || smoothed ? state->scene.at(display.renderSize()) : window;
-    const gl::Target drawn = smoothed ? state->sampled.at(resolved.size, quality.settings().samples) : resolved;
+    const gl::Target drawn = smoothed ? state->sampled.at(resolved.size, level.samples) : resolved;
 
     if (!cameras.empty()) state->warmUp(*cameras.front(), drawn);
     if (cameras.empty() || !coversScreen(*cameras.front())) state->gpu.clear(drawn, colors::black);
+    const QualityLevel& drawnAt = home.system<Quality>().settingsOf(state->levelFor(home));
     for (const Ref<Camera>& camera : cameras)
-        gl::CameraPass(state->gpu, *camera, drawn, camera == cameras.front() ? &state->shadows : nullptr).run();
+        gl::CameraPass(state->gpu, *camera, drawn, camera == cameras.front() ? &state->shadows : nullptr, &drawnAt)
+            .run();
+    state->dropLeftLevel();
     if (smoothed) gl::copy(drawn, resolved);
     if (stretched || smoothed) gl::copy(resolved, window);
 
@@ -121,7 +160,9 @@ void Graphics::drawIntoTarget(Camera& camera) {
     ++now.nesting;
     const TexturePtr texture = camera.target;
     camera.guard("draw", [&] {
-        gl::CameraPass(now.gpu, camera, now.gpu.textures.targetOf(texture), nullptr).run();
+        gl::CameraPass(now.gpu, camera, now.gpu.textures.targetOf(texture), nullptr,
+                       &home.system<Quality>().settingsOf(now.levelFor(home)))
+            .run();
         now.gpu.textures.finishDrawing(texture);
     });
     --now.nesting;

@@ -46,6 +46,7 @@ public:
 
     /// The current level's values. The level keeps a change to them for the run.
     QualityLevel& settings() { return levels[current]; }
+    const QualityLevel& settingsOf(int level) const { return levels[static_cast<std::size_t>(level)]; }
 
 private:
     std::array<QualityLevel, levelCount> levels;

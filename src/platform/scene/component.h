@@ -31,6 +31,7 @@ struct ComponentKind {
     std::size_t index;
     bool behaviour; ///< A rule of the game, which hears of physics events; known without a cast, as events are many.
     unsigned idlePasses = 0; ///< A bit for each kind of update that the class turned out not to override.
+    unsigned deafTo = 0;     ///< A bit for each physics event that the class turned out not to hear.
 
     /// Whether `sample`, of this kind, is also a T: one cast finds out for the whole kind, as a cast that fails has
     /// to search the class's bases and searches run for every part of every control on screen each frame.
@@ -114,6 +115,8 @@ protected:
     void watchPose(bool watch);
     /// The pose or the parent of `written`, which is this object or one above it, has been set. Only take note here.
     virtual void onMoved(Object& /*written*/) {}
+    /// For a callback left as it is: its class does nothing with the event, which need not be sent to it again.
+    void hearsNothingOf(unsigned event) { type->deafTo |= event; }
 
 private:
     friend class Object;

@@ -126,6 +126,14 @@ public:
                 parts[i]->guard(callback, [&] { (receiver->*method)(args...); });
     }
 
+    /// Whether a behaviour here may do something with the physics event of that bit: one that has not yet shown that
+    /// its class does nothing with it.
+    bool mayHear(unsigned event) const {
+        return std::ranges::any_of(parts, [&](const auto& part) {
+            return part->kind().behaviour && part->hasWoken() && !(part->kind().deafTo & event);
+        });
+    }
+
     // The pose. Setting one that is not finite is a stop and changes nothing.
 
     Vec3 localPosition() const { return local.position; }

@@ -53,6 +53,23 @@ TEST_F(PhysicsEventTest, ATriggerTellsBothCollidersAndTheBody) {
     EXPECT_EQ(atBody.seen, atNose.seen);
 }
 
+/// Hears only that something came.
+struct Doorbell final : Behaviour {
+    int rung = 0;
+    void onTriggerEnter(Collider& /*other*/) override { ++rung; }
+};
+
+TEST_F(PhysicsEventTest, EachClassHearsWhatItListensForHoweverDeafItsNeighbours) {
+    Doorbell& bell = body.object().add<Doorbell>();
+    for (const float speed : {5.f, -5.f}) {
+        body.setVelocity({0, 0, speed});
+        run(1.5f);
+    }
+    EXPECT_EQ(bell.rung, 2) << "deaf to staying and leaving, it still hears each coming";
+    EXPECT_THAT(atBody.seen, ElementsAre("enter gate", "stay gate", "exit gate", "enter gate", "exit gate"))
+        << "its neighbour hears all, staying too";
+}
+
 TEST_F(PhysicsEventTest, NothingIsTooFastForATrigger) {
     body.setVelocity({0, 0, 100});
     run(0.2f);

@@ -37,12 +37,24 @@ btScalar halfThickness(const btCollisionShape& shape) {
 
 btVector3 approachOf(const Fixture& fixture) { return fixture.rigid ? fixture.rigid->approach : zero; }
 
-/// Calls the behaviours on a collider's object, and on its body's.
-template <class Arg> void tell(Collider& collider, const char* name, void (Behaviour::*callback)(Arg), Arg argument) {
+/// The objects that hear of a collider's events: its own, and its body's.
+std::pair<Object*, Object*> hearersOf(const Collider& collider) {
+    Object& own = collider.object();
     const Ref<Body> body = collider.body();
-    if (collider.object().isActive()) collider.object().send(name, callback, argument);
-    if (body && &body->object() != &collider.object() && body->object().isActive())
-        body->object().send(name, callback, argument);
+    Object* bodys = body && &body->object() != &own ? &body->object() : nullptr;
+    return {own.isActive() ? &own : nullptr, bodys && bodys->isActive() ? bodys : nullptr};
+}
+
+bool mayHear(const std::pair<Object*, Object*>& hearers, unsigned event) {
+    return (hearers.first && hearers.first->mayHear(event)) || (hearers.second && hearers.second->mayHear(event));
+}
+
+/// Calls the behaviours on a collider's object, and on its body's.
+template <class Arg>
+void tell(const std::pair<Object*, Object*>& hearers, const char* name, void (Behaviour::*callback)(Arg),
+          Arg argument) {
+    if (hearers.first) hearers.first->send(name, callback, argument);
+    if (hearers.second) hearers.second->send(name, callback, argument);
 }
 
 } // namespace
@@ -135,16 +147,21 @@ void Simulation::announce(const Serials& serials, const Meeting& meeting, Phase 
     if (!a || !b || Serials{a->serial, b->serial} != serials) return;
     Collider &first = *a->collider, &second = *b->collider;
     const auto which = static_cast<std::size_t>(phase);
-    if (a->trigger || b->trigger) {
-        tell<Collider&>(first, triggerNames[which], triggerCalls[which], second);
-        tell<Collider&>(second, triggerNames[which], triggerCalls[which], first);
+    const bool triggered = a->trigger || b->trigger;
+    // Most meetings are heard by nobody, above all those that go on from step to step: the news is not made for them.
+    const unsigned event = (triggered ? hearing::triggerEnter : hearing::collisionEnter) << which;
+    const auto firstHearers = hearersOf(first), secondHearers = hearersOf(second);
+    if (!mayHear(firstHearers, event) && !mayHear(secondHearers, event)) return;
+    if (triggered) {
+        tell<Collider&>(firstHearers, triggerNames[which], triggerCalls[which], second);
+        tell<Collider&>(hearersOf(second), triggerNames[which], triggerCalls[which], first);
         return;
     }
     const Collision felt{second, first, second.body(), meeting.contacts, meeting.relativeVelocity};
     Collision mirrored{first, second, first.body(), meeting.contacts, -meeting.relativeVelocity};
     for (Contact& contact : mirrored.contacts) contact.normal = -contact.normal;
-    tell<const Collision&>(first, contactNames[which], contactCalls[which], felt);
-    tell<const Collision&>(second, contactNames[which], contactCalls[which], mirrored);
+    tell<const Collision&>(firstHearers, contactNames[which], contactCalls[which], felt);
+    tell<const Collision&>(hearersOf(second), contactNames[which], contactCalls[which], mirrored);
 }
 
 } // namespace korvanta::inline physics::sim

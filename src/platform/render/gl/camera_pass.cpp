@@ -16,9 +16,10 @@ bool joins(const Draw& a, const Draw& b) {
 
 } // namespace
 
-CameraPass::CameraPass(Gpu& device, Camera& source, const Target& destination, ShadowMap* shadowMap)
+CameraPass::CameraPass(Gpu& device, Camera& source, const Target& destination, ShadowMap* shadowMap,
+                       const QualityLevel* level)
     : gpu(device), camera(source), target(destination), shadows(shadowMap), stage(source.world().system<Stage>()),
-      view(source), lamps(stage.lights, view), fog(stage.fog()) {
+      view(level ? View(source, *level) : View(source)), lamps(stage.lights, view), fog(stage.fog()) {
     fog.enabled &= camera.fogged;
     view.sunShadowsAll = shadows && sunShadowsWanted() && view.quality.shadows == SunShadows::Everything;
 }
@@ -99,6 +100,25 @@ void CameraPass::warmUp() {
                     drawRun({&draw, 1}, choice);
         }
     }
+}
+
+int CameraPass::prepare(int most) {
+    gather();
+    begin();
+    int lacking = 0;
+    for (const Draw& draw : list.draws) {
+        const bool lit = draw.surface.material->shading == Shading::Lit;
+        const LampChoice choice = lit ? lamps.choose(draw.bounds, draw.layer) : LampChoice{};
+        if (gpu.has(variantOf(draw, choice))) continue;
+        if (most-- <= 0) {
+            ++lacking;
+            continue;
+        }
+        Draw sample = draw;
+        sample.count = std::min(sample.count, 3u);
+        drawRun({&sample, 1}, choice);
+    }
+    return lacking;
 }
 
 void CameraPass::drawRange(std::span<const Draw> draws) {

@@ -7,12 +7,16 @@ namespace korvanta::inline render::gl {
 /// The drawing of one camera's picture.
 class CameraPass {
 public:
-    /// Without a shadow map the sun casts no shadows.
-    CameraPass(Gpu& device, Camera& source, const Target& destination, ShadowMap* shadowMap);
+    /// Without a shadow map the sun casts no shadows. Without a level, it draws at the world's.
+    CameraPass(Gpu& device, Camera& source, const Target& destination, ShadowMap* shadowMap,
+               const QualityLevel* level = nullptr);
 
     void run();
     /// Draws a triangle of every surface in the world, seen or not, so that no shader is compiled during play.
     void warmUp();
+    /// Makes at most `most` of the shaders that the picture lacks, with a triangle each; returns how many it still
+    /// lacks.
+    int prepare(int most);
 
 private:
     void gather();

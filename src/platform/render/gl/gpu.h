@@ -37,6 +37,7 @@ public:
     void clear(std::optional<Color> color);
     void clear(const Target& target, Color color);
     Program& use(const Variant& variant);
+    bool has(const Variant& variant) const { return programs.contains(variant); }
     /// Lets go of the lit programs that no pass has drawn with since `pass`, such as those of a quality level left.
     void dropLitProgramsUnusedSince(unsigned pass);
     void set(const Raster& raster);
