@@ -2,6 +2,7 @@
 
 #include "platform/core/curve.h"
 #include "platform/physics/body.h"
+#include "platform/render/mesh_dents.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/signals.h"
 #include "vehicles/settings/vehicle_settings.h"
@@ -138,7 +139,7 @@ public:
 
     // Damage
     bool useDamage = true;
-    List<std::vector<Vec3>> originalMeshData;
+    List<MeshDents> originalMeshData; ///< Each deformable mesh, with its undamaged vertices.
     List<Ref<Object>> deformableMeshFilters;
     LayerMask damageFilter = allLayers;
     float randomizeVertices = 1, damageRadius = 0.5f, minimumVertDistanceForDamagedMesh = 0.002f;
