@@ -99,17 +99,15 @@ void WayPointer::Continue() {
 
 // The time challenge's checkpoints --------------------------------------------------------------------------------
 
-void waypoint::onTriggerEnter(Collider& other) {
+void PassedCheckpoint::onTriggerEnter(Collider& other) {
     if (!playerVehicleOf(other)) return;
     show(waypointobject);
+    passed();
     object().destroyAfter(passedDelay);
 }
 
-void waypoint_next::onTriggerEnter(Collider& other) {
-    if (!playerVehicleOf(other)) return;
-    show(waypointobject);
+void waypoint_next::passed() {
     if (const auto collector = collectcoins::instance) collector->camerasound();
-    object().destroyAfter(passedDelay);
 }
 
 void waypoint_last::onTriggerEnter(Collider& other) {

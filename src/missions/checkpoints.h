@@ -60,25 +60,30 @@ private:
     const List<Ref<Object>>* waypointsOfLevel() const;
 };
 
-/// A checkpoint of a time challenge: reveals the next one, then removes itself.
-class waypoint final : public Behaviour {
+/// What the checkpoints before a time challenge's finish share: the player's car that passes reveals the next one,
+/// and the checkpoint then removes itself.
+class PassedCheckpoint : public Behaviour {
 public:
     Ref<Object> waypointobject; ///< The next checkpoint.
 
+protected:
+    /// What else passing it does, after the next one shows.
+    virtual void passed() {}
+
 private:
     void onTriggerEnter(Collider& other) override;
 };
+
+/// A checkpoint of a time challenge: reveals the next one, then removes itself.
+class waypoint final : public PassedCheckpoint {};
 
 /// A middle checkpoint, which also sounds the camera's flash.
-class waypoint_next final : public Behaviour {
-public:
-    Ref<Object> waypointobject;
-
-private:
-    void onTriggerEnter(Collider& other) override;
+class waypoint_next final : public PassedCheckpoint {
+    void passed() override;
 };
 
-/// A time challenge's finish: the clock stops and the course is won.
+/// A time challenge's finish: unlike the checkpoints before it, it reveals nothing; the clock stops and the course is
+/// won.
 class waypoint_last final : public Behaviour {
 public:
     Ref<Object> destropobject; ///< Removed at the finish.

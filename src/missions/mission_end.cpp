@@ -63,15 +63,23 @@ void showHud(bool shown) {
 
 } // namespace
 
-void onlevelcomplete::onEnable() {
+void LevelEnd::onEnable() {
     showHud(false);
     showFinish(true);
-    level_race = prefs().getInt(keys::raceLevel);
     startRoutine(ending());
 }
 
-Routine onlevelcomplete::ending() {
+Routine LevelEnd::ending() {
     co_await wait::seconds(2);
+    leave();
+}
+
+void onlevelcomplete::onEnable() {
+    level_race = prefs().getInt(keys::raceLevel);
+    LevelEnd::onEnable();
+}
+
+void onlevelcomplete::leave() {
     if (const auto manager = openWorldManager::instance) manager->quitrace();
     if (levelcomplete) levelcomplete->setActive(false);
     if (racinglevel) racinglevel->setActive(false);
@@ -79,14 +87,7 @@ Routine onlevelcomplete::ending() {
     if (level_race >= 1 && level_race <= 6) scenes().unload(fmt::format("Race{}", level_race));
 }
 
-void onlevelcomplete1::onEnable() {
-    showHud(false);
-    showFinish(true);
-    startRoutine(ending());
-}
-
-Routine onlevelcomplete1::ending() {
-    co_await wait::seconds(2);
+void onlevelcomplete1::leave() {
     showHud(true);
     if (const auto manager = openWorldManager::instance; manager && manager->Gameplay_HUD_canvas)
         if (const auto group = manager->Gameplay_HUD_canvas->get<ui::CanvasGroup>()) group->alpha = 1;

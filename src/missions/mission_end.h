@@ -41,25 +41,34 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-/// A race's end: two seconds on, back to free roam and the race scene gone.
-class onlevelcomplete final : public Behaviour {
+/// What the two level ends share: the HUD goes and the finish sparkles at once, and two seconds on the level is left.
+class LevelEnd : public Behaviour {
 public:
-    Ref<Object> levelcomplete, racinglevel;
+    Ref<Object> levelcomplete;
+
+protected:
+    void onEnable() override;
+    /// Two seconds on: the way back, which puts the finish away too.
+    virtual void leave() = 0;
+
+private:
+    Routine ending();
+};
+
+/// A race's end: two seconds on, back to free roam and the race scene gone.
+class onlevelcomplete final : public LevelEnd {
+public:
+    Ref<Object> racinglevel;
     int level_race = 0;
 
 private:
     void onEnable() override;
-    Routine ending();
+    void leave() override;
 };
 
-/// A level's end in its own scene: two seconds on, the HUD is back.
-class onlevelcomplete1 final : public Behaviour {
-public:
-    Ref<Object> levelcomplete;
-
-private:
-    void onEnable() override;
-    Routine ending();
+/// A level's end in its own scene: unlike a race's, it stays in the scene, and two seconds on the HUD is back.
+class onlevelcomplete1 final : public LevelEnd {
+    void leave() override;
 };
 
 /// A volume past a race's finish: an opponent that drives into it once the player has finished leaves the street.

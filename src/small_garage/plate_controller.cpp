@@ -8,8 +8,8 @@
 
 #include "platform/render/text_renderer.h"
 #include "platform/storage/preferences.h"
-#include "small_garage/carselection.h"
 #include "small_garage/keys.h"
+#include "small_garage/three_car_stand.h"
 #include <fmt/format.h>
 
 namespace korvanta::small_garage {

@@ -5,9 +5,9 @@
 #include "platform/storage/gallery.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/graphics.h"
-#include "small_garage/carselection.h"
 #include "small_garage/keys.h"
 #include "small_garage/paint_controller.h"
+#include "small_garage/three_car_stand.h"
 
 namespace korvanta::small_garage {
 

@@ -1,4 +1,6 @@
-#include "hero/flight/behaviours.h"
+#include "hero/flight/fly_behaviour.h"
+#include "hero/flight/movement_behaviours.h"
+#include "hero/flight/orbit_camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"

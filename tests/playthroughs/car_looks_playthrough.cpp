@@ -2,7 +2,7 @@
 #include "garage/shop_common.h"
 #include "garage/showroom.h"
 #include "platform/render/camera.h"
-#include "small_garage/carselection.h"
+#include "small_garage/three_car_stand.h"
 #include "support/playthrough.h"
 
 namespace korvanta {

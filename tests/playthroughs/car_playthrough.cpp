@@ -155,7 +155,7 @@ TEST_F(CarPlaythrough, SlidesOnTheHandbrakeAndRightsItselfFromItsRoof) {
     EXPECT_GT(slide, 20) << "the tail steps out";
     const auto skid = car.object().find("All Audio Sources/Skid Sound AudioSource")->get<AudioSource>();
     EXPECT_GT(skid->volume, 0.1f) << "the tyres squeal";
-    EXPECT_GT(TestWorld::world.find<vehicles::Zelt_Skidmarks>()->numMarks, 10);
+    EXPECT_GT(TestWorld::world.find<vehicles::Zelt_Skidmarks>()->numMarks(), 10);
     releaseAll();
     driveUntil(car, "rest", [&] { return car.speed < 1; });
 

@@ -18,7 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/element.h"
 #include "shell/adverts/adverts_manager.h"
-#include "small_garage/carselection.h"
+#include "small_garage/three_car_stand.h"
 #include "support/race_visit.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/wheels/wheel.h"

@@ -3,9 +3,9 @@
 #include "platform/device/date_time.h"
 #include "platform/render/material.h"
 #include "platform/render/text_renderer.h"
-#include "small_garage/carselection.h"
 #include "small_garage/paint_controller.h"
 #include "small_garage/texture_controller.h"
+#include "small_garage/three_car_stand.h"
 #include "support/playthrough.h"
 
 namespace korvanta {

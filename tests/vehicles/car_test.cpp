@@ -194,7 +194,7 @@ TEST_F(CarTest, TheEngineSoundsRiseWithTheRevolutions) {
 }
 
 TEST_F(CarTest, OnlyAnotherCarMakesSparksDentsAndACrash) {
-    const std::vector<Vec3> before = car.originalMeshData.front();
+    const std::vector<Vec3> before = car.originalMeshData.front().original();
     const auto dented = [&] {
         const Mesh& mesh = *car.deformableMeshFilters.front()->get<MeshRenderer>()->mesh;
         float most = 0;
@@ -336,8 +336,8 @@ TEST(Skidmarks, JoinCloseMarksAndOverwriteTheOldest) {
     EXPECT_EQ(marks.quadCount(), 2);
     last = -1;
     for (int i = 0; i < marks.maxMarks; ++i) last = marks.AddSkidMark({5, 0, float(i)}, axis::up, 1, last);
-    EXPECT_EQ(marks.numMarks, marks.maxMarks + 3);
-    EXPECT_EQ(marks.skidmarks[0].pos.x, 5) << "the 1025th mark overwrites the first";
+    EXPECT_EQ(marks.numMarks(), marks.maxMarks + 3);
+    EXPECT_EQ(marks.skidmarks.sections[0].pos.x, 5) << "the 1025th mark overwrites the first";
     EXPECT_LT(marks.quadCount(), marks.maxMarks) << "a section whose predecessor has gone draws nothing";
     test.runFrames(1);
     EXPECT_EQ(marks.object().get<MeshRenderer>()->mesh->triangleCount(), 2 * marks.quadCount());

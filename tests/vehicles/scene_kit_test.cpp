@@ -8,8 +8,12 @@
 #include "support/world_test.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/dashboard/mobile_buttons.h"
-#include "vehicles/scene_kit/scene_cameras.h"
+#include "vehicles/scene_kit/camera_rigs.h"
+#include "vehicles/scene_kit/camera_zooms.h"
+#include "vehicles/scene_kit/gaze_pointers.h"
+#include "vehicles/scene_kit/intro_flyover.h"
 #include "vehicles/scene_kit/scene_canvases.h"
+#include "vehicles/scene_kit/showcase_spin.h"
 
 namespace korvanta::vehicles {
 namespace {

@@ -14,7 +14,7 @@
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/recorder.h"
 #include "vehicles/controller/car_controller.h"
-#include "vehicles/scene_kit/scene_cameras.h"
+#include "vehicles/scene_kit/intro_flyover.h"
 
 namespace korvanta::content {
 

@@ -19,10 +19,10 @@
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_renderer.h"
-#include "small_garage/carselection.h"
 #include "small_garage/paint_controller.h"
 #include "small_garage/plate_controller.h"
 #include "small_garage/texture_controller.h"
+#include "small_garage/three_car_stand.h"
 
 namespace korvanta::content {
 

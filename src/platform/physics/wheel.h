@@ -32,21 +32,24 @@ struct WheelHit {
     Vec3 point, normal;
     Vec3 forward, sideways; ///< Along the ground: where the wheel rolls, and its right.
     float force = 0;        ///< The load, in N.
-    float forwardSlip = 0;  ///< Positive when the wheel spins faster than the ground; -1 when it is locked at speed.
-    float sidewaysSlip = 0; ///< Positive when it slides to its right.
+    /// (rim speed - ground speed) / the larger of the two, -1 to 1: positive when the wheel spins faster than the
+    /// ground, -1 when it is locked at speed.
+    float forwardSlip = 0;
+    /// Sideways speed / speed over the ground, the sine of the slip angle: positive when it slides to its right.
+    float sidewaysSlip = 0;
 };
 
 /// A sprung, driven, braked and steered wheel of the body above it. The fields may be written at any time.
 /// At full compression the hub is at `center`; it hangs up to `suspensionDistance` below, along the body's down.
 class WheelCollider final : public Component {
 public:
-    Vec3 center;
-    float radius = 0.5f; ///< Like the travel, scaled by the object's height.
-    float suspensionDistance = 0.3f;
+    Vec3 center;                     ///< m, in the object's space.
+    float radius = 0.5f;             ///< m. Like the travel, scaled by the object's height.
+    float suspensionDistance = 0.3f; ///< m of travel.
     Suspension suspension;
     float mass = 20;              ///< kg. It resists spin, and adds nothing to the body's weight.
     float dampingRate = 0.25f;    ///< N·m per rad/s.
-    float forcePointDistance = 0; ///< How far above the ground the tyre's forces act. Higher means less roll.
+    float forcePointDistance = 0; ///< m above the ground at which the tyre's forces act. Higher means less roll.
     FrictionCurve forwardFriction;
     FrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f};
 

@@ -132,7 +132,6 @@ void Wheels::setSkidVolume(float volume) {
 // Skidmark
 
 void Skidmark::awake() {
-    skidmarks.assign(MAX_MARKS, MarkSection{});
     auto& renderer = object().getOrAdd<MeshRenderer>();
     mr = renderer;
     marksMesh = std::make_shared<Mesh>();
@@ -142,75 +141,27 @@ void Skidmark::awake() {
 }
 
 int Skidmark::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
-    intensity = std::min(intensity, 1.f);
-    if (intensity < 0) return -1;
-    // A wheel that slips on the spot draws nothing new until it has moved on a metre.
-    if (lastIndex > 0 && lengthSquared(pos - skidmarks[std::size_t(lastIndex)].Pos) < MIN_SQR_DISTANCE)
-        return lastIndex;
-    MarkSection& section = skidmarks[std::size_t(markIndex)];
-    section.Pos = pos + normal * GROUND_OFFSET;
-    section.Normal = normal;
-    section.Intensity = std::uint8_t(intensity * 255);
-    section.LastIndex = lastIndex;
-    if (lastIndex != -1) {
-        MarkSection& last = skidmarks[std::size_t(lastIndex)];
-        const Vec3 across = cross(section.Pos - last.Pos, normal);
-        const Vec3 side = length(across) > 0.00001f ? normalized(across) : Vec3{};
-        section.Tangent = Vec4(side, 1);
-        section.Posl = section.Pos + side * (MARK_WIDTH / 2);
-        section.Posr = section.Pos - side * (MARK_WIDTH / 2);
-        if (last.LastIndex == -1) {
-            last.Tangent = section.Tangent;
-            last.Posl = section.Pos + side * (MARK_WIDTH / 2);
-            last.Posr = section.Pos - side * (MARK_WIDTH / 2);
-        }
-    }
-    writeSection(markIndex);
-    const int written = markIndex;
-    markIndex = (markIndex + 1) % MAX_MARKS;
-    return written;
-}
-
-void Skidmark::writeSection(int index) {
-    const MarkSection& current = skidmarks[std::size_t(index)];
-    if (current.LastIndex == -1) return;
-    const MarkSection& last = skidmarks[std::size_t(current.LastIndex)];
-    Mesh& mesh = *marksMesh;
-    const auto v = std::size_t(index) * 4;
-    const MarkSection* ends[] = {&last, &last, &current, &current};
-    const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (std::size_t k = 0; k < 4; ++k) {
-        mesh.positions[v + k] = k % 2 == 0 ? ends[k]->Posl : ends[k]->Posr;
-        mesh.normals[v + k] = ends[k]->Normal;
-        mesh.colors[v + k] = Rgba8{0, 0, 0, ends[k]->Intensity};
-        mesh.uvs[v + k] = corners[k];
-    }
-    const auto t = std::size_t(index) * 6;
-    const std::uint32_t first = std::uint32_t(v);
-    for (std::size_t k = 0; const std::uint32_t corner : {0u, 2u, 1u, 2u, 3u, 1u})
-        mesh.indices[t + k++] = first + corner;
-    updated = true;
+    // Kept as the byte that the mesh's alpha holds, cut down rather than rounded.
+    const float stepped = std::floor(std::min(intensity, 1.f) * 255) / 255;
+    const int before = skidmarks.added();
+    const int made = skidmarks.add(pos, normal, stepped, lastIndex);
+    if (skidmarks.added() == before) return made;
+    const int slot = made % MAX_MARKS;
+    skidmarks.writeSlot(*marksMesh, slot);
+    return slot;
 }
 
 void Skidmark::lateUpdate() { UpdateSkidmarksMesh(); }
 
 void Skidmark::UpdateSkidmarksMesh() {
-    if (!updated) return;
-    updated = false;
+    if (!std::exchange(skidmarks.updated, false)) return;
     ++marksMesh->revision;
     haveSetBounds = true;
     if (mr) mr->mesh = marksMesh;
 }
 
 void Skidmark::ClearSkidmarks() {
-    const unsigned revision = marksMesh->revision + 1;
-    *marksMesh = Mesh{};
-    marksMesh->positions.assign(MAX_MARKS * 4, Vec3{});
-    marksMesh->normals.assign(MAX_MARKS * 4, axis::up);
-    marksMesh->colors.assign(MAX_MARKS * 4, Rgba8{0, 0, 0, 0});
-    marksMesh->uvs.assign(MAX_MARKS * 4, Vec2{});
-    marksMesh->indices.assign(MAX_MARKS * 6, 0);
-    marksMesh->revision = revision;
+    skidmarks.clearSlots(*marksMesh);
     if (mr) mr->mesh = marksMesh;
 }
 

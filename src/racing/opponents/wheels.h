@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/physics/wheel.h"
+#include "platform/render/ground_marks.h"
 #include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
@@ -93,22 +94,21 @@ private:
 class Skidmark final : public Behaviour {
 public:
     static constexpr int MAX_MARKS = 1024;
-    static constexpr float MARK_WIDTH = 0.35f, GROUND_OFFSET = 0.02f, MIN_DISTANCE = 1, MIN_SQR_DISTANCE = 1;
+    static constexpr float MARK_WIDTH = 0.35f, GROUND_OFFSET = 0.02f; ///< m
+    static constexpr float MIN_DISTANCE = 1, MIN_SQR_DISTANCE = 1;    ///< m and m²: a wheel's sections lie apart.
 
-    struct MarkSection {
-        Vec3 Pos, Normal;
-        Vec4 Tangent;
-        Vec3 Posl, Posr; ///< The mark's left and right edges.
-        std::uint8_t Intensity = 0;
-        int LastIndex = 0; ///< The section before it in the mark; -1 where the mark starts.
-    };
+    using MarkSection = render::MarkSection;
 
     std::shared_ptr<Material> skidmarksMaterial;
-    int markIndex = 0; ///< The next section to write.
-    std::vector<MarkSection> skidmarks;
+    /// Unlike the kit's marks, a section is known by its slot of the ring, its intensity is kept in 256 steps, and the
+    /// mesh keeps a quad for every slot, of which adding a section rewrites only its own.
+    GroundMarks skidmarks{MAX_MARKS,
+                          {.width = MARK_WIDTH,
+                           .groundOffset = GROUND_OFFSET,
+                           .minSquaredSpacing = MIN_SQR_DISTANCE,
+                           .startEdgesAtSecond = true}};
     std::shared_ptr<Mesh> marksMesh;
     Ref<MeshRenderer> mr;
-    bool updated = false;
     bool haveSetBounds = false;
 
     /// Adds a section at `pos`, joined to `lastIndex`, and returns the index that now ends the mark, or -1.
@@ -116,11 +116,11 @@ public:
     /// Writes the sections into the mesh, when they changed.
     void UpdateSkidmarksMesh();
     void ClearSkidmarks();
+    int markIndex() const { return skidmarks.added() % MAX_MARKS; } ///< The next section to write.
 
 private:
     void awake() override;
     void lateUpdate() override;
-    void writeSection(int index);
 };
 
 } // namespace korvanta::racing::Kelvaro

@@ -73,15 +73,18 @@ public:
         Ref<Object> MainBody;                     ///< The visible frame, which banks and lifts.
         Ref<Object> bikeSteer;                    ///< The handlebar.
         float maxWheelie = 40, speedWheelie = 30; ///< Degrees, and degrees a second.
-        float slipBrake = 3;
-        float springs = 35000, dampers = 4000;
+        float slipBrake = 3;                   ///< What the rear grip is divided by, at most, while braking on the gas.
+        float springs = 35000, dampers = 4000; ///< N/m, and N per m/s.
+        /// N·m of the engine before the gear's ratio, and with the boost; N·m on a braked wheel.
         float bikePower = 120, shiftPower = 150, brakePower = 8000;
         Vec3 shiftCentre{0, -0.6f, 0}; ///< The centre of mass.
-        float maxSteerAngle = 30, maxTurn = 1.5f;
-        float shiftDownRPM = 1500, shiftUpRPM = 4000, idleRPM = 700;
-        float stiffness = 1;
+        float maxSteerAngle = 30; ///< Degrees of the front wheel at a crawl; the lock narrows with `speed` past it.
+        float maxTurn = 1.5f;     ///< Degrees of bank for each degree of the handlebar; none at a crawl.
+        float shiftDownRPM = 1500, shiftUpRPM = 4000, idleRPM = 700; ///< rpm
+        float stiffness = 1;                                         ///< Scales both tyres' grip curves.
         bool automaticGear = true;
         List<float> gears{-10, 9, 6, 4.5f, 3, 2.5f}; ///< Gear 0 is reverse.
+        /// In `speed`'s units: no drive past the limits, and at `maxSpeed` the bank has halved.
         float LimitBackwardSpeed = 60, LimitForwardSpeed = 220, maxSpeed = 200;
     };
     /// One wheel as the motorbike made it when it started.
@@ -90,7 +93,7 @@ public:
         Ref<WheelCollider> collider;
         Vec3 startPos;
         float rotation = 0; ///< Degrees of spin of the wheel's model.
-        float maxSteer = 0;
+        float maxSteer = 0; ///< Degrees.
         bool drive = false;
         bool held = false;        ///< Braked: its model does not spin.
         int skidMark = -1;        ///< The last mark of the strip that it lays; -1 when it lays none.
@@ -112,21 +115,23 @@ public:
     float MotorRotation = 0; ///< Degrees of bank of the visible frame.
     bool crash = false;
     float steer = 0; ///< -1..1
-    float slip = 1;
+    float slip = 1;  ///< What the rear grip is divided by: 1 holds the road.
     bool Backward = false;
     float steer2 = 0; ///< Degrees that the handlebar is turned.
     float accel = 0;  ///< -1..1
     bool shifmotor = false;
-    float curTorque = 100;
+    float curTorque = 100;  ///< N·m of the engine in use, before the gear's ratio.
     float powerShift = 100; ///< The boost's charge, 0..100.
-    float flipRotate = 0;
-    float speed = 0; ///< The rigid body's m/s times `speedFactor`.
+    float flipRotate = 0;   ///< Degrees of roll that it is kept at: 180 once it lies upside down.
+    float speed = 0;        ///< The rigid body's m/s times `speedFactor`.
     List<float> efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f, 1.0f, 0.95f, 0.8f,
                                 0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
-    float shiftDelay = 0, Pitch = 1, PitchDelay = 0, shiftTime = 0;
+    float shiftDelay = 0;            ///< Game time, in seconds, before which it changes gear no more.
+    float Pitch = 1, PitchDelay = 0; ///< Times the engine clips' own pitch: now, and at the last step.
+    float shiftTime = 0; ///< Falls from 1 or 2 by 0.1 a step after a gear change, while the engine sound eases.
     int currentGear = 0;
     bool NeutralGear = true;
-    float motorRPM = 0, wantedRPM = 0;
+    float motorRPM = 0, wantedRPM = 0; ///< rpm
     Ref<Body> myRigidbody;
     bool shifting = false;
     float Wheelie = 0; ///< Degrees that the front is lifted.

@@ -25,7 +25,7 @@ constexpr float parkedDrag = 8;
 constexpr float engineBraking = 3000, limitBraking = 2000;
 /// Revolutions a minute above which the engine's figure is thrown back, and where to.
 constexpr float revLimit = 5500, revCut = 5200;
-/// In the air: the centre of mass, the turning drag and the push down that bring it back to the road.
+/// In the air: the centre of mass (m), the turning drag and the push down (N) that bring it back to the road.
 constexpr Vec3 airborneCentre{0, 0.2f, 0};
 constexpr float airborneAngularDrag = 1, airborneDownForce = 10000;
 /// Of the boost: the charge above which it arms again, and the rate of its flames.
@@ -51,6 +51,7 @@ void BikeControl::fixedUpdate() {
         if (speed < -10 * bikeSetting.gears[0]) accel = -accel;
     } else
         Backward = false;
+    // Eases towards 5500 rpm at full throttle, a tenth of the way each step.
     wantedRPM = 0.9f * wantedRPM + 550 * accel;
 
     float wheelRPM = 0;
@@ -253,6 +254,7 @@ const BikeControl::HitGround* BikeControl::surfaceOf(const Collider& ground) con
 void BikeControl::runEngine(float wheelRPM, int driven) {
     const float average = driven > 0 ? wheelRPM / float(driven) : 0;
     const float ratio = bikeSetting.gears[std::size_t(currentGear)];
+    // The engine turns at the driven wheel's rpm times the gear's ratio, eased by a twentieth each step.
     motorRPM = 0.95f * motorRPM + 0.05f * std::abs(average * ratio);
     if (motorRPM > revLimit) motorRPM = revCut;
     const float driveTorque = ratio * curTorque * efficiency(motorRPM);

@@ -1,43 +1,48 @@
 #pragma once
 
-#include "platform/render/mesh.h"
+#include "platform/render/ground_marks.h"
 #include "platform/scene/behaviour.h"
 
 namespace korvanta::vehicles {
 
-/// The tyre marks of the whole scene: one mesh of strips, fed by the wheels.
-class Zelt_Skidmarks final : public Behaviour {
+/// What the kit's tyre marks and the traffic's share: one mesh of marks in the world's space, fed by the wheels and
+/// laid afresh after each frame in which a section was added.
+class TyreMarkMesh : public Behaviour {
 public:
-    /// One point of a strip.
-    struct markSection {
-        Vec3 pos, normal;
-        Vec4 tangent;
-        Vec3 posl, posr; ///< The mark's left and right edges.
-        float intensity = 0;
-        int lastIndex = -1; ///< The mark number of its predecessor; -1 starts a strip.
-    };
-
     int maxMarks = 1024;
-    float markWidth = 0.275f;
-    float groundOffset = 0.02f;
-    float minDistance = 0.05f; ///< Compared with a squared distance.
-    int numMarks = 0;          ///< Marks added so far.
-    std::vector<markSection> skidmarks;
-    bool updated = false;
+    float markWidth = 0.275f;   ///< m
+    float groundOffset = 0.02f; ///< m above the ground.
+    GroundMarks skidmarks;      ///< The ring of `maxMarks` sections, made when it wakes.
 
-    /// The number to pass as `lastIndex` next time, or -1.
-    int AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex);
-    /// The quads that the ring holds now.
-    int quadCount() const;
+    /// Adds a section at `pos` that continues `lastIndex`, and returns the number to pass as `lastIndex` next time,
+    /// or -1 for a negative intensity.
+    int AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
+        return skidmarks.add(pos, normal, intensity, lastIndex);
+    }
+    int numMarks() const { return skidmarks.added(); } ///< Sections added so far.
 
-private:
-    void awake() override;
-    void start() override;
-    void lateUpdate() override;
-    void rebuild();
+protected:
+    /// Makes the ring, laid in the width, height and `style` of this one, and the mesh that shows it.
+    void makeRing(MarkStyle style);
+    /// Lays the mesh again, if a section was added since it was last laid.
+    void layWhenUpdated();
 };
 
-/// Lays into `mesh` a quad for each section of the ring that continues one still in it, from that one to it.
-void layMarks(Mesh& mesh, const std::vector<Zelt_Skidmarks::markSection>& ring, int numMarks);
+/// The tyre marks of the whole scene: one mesh of strips, fed by the wheels.
+class Zelt_Skidmarks final : public TyreMarkMesh {
+public:
+    /// One point of a strip.
+    using markSection = MarkSection;
+
+    float minDistance = 0.05f; ///< m², as it is compared with a squared distance: about 0.224 m.
+
+    /// The quads that the ring holds now.
+    int quadCount() const { return skidmarks.quadCount(); }
+
+private:
+    void awake() override { makeRing({.minSquaredSpacing = minDistance}); }
+    void start() override { object().setPosition({}); }
+    void lateUpdate() override { layWhenUpdated(); }
+};
 
 } // namespace korvanta::vehicles

@@ -211,7 +211,7 @@ void Zelt_CarControllerV3::prepareDamage() {
     originalMeshData.clear();
     for (const Ref<Object>& holder : deformableMeshFilters) {
         const auto renderer = holder->get<MeshRenderer>();
-        originalMeshData.push_back(renderer ? renderer->ownMesh().positions : std::vector<Vec3>{});
+        originalMeshData.push_back(renderer ? MeshDents(*renderer) : MeshDents{});
     }
     if (const Template& sparks = ZeltSettings().contactParticles)
         for (int i = 0; i < maximumContactSparkle; ++i) {
@@ -372,17 +372,16 @@ void Zelt_CarControllerV3::updateWindAndBrakeSounds() {
 void Zelt_CarControllerV3::repairStep() {
     if (repaired || !repairNow) return;
     bool done = true;
-    for (std::size_t i = 0; i < deformableMeshFilters.size() && i < originalMeshData.size(); ++i) {
-        const auto renderer = deformableMeshFilters[i]->get<MeshRenderer>();
-        if (!renderer) continue;
-        Mesh& mesh = renderer->ownMesh();
-        const std::vector<Vec3>& original = originalMeshData[i];
-        for (std::size_t v = 0; v < mesh.positions.size() && v < original.size(); ++v) {
-            mesh.positions[v] += (original[v] - mesh.positions[v]) * 2.f * time().delta();
-            if (lengthSquared(original[v] - mesh.positions[v]) >= minimumVertDistanceForDamagedMesh) done = false;
+    for (MeshDents& part : originalMeshData) {
+        if (!part) continue;
+        std::vector<Vec3>& vertices = part.vertices();
+        const std::vector<Vec3>& original = part.original();
+        const std::size_t count = part.count();
+        for (std::size_t v = 0; v < count; ++v) {
+            vertices[v] += (original[v] - vertices[v]) * 2.f * time().delta();
+            if (lengthSquared(original[v] - vertices[v]) >= minimumVertDistanceForDamagedMesh) done = false;
         }
-        mesh.computeNormals();
-        ++mesh.revision;
+        part.commit();
     }
     repaired = done;
     if (repaired) repairNow = false;

@@ -39,15 +39,15 @@ void Zelt_CarControllerV3::dent(const Collision& collision) {
     repaired = false;
     localVector = object().directionToLocal(collision.relativeVelocity) * damageMultiplier / 50.f;
     for (std::size_t i = 0; i < deformableMeshFilters.size() && i < originalMeshData.size(); ++i) {
-        const Ref<Object>& holder = deformableMeshFilters[i];
-        const auto renderer = holder->get<MeshRenderer>();
-        if (!renderer) continue;
-        Mesh& mesh = renderer->ownMesh();
-        const std::vector<Vec3>& original = originalMeshData[i];
+        MeshDents& part = originalMeshData[i];
+        if (!part) continue;
+        std::vector<Vec3>& vertices = part.vertices();
+        const std::vector<Vec3>& original = part.original();
+        const std::size_t count = part.count();
         for (const Contact& contact : collision.contacts) {
-            const Vec3 point = holder->pointToLocal(contact.point);
-            for (std::size_t v = 0; v < mesh.positions.size() && v < original.size(); ++v) {
-                Vec3& vertex = mesh.positions[v];
+            const Vec3 point = deformableMeshFilters[i]->pointToLocal(contact.point);
+            for (std::size_t v = 0; v < count; ++v) {
+                Vec3& vertex = vertices[v];
                 const float away = distance(point, vertex);
                 if (away >= damageRadius) continue;
                 const Vec3 jitter{std::sin(vertex.x * 1000), std::sin(vertex.y * 1000), std::sin(vertex.z * 100)};
@@ -56,8 +56,7 @@ void Zelt_CarControllerV3::dent(const Collision& collision) {
                     vertex = original[v] + normalized(vertex - original[v]) * maximumDamage;
             }
         }
-        mesh.computeNormals();
-        ++mesh.revision;
+        part.commit();
     }
 }
 

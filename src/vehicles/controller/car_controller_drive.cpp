@@ -77,6 +77,7 @@ void Zelt_CarControllerV3::engine() {
     if (counted) wheelSpeed /= float(counted);
     const float gearTop = maxSpeedForGear.empty() ? 1 : maxSpeedForGear[std::size_t(std::max(currentGear, 0))];
     const float share = clamp01((1 - clutchInput) * (wheelSpeed * float(direction)) / std::max(gearTop, 1e-3f));
+    // The target runs a tenth past the red line, so that full gas reaches the limiter, which then cuts it.
     const float target = maxEngineRPM * 1.1f * clamp01(_gasInput() * clutchInput + idleInput + share);
     rawEngineRPM = clamp(moveTowards(rawEngineRPM, target, engineInertia * 100), 0, maxEngineRPM * 1.1f);
     if (fuelTank > 0) {
@@ -85,6 +86,7 @@ void Zelt_CarControllerV3::engine() {
         KillEngine();
         rawEngineRPM = 0;
     }
+    // What the sounds and gauges read follows within about a fifth of a second at idle, a fiftieth at the red line.
     engineRPM = lerp(engineRPM, rawEngineRPM, clamp01(lerp(5 * step, 50 * step, clamp01(rawEngineRPM / maxEngineRPM))));
     if (ZeltSettings().autoReverse)
         canGoReverseNow = true;
@@ -266,6 +268,8 @@ void Zelt_CarControllerV3::steerHelper() {
     velocityDirection->setLocalRotation(
         lerp(velocityDirection->localRotation(), fromEuler(0, clamp(velocityAngle / 3, -45, 45), 0), 20 * step));
     const float between = signedAngle(velocityDirection->forward(), steeringDirection->forward(), object().up());
+    // Degrees: a sixtieth of the gap at full strength from 10 m/s up, less as the car slows, so that the help
+    // fades out at a crawl.
     const float yawChange = between * clamp(local.z, -10, 10) / 600 * steerHelperAngularVelStrength;
     rigid->addTorque(object().up() * toRadians(yawChange), Push::VelocityChange);
     const float heading = object().euler().y, turned = deltaAngle(oldRotation, heading);

@@ -80,29 +80,19 @@ void DamageDetector::PropagateDamage(Vec3 point, float force) {
 // Dents ------------------------------------------------------------------------------------------------------------
 
 void MeshDeformer::awake() {
-    renderer = get<MeshRenderer>();
-    if (!renderer || !renderer->mesh) {
-        renderer = nullptr;
-        log::debug("MeshFilter is missing on " + object().name());
-        return;
-    }
-    const Mesh& own = renderer->ownMesh();
-    originalVertices = own.positions;
-    deformedVertices = originalVertices;
-    originalNormals = own.normals;
+    if (const auto renderer = get<MeshRenderer>()) dents = MeshDents(*renderer);
+    if (!dents) log::debug("MeshFilter is missing on " + object().name());
 }
 
 void MeshDeformer::AddDeformingForce(Vec3 point, float force) {
-    if (!renderer) return;
+    if (!dents) return;
     const Vec3 local = object().pointToLocal(point);
-    for (int i = 0; i < int(deformedVertices.size()); ++i) AddForceToVertex(i, local, force);
-    Mesh& mesh = renderer->ownMesh();
-    mesh.positions = deformedVertices;
-    mesh.computeNormals();
-    ++mesh.revision;
+    for (int i = 0, count = int(dents.count()); i < count; ++i) AddForceToVertex(i, local, force);
+    dents.commit();
 }
 
 void MeshDeformer::AddForceToVertex(int i, Vec3 point, float force) {
+    std::vector<Vec3>& deformedVertices = dents.vertices();
     Vec3& vertex = deformedVertices.at(std::size_t(i));
     const Vec3 d = vertex - point;
     const float s = lengthSquared(d);
@@ -113,14 +103,6 @@ void MeshDeformer::AddForceToVertex(int i, Vec3 point, float force) {
     vertex += direction * step;
 }
 
-void MeshDeformer::RestoreOriginalVertices() {
-    if (!renderer) return;
-    deformedVertices = originalVertices;
-    Mesh& mesh = renderer->ownMesh();
-    mesh.positions = deformedVertices;
-    // The normals that it was made with, rather than new ones worked out from the same vertices.
-    mesh.normals = originalNormals;
-    ++mesh.revision;
-}
+void MeshDeformer::RestoreOriginalVertices() { dents.restore(); }
 
 } // namespace korvanta::vehicles

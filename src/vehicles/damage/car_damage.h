@@ -1,14 +1,7 @@
 #pragma once
 
+#include "platform/render/mesh_dents.h"
 #include "platform/scene/behaviour.h"
-
-#include <vector>
-
-namespace korvanta {
-inline namespace render {
-class MeshRenderer;
-}
-} // namespace korvanta
 
 namespace korvanta::vehicles {
 
@@ -64,9 +57,7 @@ public:
 private:
     void awake() override;
 
-    Ref<MeshRenderer> renderer; ///< Holds the part's own copy of its shared mesh; empty when it has no mesh.
-    std::vector<Vec3> originalVertices, deformedVertices;
-    std::vector<Vec3> originalNormals; ///< So that a repaired part is lit exactly as it was.
+    MeshDents dents; ///< The part's own copy of its shared mesh, as made and as dented; empty when it has no mesh.
 };
 
 } // namespace korvanta::vehicles

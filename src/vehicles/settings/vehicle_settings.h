@@ -48,8 +48,9 @@ struct Zelt_Settings {
     UIType uiType = UIType::UI;
     bool useTelemetry = false; ///< Gates the gear-shift sound.
     MobileController mobileController = MobileController::TouchScreen;
-    float UIButtonSensitivity = 3, UIButtonGravity = 5; ///< How fast an on-screen button's input rises and falls.
-    float gyroSensitivity = 2;
+    /// Input a second, of 0 to 1, that an on-screen pedal gains while held and loses once let go.
+    float UIButtonSensitivity = 3, UIButtonGravity = 5;
+    float gyroSensitivity = 2; ///< Steer for each unit of the device's sideways tilt (a share of gravity).
     bool useLightsAsVertexLights = true, useLightProjectorForLightingEffect = false;
 
     Template chassisJoint, skidmarksManager, projector;
@@ -62,16 +63,16 @@ struct Zelt_Settings {
     AudioClipPtr reversingClip, windClip, brakeClip, indicatorClip, NOSClip, turboClip;
     List<AudioClipPtr> blowoutClip, exhaustFlameClips;
     bool useSharedAudioSources = true;
-    float maxGearShiftingSoundVolume = 0.25f, maxCrashSoundVolume = 1, maxWindSoundVolume = 0.1f;
-    float maxBrakeSoundVolume = 0.1f;
+    float maxGearShiftingSoundVolume = 0.25f, maxCrashSoundVolume = 1, maxWindSoundVolume = 0.1f; ///< 0 to 1.
+    float maxBrakeSoundVolume = 0.1f;                                                             ///< 0 to 1.
 };
 
 /// The tyres' grip, slip, damping, particles and sound on one surface.
 struct GroundMaterialFrictions {
     PhysicsMaterialPtr groundMaterial;
-    float forwardStiffness = 1, sidewaysStiffness = 1;
-    float slip = 0.25f; ///< Above this total slip the surface's particles fly.
-    float damp = 1;     ///< The wheels' damping rate.
+    float forwardStiffness = 1, sidewaysStiffness = 1; ///< Scale the tyres' grip curves: 1 is a dry road.
+    float slip = 0.25f;                                ///< Above this total slip the surface's particles fly.
+    float damp = 1;                                    ///< The wheels' damping rate, N·m per rad/s.
     Template groundParticles;
     AudioClipPtr groundSound;
 };

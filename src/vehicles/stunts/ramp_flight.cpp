@@ -146,27 +146,40 @@ void playerscript::fixedUpdate() {
 
 // The guides --------------------------------------------------------------------------------------------------------
 
+void RampGuide::onTriggerEnter(Collider& other) {
+    const Ref<Object> entering = playerVehicleOf(other);
+    if (!entering) return;
+    car = entering;
+    entered();
+}
+
+void RampGuide::takeCar(float degreesPerSecond) {
+    car->setRotation(rotateTowards(car->rotation(), object().rotation(), degreesPerSecond * time().delta()));
+    instunt = true;
+}
+
+bool RampGuide::carry(float metresPerSecond) {
+    if (!instunt || !car || !target) return false;
+    carryToward(*car, *target, metresPerSecond * time().delta());
+    return true;
+}
+
 void stunt_view::awake() {
     instunt = false;
     instance = this;
 }
 
-void stunt_view::onTriggerEnter(Collider& other) {
-    const Ref<Object> entering = playerVehicleOf(other);
-    if (!entering) return;
-    car = entering;
+void stunt_view::entered() {
     speed = playerscript::flightShare * controllerOf(*car).speed;
     rb = car->get<Body>();
     if (!inner) return;
-    car->setRotation(rotateTowards(car->rotation(), object().rotation(), speed * time().delta()));
     boostforce::instunt = false;
-    instunt = true;
+    takeCar(speed);
 }
 
 void stunt_view::fixedUpdate() {
     // A car that has gone is tried again next step, as the guide has nothing else to do.
-    if (!instunt || !car || !target || !rb) return;
-    carryToward(*car, *target, speed * time().delta());
+    if (!rb || !carry(speed)) return;
     if (distance(car->position(), target->position()) < landingDistance) {
         rb->setAngularVelocity({});
         if (const auto parts = CarComponents::instance) parts->SetCarforLanding();
@@ -182,17 +195,10 @@ void stunt_view1::awake() {
     instance = this;
 }
 
-void stunt_view1::onTriggerEnter(Collider& other) {
-    const Ref<Object> entering = playerVehicleOf(other);
-    if (!entering) return;
-    car = entering;
-    car->setRotation(rotateTowards(car->rotation(), object().rotation(), carrySpeed * time().delta()));
-    instunt = true;
-}
+void stunt_view1::entered() { takeCar(carrySpeed); }
 
 void stunt_view1::fixedUpdate() {
-    if (!instunt || !car || !target) return;
-    carryToward(*car, *target, carrySpeed * time().delta());
+    if (!carry(carrySpeed)) return;
     if (lengthSquared(car->position() - target->position()) < 1e-10f) {
         if (const auto body = get<Body>()) body->drag = arrivedDrag;
         instunt = false;

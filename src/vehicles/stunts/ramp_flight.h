@@ -70,19 +70,36 @@ private:
     void startFlight(const Object& ramp, bool withCamera);
 };
 
+/// What the two ramp guides share: the player's car that enters is turned towards the guide's heading and carried
+/// to its target while `instunt`.
+class RampGuide : public Behaviour {
+public:
+    bool instunt = false;
+    Ref<Object> target;
+    Ref<Object> car;
+
+protected:
+    /// What the guide does with the player's car that has just come in, now `car`.
+    virtual void entered() = 0;
+    /// Turns the car towards the guide's heading by one step at `degreesPerSecond`, and starts carrying it.
+    void takeCar(float degreesPerSecond);
+    /// Carries the car one step towards the target at `metresPerSecond`; false while nothing is carried.
+    bool carry(float metresPerSecond);
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
 /// A long guide volume that flies the car, at a quarter of its entry speed, to a target, and readies its landing.
-class stunt_view final : public Behaviour {
+class stunt_view final : public RampGuide {
 public:
     /// Metres from the target within which the car is readied to land.
     static constexpr float landingDistance = 10;
 
     static inline Ref<stunt_view> instance;
 
-    bool instunt = false;
     bool inner = true; ///< Turn the car to the guide's heading as it enters.
-    Ref<Object> target;
-    Ref<Object> car;
-    float speed = 0; ///< m/s.
+    float speed = 0;   ///< m/s.
     Ref<Body> rb;
 
     void delay() { instunt = false; }
@@ -90,25 +107,22 @@ public:
 private:
     void awake() override;
     void fixedUpdate() override;
-    void onTriggerEnter(Collider& other) override;
+    void entered() override;
     void onTriggerExit(Collider& other) override;
 };
 
-/// A guide that carries the car to its target at a fixed 50 m/s.
-class stunt_view1 final : public Behaviour {
+/// A guide that carries the car to its target at a fixed 50 m/s: unlike the long guide it stops on the target, and
+/// the car leaves with its road drag.
+class stunt_view1 final : public RampGuide {
 public:
     static constexpr float carrySpeed = 50; ///< m/s, and degrees a second of the turn on entry.
 
     static inline Ref<stunt_view1> instance;
 
-    bool instunt = false;
-    Ref<Object> target;
-    Ref<Object> car;
-
 private:
     void awake() override;
     void fixedUpdate() override;
-    void onTriggerEnter(Collider& other) override;
+    void entered() override;
     void onTriggerExit(Collider& other) override;
 };
 

@@ -95,7 +95,7 @@ private:
     void copyFieldOfView(const Ref<Camera>& from);
 };
 
-/// Where slow motion ends: normal time, the car's camera and its controller back.
+/// Where slow motion ends: normal time, the car's camera and its controller back, which `endslowmo1` leaves alone.
 class endslowmo final : public Behaviour {
 public:
     Ref<Camera> slowcam;
@@ -108,7 +108,7 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-/// Ends the slow ramp's steer and its slow camera, once.
+/// Ends the slow ramp's steer and its slow camera, once: unlike `endslowmo` it then retires itself.
 class endslowmo1 final : public Behaviour {
 public:
     void disactivecollider();

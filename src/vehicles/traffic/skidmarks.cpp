@@ -7,42 +7,13 @@
 namespace korvanta::vehicles {
 
 void Skidmarks::awake() {
-    skidmarks.assign(std::size_t(std::max(maxMarks, 1)), Section{});
-    auto& renderer = object().getOrAdd<MeshRenderer>();
-    renderer.castsShadow = false;
-    if (!renderer.mesh) renderer.mesh = std::make_shared<Mesh>();
+    makeRing({.startEdgesAtSecond = true});
+    get<MeshRenderer>()->castsShadow = false;
 }
 
 void Skidmarks::start() {
     // The marks are laid in the world's space.
     if (object().position() != Vec3{}) object().setPosition({});
-}
-
-int Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex) {
-    intensity = std::min(intensity, 1.f);
-    if (intensity < 0) return -1;
-    const int count = int(skidmarks.size());
-    Section& section = skidmarks[std::size_t(numMarks % count)];
-    section.pos = position + normal * groundOffset;
-    section.normal = normal;
-    section.intensity = intensity;
-    section.lastIndex = lastIndex;
-    if (lastIndex != -1) {
-        Section& last = skidmarks[std::size_t(lastIndex % count)];
-        const Vec3 across = cross(section.pos - last.pos, normal);
-        const Vec3 x = length(across) > 1e-5f ? normalize(across) : Vec3{};
-        section.posl = section.pos + x * (markWidth / 2);
-        section.posr = section.pos - x * (markWidth / 2);
-        section.tangent = Vec4(x, 1);
-        // A mark's first section takes its edges from the second, which gives its direction.
-        if (last.lastIndex == -1) {
-            last.tangent = section.tangent;
-            last.posl = section.posl;
-            last.posr = section.posr;
-        }
-    }
-    updated = true;
-    return numMarks++;
 }
 
 void Skidmarks::lateUpdate() {
@@ -51,9 +22,7 @@ void Skidmarks::lateUpdate() {
             if (!wheel->get<WheelSkidmarks>()) wheel->object().add<WheelSkidmarks>().skidmarks = this;
         skidmake = true;
     }
-    if (!updated) return;
-    updated = false;
-    if (const auto renderer = get<MeshRenderer>()) layMarks(renderer->ownMesh(), skidmarks, numMarks);
+    layWhenUpdated();
 }
 
 void WheelSkidmarks::start() {

@@ -12,23 +12,16 @@ namespace korvanta::vehicles {
 
 /// The tyre marks of the city's traffic, one mesh of world positions: a ring of sections, each joined to the one
 /// before it in its mark. It gives every wheel in the scene its mark maker.
-class Skidmarks final : public Behaviour {
+class Skidmarks final : public TyreMarkMesh {
 public:
     /// One cross-section of a mark, as the kit's cars lay them.
-    using Section = Zelt_Skidmarks::markSection;
+    using Section = MarkSection;
 
-    int maxMarks = 1024;
-    float markWidth = 0.275f;   ///< m
-    float groundOffset = 0.02f; ///< m above the ground.
-    int numMarks = 0;           ///< Sections made so far.
-    std::vector<Section> skidmarks;
-    bool updated = false; ///< The mesh is behind the sections.
     bool skidmake = false;
 
-    /// Adds a section at `position` that continues `lastIndex`; returns its index, or -1 for a negative intensity.
-    int AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex);
-
 private:
+    /// Unlike the kit's marks, every point is laid however near, and a mark's first quad starts as a line at its
+    /// second section.
     void awake() override;
     void start() override;
     void lateUpdate() override;

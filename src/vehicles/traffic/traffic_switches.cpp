@@ -27,22 +27,18 @@ void setKinematic(Object& holder, bool kinematic) {
 
 } // namespace
 
-void TrafficEnabler::disable() { switchAll(tarfficon, false); }
+void TrafficSwitch::disable() { switchAll(tarfficon, false); }
 
-void TrafficEnabler::onTriggerEnter(Collider& other) {
-    if (other.hasTag(tags::player) && device().memoryMb() > RammmSize) switchAll(tarfficon, true);
+void TrafficSwitch::onTriggerEnter(Collider& other) {
+    if (other.hasTag(tags::player) && deviceFits()) switchAll(tarfficon, true);
 }
+
+bool TrafficEnabler::deviceFits() const { return device().memoryMb() > RammmSize; }
 
 void TrafficEnabler::onTriggerExit(Collider& other) {
     if (!other.hasTag(tags::player)) return;
     switchAll(tarfficon, false);
     object().destroyAfter(0.2f);
-}
-
-void TrafficEnabler1::disable() { switchAll(tarfficon, false); }
-
-void TrafficEnabler1::onTriggerEnter(Collider& other) {
-    if (other.hasTag(tags::player)) switchAll(tarfficon, true);
 }
 
 void stoptraffic::onTriggerEnter(Collider& other) {

@@ -15,30 +15,35 @@ namespace korvanta::vehicles {
 
 class Zelt_AL;
 
-/// Switches its objects on while the player's car is inside, on a device with more memory than `RammmSize` MB, and
-/// off when it leaves, after which it goes.
-class TrafficEnabler final : public Behaviour {
+/// What the two traffic zones share: the objects that they switch on when the player's car comes in, on a device
+/// that can carry them, and off again at `disable`.
+class TrafficSwitch : public Behaviour {
 public:
     List<Ref<Object>> tarfficon;
-    int RammmSize = 2048;
 
     void disable();
 
+protected:
+    /// Whether the device has the memory for what it switches on.
+    virtual bool deviceFits() const { return true; }
+
 private:
     void onTriggerEnter(Collider& other) override;
+};
+
+/// Switches its objects on while the player's car is inside, on a device with more memory than `RammmSize` MB, and
+/// off when it leaves, after which it goes.
+class TrafficEnabler final : public TrafficSwitch {
+public:
+    int RammmSize = 2048;
+
+private:
+    bool deviceFits() const override;
     void onTriggerExit(Collider& other) override;
 };
 
 /// Switches its objects on when the player's car comes in, on any device; leaving changes nothing.
-class TrafficEnabler1 final : public Behaviour {
-public:
-    List<Ref<Object>> tarfficon;
-
-    void disable();
-
-private:
-    void onTriggerEnter(Collider& other) override;
-};
+class TrafficEnabler1 final : public TrafficSwitch {};
 
 /// On a traffic car: holds it still while people are on the crossing in front of it.
 class stoptraffic final : public Behaviour {

@@ -122,12 +122,14 @@ void VehicleControl::fixedUpdate() {
 
     speed = myRigidbody->speed() * 3.6f;
     AIVScript->vehicleSpeed = speed;
+    // More than 10 km/h lost in one step is a hit: the grip goes in proportion to the speed that it had.
     if (lastSpeed - speed > 10 && slip < 10) slip = lastSpeed / 15;
     lastSpeed = speed;
     slip2 = moveTowards(slip2, 0, 0.1f);
     if (myRigidbody->centerOfMass() != carSetting.shiftCentre) myRigidbody->setCenterOfMass(carSetting.shiftCentre);
 
     readInputs();
+    // The steering wheel's model turns 120 degrees at full lock.
     if (const Ref<Object> wheel = carSetting.carSteer) wheel->setLocalEuler(steerCurAngle + Vec3{0, 0, steer * -120});
     changeGears();
     if (speed < 1) Backward = true;
@@ -139,6 +141,7 @@ void VehicleControl::fixedUpdate() {
             Backward = false;
     }
     showBrakeLights();
+    // Eases towards the red line at full throttle, a tenth of the way each step.
     wantedRPM = accel * redLine * 0.1f + wantedRPM * 0.9f;
 
     float driven = 0;
@@ -158,6 +161,7 @@ void VehicleControl::fixedUpdate() {
     boost(dt);
 
     const float ratio = carSetting.gears.hasIndex(currentGear) ? carSetting.gears[currentGear] : 0;
+    // The engine turns at the driven wheels' rpm times the gear's ratio, eased by a twentieth each step.
     motorRPM = motorRPM * 0.95f + std::abs(driven * ratio) * 0.05f;
     if (motorRPM > redLine) motorRPM = limiterDrop;
     const int entry = std::clamp(int(motorRPM / efficiencyTableStep), 0, int(efficiencyTable.size()) - 1);

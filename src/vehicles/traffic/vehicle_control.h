@@ -69,13 +69,13 @@ public:
     struct CarSetting {
         Ref<Object> carSteer; ///< The steering wheel's model.
         List<HitGround> hitGround;
-        float springs = 25000, dampers = 1500; ///< N/m and N per m/s.
-        float carPower = 120, shiftPower = 150;
-        float brakePower = 8000;
-        Vec3 shiftCentre{0, -0.8f, 0}; ///< The centre of mass.
-        float maxSteerAngle = 25;      ///< Degrees.
-        float shiftDownRPM = 1500, shiftUpRPM = 2500, idleRPM = 500;
-        float stiffness = 2;
+        float springs = 25000, dampers = 1500;  ///< N/m and N per m/s.
+        float carPower = 120, shiftPower = 150; ///< N·m of the engine before the gear's ratio, and with the boost.
+        float brakePower = 8000;                ///< Kept by the scene data; the brakes use their own torques.
+        Vec3 shiftCentre{0, -0.8f, 0};          ///< The centre of mass.
+        float maxSteerAngle = 25;               ///< Degrees.
+        float shiftDownRPM = 1500, shiftUpRPM = 2500, idleRPM = 500; ///< rpm
+        float stiffness = 2; ///< Scales the tyres' grip curves, before the grip lost to slip divides it.
         bool automaticGear = true;
         List<float> gears{-10, 9, 6, 4.5f, 3, 2.5f};            ///< Ratios; the first is reverse.
         float LimitBackwardSpeed = 60, LimitForwardSpeed = 220; ///< km/h
@@ -86,9 +86,9 @@ public:
         Ref<WheelCollider> collider;
         Vec3 startPos;
         float rotation = 0, rotation2 = 0; ///< Degrees of spin, and of steering as shown.
-        float maxSteer = 0;
+        float maxSteer = 0;                ///< Degrees.
         bool drive = false;
-        float pos_y = 0;
+        float pos_y = 0; ///< m: the model's height on the car as made, the highest that it rides.
     };
 
     /// The efficiency of the engine by its speed, one entry for each `efficiencyTableStep` revolutions.
@@ -106,20 +106,23 @@ public:
     CarSounds carSounds;
     CarParticles carParticles;
     CarSetting carSetting;
-    float steer = 0, accel = 0;
+    float steer = 0, accel = 0; ///< -1 to 1.
     bool brake = false, shift = false;
     bool shifmotor = false;
-    float curTorque = 100, powerShift = 100;
-    float speed = 0;       ///< km/h
-    float lastSpeed = -10; ///< km/h, at the step before.
+    float curTorque = 100;  ///< N·m of the engine in use, before the gear's ratio.
+    float powerShift = 100; ///< The boost's charge, 0 to 100.
+    float speed = 0;        ///< km/h
+    float lastSpeed = -10;  ///< km/h, at the step before.
     bool Backward = false;
-    bool carOff = true; ///< Silent, as a parked car.
-    float shiftTime = 0, shiftDelay = 0;
-    int currentGear = 0; ///< Into `gears`; 0 is reverse.
+    bool carOff = true;   ///< Silent, as a parked car.
+    float shiftTime = 0;  ///< 1.5 or 2 after a gear change; nothing else reads it.
+    float shiftDelay = 0; ///< Game time, in seconds, before which it changes gear no more.
+    int currentGear = 0;  ///< Into `gears`; 0 is reverse.
     bool NeutralGear = true;
-    float motorRPM = 0, wantedRPM = 0;
-    float w_rotate = 0;
-    float slip = 0, slip2 = 0; ///< Grip lost to braking, and to hits.
+    float motorRPM = 0, wantedRPM = 0; ///< rpm
+    float w_rotate = 0;                ///< Degrees of spin at which a braked wheel's model is held.
+    /// Grip lost to braking and sliding, and to hits: the grip curves are divided by their sum.
+    float slip = 0, slip2 = 0;
     std::array<Ref<Object>, 4> Particle;
     Vec3 steerCurAngle;
     Ref<Body> myRigidbody;
@@ -127,7 +130,7 @@ public:
     float brakeGlow = 0;                  ///< The brake lights' intensity, 0 to 8.
     /// Beyond the first many metres from the player and out of sight, the car glides along its way without its wheels;
     /// within the second, or in sight, it drives on them again.
-    float glideFrom = 110, driveWithin = 90;
+    float glideFrom = 110, driveWithin = 90; ///< m
     bool gliding = false;
 
     void ShiftUp();

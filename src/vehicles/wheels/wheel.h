@@ -30,13 +30,17 @@ public:
     float wheelRotation = 0; ///< Degrees of spin.
     float camber = 0;        ///< Degrees; the garage writes it before WheelAlign.
 
-    float wheelRPMToSpeed = 0; ///< The wheel's turning as km/h.
-    float rpm = 0;
+    /// The wheel's turning as a road speed: rpm x radius / 2.9, the kit's rounding of km/h (rpm x 2π x radius x 60 /
+    /// 1000 would be rpm x radius / 2.65), which every gear table of the controller is built in.
+    float wheelRPMToSpeed = 0;
+    float rpm = 0; ///< Revolutions a minute, forwards positive.
 
     Ref<Zelt_Skidmarks> skidmarks;
-    float startSlipValue = 0.25f;
+    float startSlipValue = 0.25f; ///< The summed slip past which it skids, marks and squeals.
     int lastSkidmark = -1;
 
+    /// The sizes of the ground's forward and sideways slips (0 to 1, as the wheel collider reports them), and their
+    /// sum, eased over about a third of a second.
     float wheelSlipAmountForward = 0, wheelSlipAmountSideways = 0, totalSlip = 0;
     FrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
 
@@ -44,12 +48,13 @@ public:
     AudioClipPtr audioClip;       ///< The ground's skid sound.
     List<Ref<ParticleSystem>> allWheelParticles;
 
-    float tractionHelpedSidewaysStiffness = 1; ///< Written by the controller's traction helper.
+    float tractionHelpedSidewaysStiffness = 1; ///< A share of the sideways grip, written by the traction helper.
+    /// The bounds, as shares of the load, of the grip that a drifting car keeps at the peak and past it.
     float minForwardStiffness = 0.75f, maxForwardStiffness = 1;
     float minSidewaysStiffness = 0.75f, maxSidewaysStiffness = 1;
 
     float compression = 0; ///< 0..1, of the model.
-    float xposition = 0;
+    float xposition = 0;   ///< m across the car, where it was mounted when last disabled.
 
     WheelCollider& wheelCollider() const;
     /// Places the model by the suspension, spin, steer and camber.

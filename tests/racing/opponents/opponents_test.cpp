@@ -166,12 +166,12 @@ TEST_F(KitVehicles, ASkidMarkJoinsItsSectionsAMetreApartInARingOfThemAll) {
     EXPECT_EQ(marks.AddSkidMark({0, 0, 0.5f}, axis::up, 0.5f, first), 1) << "index 0 has no spacing test";
     const int joined = marks.AddSkidMark({0, 0, 2}, axis::up, 2, 1);
     EXPECT_EQ(joined, 2);
-    EXPECT_EQ(marks.skidmarks[2].Intensity, 255) << "an intensity above 1 counts as 1";
+    EXPECT_EQ(marks.skidmarks.sections[2].intensity, 1) << "an intensity above 1 counts as 1";
     EXPECT_EQ(marks.AddSkidMark({0.3f, 0, 2.4f}, axis::up, 0.5f, joined), joined) << "less than a metre on";
     EXPECT_EQ(marks.AddSkidMark({0, 0, 3}, axis::up, -0.1f, joined), -1);
-    const Skidmark::MarkSection& section = marks.skidmarks[2];
-    EXPECT_NEAR(distance(section.Posl, section.Posr), Skidmark::MARK_WIDTH, 1e-4f);
-    EXPECT_NEAR(section.Pos.y, Skidmark::GROUND_OFFSET, 1e-5f);
+    const Skidmark::MarkSection& section = marks.skidmarks.sections[2];
+    EXPECT_NEAR(distance(section.posl, section.posr), Skidmark::MARK_WIDTH, 1e-4f);
+    EXPECT_NEAR(section.pos.y, Skidmark::GROUND_OFFSET, 1e-5f);
     EXPECT_NE(marks.marksMesh->indices[2 * 6 + 1], 0u);
     EXPECT_EQ(marks.marksMesh->indices[0 * 6 + 1], 0u) << "no quad for the start of a mark";
 
@@ -180,7 +180,7 @@ TEST_F(KitVehicles, ASkidMarkJoinsItsSectionsAMetreApartInARingOfThemAll) {
     for (int i = 3; i < Skidmark::MAX_MARKS; ++i)
         last = marks.AddSkidMark({0, 0, 2.f * float(i)}, axis::up, 0.5f, last);
     EXPECT_EQ(marks.AddSkidMark({0, 0, 5000}, axis::up, 0.5f, last), 0);
-    EXPECT_EQ(marks.markIndex, 1);
+    EXPECT_EQ(marks.markIndex(), 1);
 }
 
 /// An opponent on the ground, its driver at work, in a race that has started.

@@ -145,12 +145,12 @@ TEST(Skidmarks, JoinEachSectionToTheOneBeforeAndGiveTheFirstItsEdges) {
     const int second = marks.AddSkidMark({0, 0, 1}, axis::up, 3, first);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    const Skidmarks::Section& made = marks.skidmarks[1];
+    const Skidmarks::Section& made = marks.skidmarks.sections[1];
     EXPECT_EQ(made.intensity, 1) << "capped";
     const float half = marks.markWidth / 2;
     EXPECT_THAT(made.posl - made.posr, IsNear(Vec3{-2 * half, 0, 0}, 1e-4f)) << "its left edge on its left";
     // The first section takes the second's edges, at the second's place.
-    EXPECT_THAT(marks.skidmarks[0].posl, IsNear(made.posl, 1e-5f));
+    EXPECT_THAT(marks.skidmarks.sections[0].posl, IsNear(made.posl, 1e-5f));
     test.runFrames(1);
     const Mesh& mesh = *test.world.findByName("Marks")->get<MeshRenderer>()->mesh;
     EXPECT_EQ(mesh.positions.size(), 4u) << "one quad, from the first to the second";

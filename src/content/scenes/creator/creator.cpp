@@ -1,6 +1,7 @@
 #include "content/scenes/creator/creator.h"
 
 #include "avatar/character_customization.h"
+#include "avatar/creator_camera.h"
 #include "avatar/creator_manager.h"
 #include "avatar/creator_menus.h"
 #include "avatar/keys.h"

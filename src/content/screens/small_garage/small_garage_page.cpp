@@ -9,10 +9,10 @@
 #include "garage/wheel_tuning.h"
 #include "platform/input/keys.h"
 #include "platform/ui/controls.h"
-#include "small_garage/carselection.h"
 #include "small_garage/paint_controller.h"
 #include "small_garage/plate_controller.h"
 #include "small_garage/texture_controller.h"
+#include "small_garage/three_car_stand.h"
 
 namespace korvanta::content {
 

@@ -1,9 +1,8 @@
-#include "small_garage/car_selector.h"
+#include "small_garage/standalone_picker.h"
 #include "common/direct_keys.h"
 
 #include "garage/shop_common.h"
 #include "platform/input/input.h"
-#include "platform/render/text_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -12,8 +11,6 @@
 namespace korvanta::small_garage {
 
 using garage::shop::show;
-
-// The picker
 
 void CarSelector::start() {
     TotalCar = car.count();
@@ -96,36 +93,6 @@ void CarSelector::BackFunc() {
 void CarSelector::NotMoneyBack() {
     click();
     if (Blur) Blur->setEnabled(false);
-}
-
-// The tuning loader
-
-namespace {
-
-/// Hides every entry of a list and shows the chosen one, when there is one.
-void showChosen(const List<Ref<Object>>& parts, int chosen) {
-    for (const Ref<Object>& part : parts) show(part, false);
-    if (parts.hasIndex(chosen)) show(parts[chosen], true);
-}
-
-} // namespace
-
-void TuningLoader::start() {
-    HoodSelected = prefs().getInt(keys::hoodChosen(CarNumber));
-    RoofSelected = prefs().getInt(keys::roofChosen(CarNumber));
-    WheelSelected = prefs().getInt(keys::wheelChosen(CarNumber));
-    for (const auto& [parts, chosen] : {std::pair{&FrontBumpers, FrontBumperSelected},
-                                        {&RearBumpers, RearBumperSelected},
-                                        {&SideSkirts, SideSkirtSelected},
-                                        {&Hoods, HoodSelected},
-                                        {&Roofs, RoofSelected},
-                                        {&spoilers, SpoilerSelected}})
-        if (!parts->empty()) showChosen(*parts, chosen);
-    if (!WheelFL.empty())
-        for (const auto* corner : {&WheelFR, &WheelFL, &WheelRR, &WheelRL}) showChosen(*corner, WheelSelected);
-    if (!LoadPlate) return;
-    for (const Ref<TextRenderer>& plate : {PlateText, PlateTextFront})
-        if (plate) plate->text = PlateTextLoaded;
 }
 
 } // namespace korvanta::small_garage

@@ -1,4 +1,4 @@
-#include "small_garage/carselection.h"
+#include "small_garage/three_car_stand.h"
 
 #include "common/wallet.h"
 #include "garage/car_loaders.h"
