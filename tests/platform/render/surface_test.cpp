@@ -43,6 +43,19 @@ TEST_F(Surfaces, TexturesShiftGlowCutOutAndFollowEdits) {
     EXPECT_THAT(seenAt(rightHalf), Shows(green.shaded(0.5f)));
 }
 
+TEST_F(Surfaces, AShrunkTextureShowsTheMeanOfItsTexelsAndFollowsEdits) {
+    // Odd sides, so that the smaller copies round down on the way to one texel.
+    Bitmap checks({60, 36});
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 60; ++x) checks.at(x, y) = toRgba8((x + y) % 2 ? red : blue);
+    const auto texture = std::make_shared<Texture>(Texture{checks});
+    card({}, unlitMaterial(white, texture), 0.2f);
+    EXPECT_THAT(seenAt({}), Shows(Color{0.5f, 0, 0.5f}));
+    std::ranges::fill(texture->bitmap.pixels(), toRgba8(green));
+    ++texture->revision;
+    EXPECT_THAT(seenAt({}), Shows(green));
+}
+
 TEST_F(Surfaces, DyesAndLayersTakeTheirNamedProperties) {
     MeshRenderer& shirt = card({}, white);
     std::ranges::fill(shirt.mesh->colors, toRgba8(green));

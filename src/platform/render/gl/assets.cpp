@@ -22,7 +22,44 @@ template <class T> void fill(GLenum kind, GLuint buffer, const std::vector<T>& i
     glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
 }
 
-void setSampling(const Texture& texture) {
+/// Half the size, at least one pixel, each pixel the mean of the two by two that it covers.
+Bitmap halved(const Bitmap& source) {
+    const Int2 from = source.size();
+    Bitmap half(glm::max(from / 2, Int2{1}));
+    for (int y = 0; y < half.size().y; ++y)
+        for (int x = 0; x < half.size().x; ++x) {
+            glm::uvec4 sum{0};
+            for (const Int2& step : {Int2{0, 0}, Int2{1, 0}, Int2{0, 1}, Int2{1, 1}}) {
+                const Rgba8 pixel =
+                    source.at(std::min(2 * x + step.x, from.x - 1), std::min(2 * y + step.y, from.y - 1));
+                sum += glm::uvec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            }
+            sum = (sum + 2u) / 4u;
+            half.at(x, y) = {static_cast<std::uint8_t>(sum.r), static_cast<std::uint8_t>(sum.g),
+                             static_cast<std::uint8_t>(sum.b), static_cast<std::uint8_t>(sum.a)};
+        }
+    return half;
+}
+
+void upload(GLint level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size().x, bitmap.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels().data());
+}
+
+/// The whole chain of smaller copies, made here: the graphics library's own way draws each level with a shader
+/// that the software rasteriser first has to compile, a tenth of a second for a texture.
+void uploadMipmaps(const Bitmap& bitmap) {
+    Bitmap level = halved(bitmap);
+    for (GLint number = 1;; ++number) {
+        upload(number, level);
+        if (level.size() == Int2{1, 1}) return;
+        level = halved(level);
+    }
+}
+
+/// `drawnInto` once a camera has drawn into the texture: its pixels are then on the graphics side only, so that only
+/// the graphics library can make its chain.
+void setSampling(const Texture& texture, TextureCopy& copy, bool drawnInto) {
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint close = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const bool mipmapped = texture.filter == TextureFilter::Mipmaps;
@@ -31,7 +68,13 @@ void setSampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, close);
     // Blending between two mipmaps would double the cost of every textured pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : close);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!mipmapped || (copy.hasMipmaps && !drawnInto)) return;
+    // A texture without pixels is one white texel, a whole chain in itself.
+    if (drawnInto)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    else if (!texture.bitmap.empty())
+        uploadMipmaps(texture.bitmap);
+    copy.hasMipmaps = true;
 }
 
 } // namespace
@@ -58,15 +101,15 @@ void Meshes::bindMemory(const Vertex* vertices) {
 TextureCopy& Textures::bound(const TexturePtr& texture) {
     TextureCopy& found = fresh(texture, [&](TextureCopy& copy) {
         static const Bitmap white({1, 1}, {255, 255, 255, 255});
-        const Bitmap& bitmap = texture->bitmap.empty() ? white : texture->bitmap;
         glBindTexture(GL_TEXTURE_2D, *copy.name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size().x, bitmap.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels().data());
+        upload(0, texture->bitmap.empty() ? white : texture->bitmap);
         copy.sampling.reset();
+        copy.hasMipmaps = false;
+        copy.drawnInto = false;
     });
     glBindTexture(GL_TEXTURE_2D, *found.name);
     if (const std::pair wanted(texture->wrap, texture->filter); std::exchange(found.sampling, wanted) != wanted)
-        setSampling(*texture);
+        setSampling(*texture, found, std::exchange(found.drawnInto, false));
     return found;
 }
 
@@ -81,7 +124,10 @@ Target Textures::targetOf(const TexturePtr& texture) {
 }
 
 void Textures::finishDrawing(const TexturePtr& texture) {
-    if (texture->filter == TextureFilter::Mipmaps) bound(texture).sampling.reset();
+    if (texture->filter != TextureFilter::Mipmaps) return;
+    TextureCopy& copy = bound(texture);
+    copy.sampling.reset();
+    copy.drawnInto = true;
 }
 
 } // namespace korvanta::inline render::gl

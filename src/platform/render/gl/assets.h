@@ -62,6 +62,8 @@ struct TextureCopy {
     TextureName name;
     Canvas canvas;
     std::optional<std::pair<TextureWrap, TextureFilter>> sampling;
+    bool hasMipmaps = false; ///< For the pixels last uploaded or drawn.
+    bool drawnInto = false;  ///< Since its mipmaps were made.
 };
 
 /// The textures that have been drawn or drawn into.
