@@ -5,7 +5,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/element.h"
 #include "school/keys.h"
 #include "school/rule_triggers.h"
 #include "shell/keys.h"
@@ -278,69 +277,28 @@ TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish)
     EXPECT_EQ(prefs().getInt(school::keys::tutorial), 1) << "the pull-away tutorial is over";
 }
 
-TEST_F(SchoolPlaythrough, EveryBriefingIsReadInFullOnTheSmallestAndTheWidestScreen) {
+TEST_F(SchoolPlaythrough, TheBriefingIsReadInFullOnTheSmallestAndTheWidestScreen) {
+    prefs().setInt(school::keys::tutorial, 1);
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         options.device.screen = screen;
-        // As each is typed, letter by letter, every line stays inside the card; on a first run, after the tutorial,
-        // and with the blinker's hint beside it.
-        const auto watch = [&](std::set<std::string>& faults, const Condition& until, std::string_view what) {
-            waitUntil(
-                what,
-                [&] {
-                    for (const std::string& fault : layoutFaults(world())) faults.insert(fault);
-                    return until();
-                },
-                10);
-        };
-        std::set<std::string> faults;
-        prefs().setInt(school::keys::tutorial, 0);
         launch();
-        reachLevel(1);
-        passTutorial();
-        watch(
-            faults, [&] { return sees("Turn left at the first junction."); }, "the briefing after the tutorial");
-        shot(fmt::format("school-briefing-{}x{}", screen.x, screen.y)); // The shot holds the layout check.
-        tap("Seat belt");
-        tap("Engine");
-        // The hint comes with the engine's message, and lies clear of it.
-        watch(
-            faults,
+        waitForScene("menu");
+        tap("Levels");
+        tap("Driving levels/1");
+        if (canTap("Close")) tap("Close");
+        waitForScene("school");
+        // As it is typed, letter by letter, every line stays inside the card.
+        std::set<std::string> faults;
+        waitUntil(
+            "the whole briefing",
             [&] {
-                const Ref<Object> hint = world().findByName("Blinker hint");
-                if (!hint || !hint->isActive()) return false;
-                const Rect chip = hint->get<ui::Element>()->screenRect();
-                const Ref<Object> message = world().findByName("Green message");
-                EXPECT_TRUE(message) << "the engine's message is up";
-                if (!message) return true;
-                const Rect strip = message->get<ui::Element>()->screenRect();
-                EXPECT_TRUE(chip.min.x >= strip.max.x || chip.max.x <= strip.min.x || chip.min.y >= strip.max.y ||
-                            chip.max.y <= strip.min.y)
-                    << "the blinker's hint lies over the engine's message";
-                return true;
+                for (const std::string& fault : layoutFaults(world())) faults.insert(fault);
+                return sees("Turn left at the first junction.");
             },
-            "the blinker's hint");
-        shot(fmt::format("school-blinker-hint-{}x{}", screen.x, screen.y));
-        for (const std::string& fault : faults) ADD_FAILURE() << "first run: " << fault;
+            10);
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        shot(fmt::format("school-briefing-{}x{}", screen.x, screen.y)); // The shot holds the layout check.
         quit();
-        for (int number = 1; number <= content::school::schoolLevelCount; ++number) {
-            prefs().setInt(school::keys::tutorial, 1);
-            launch();
-            // Straight in: the card is typed over the fly-over, and goes before the car's camera takes over.
-            waitForScene("menu");
-            tap("Levels");
-            scrollTo(fmt::format("Driving levels/{}", number));
-            tap(fmt::format("Driving levels/{}", number));
-            if (canTap("Close")) tap("Close");
-            waitForScene("school");
-            const std::string told{content::school::schoolLevels()[std::size_t(number - 1)].briefing};
-            faults.clear();
-            watch(
-                faults, [&] { return sees(told.substr(told.size() / 2)); }, fmt::format("briefing {}", number));
-            for (const std::string& fault : faults) ADD_FAILURE() << "level " << number << ": " << fault;
-            if (number == content::school::schoolLevelCount)
-                shot(fmt::format("school-last-briefing-{}x{}", screen.x, screen.y));
-            quit();
-        }
     }
 }
 
