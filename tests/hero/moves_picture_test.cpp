@@ -100,12 +100,20 @@ TEST_F(HeroMovesPicture, EachBlowReachesOutAtTheHitBox) {
                              {"Mma Kick", "RightFoot", 0.6f}}) {
         animator->play(blow.state);
         Vec2 farthest{-INFINITY};
+        float foldedMost = 180;
         strip(blow.state, 6, 0.09f, [&] {
             const Vec2 reach = reachOf(blow.limb);
             if (reach.x > farthest.x) farthest = reach;
+            // Degrees between each thigh and his back, from the hips up: a thigh raised level is at 90.
+            const Vec3 back = boneAt("Neck") - boneAt("Hips");
+            for (const char* side : {"Left", "Right"}) {
+                const Vec3 thigh = boneAt(std::string(side) + "Shin") - boneAt(std::string(side) + "Thigh");
+                foldedMost = std::min(foldedMost, toDegrees(std::acos(dot(normalize(thigh), normalize(back)))));
+            }
         });
         EXPECT_GT(farthest.x, 0.45f) << blow.state << ": the blow reaches out ahead";
         EXPECT_GT(farthest.y, blow.height) << blow.state;
+        EXPECT_GT(foldedMost, 45) << blow.state << ": no thigh folds up into his chest";
         wait(0.6f);
     }
 }

@@ -57,20 +57,23 @@ HumanPose hooked() {
     return pose;
 }
 
+// The kicks keep the leg nearly straight and lean the body away from it, so that the thigh never comes up into the
+// chest.
+
 HumanPose frontKick() {
     HumanPose pose = guard();
-    pose.hips = {-14, 0, 0};
-    pose.spine = {-6, 0, 0};
-    pose.rightFoot = {{0.05f, 0.78f, 0.62f}, -10, 0};
+    pose.hips = {-16, 0, 0};
+    pose.spine = {-8, 0, 0};
+    pose.rightFoot = {{0.05f, 0.75f, 0.76f}, -10, 0};
     pose.leftFoot.pitch = 12;
     return pose;
 }
 
 HumanPose sideKick() {
     HumanPose pose = guard();
-    pose.hips = {0, 55, 22};
-    pose.spine = {0, 20, 18};
-    pose.leftFoot = {{0.1f, 0.9f, 0.6f}, 10, 60};
+    pose.hips = {0, 55, -12};
+    pose.spine = {0, 20, -10};
+    pose.leftFoot = {{0.15f, 0.85f, 0.74f}, 10, 60};
     pose.rightFoot.pitch = 25;
     return pose;
 }
@@ -84,9 +87,9 @@ HumanPose chambered(float turn) {
 
 HumanPose roundKick(float turn) {
     HumanPose pose = guard();
-    pose.hips = {0, -40, -22};
-    pose.spine = {0, -15, -18};
-    pose.rightFoot = {{0.15f, 1.05f, 0.55f}, 15, 70};
+    pose.hips = {0, -40, 12};
+    pose.spine = {0, -15, 10};
+    pose.rightFoot = {{0.2f, 0.85f, 0.72f}, 15, 70};
     pose.leftFoot.pitch = 25;
     pose.tumble = {0, turn, 0};
     return pose;
