@@ -92,6 +92,16 @@ void ThirdPersonUserControl1::fixedUpdate() {
     m_Jump = false;
 }
 
+// The camera
+// -----------------------------------------------------------------------------------------------------------
+
+void DiverCamera::lateUpdate() {
+    if (!diver) return;
+    Vec3 place = diver->pointToWorld(rest);
+    if (diver->position().y < waves) place.y = std::min(place.y, waves - belowWaves);
+    object().setPosition(place).lookAt(diver->pointToWorld(aim));
+}
+
 // Up and down
 // -----------------------------------------------------------------------------------------------------------
 

@@ -100,6 +100,20 @@ private:
     Routine divein();
 };
 
+/// The camera that follows the diver from behind: once he is in the water it keeps under the waves with him, rather
+/// than look down on them, or on the boat's deck, from above.
+class DiverCamera final : public Behaviour {
+public:
+    Ref<Object> diver;
+    float waves = 0;      ///< The height of the water's surface.
+    float belowWaves = 0; ///< Metres under the surface that the camera keeps, out of the boat's hull as well.
+    Vec3 rest;            ///< Its place behind him, in his own space.
+    Vec3 aim;             ///< What it looks at, in his own space.
+
+private:
+    void lateUpdate() override;
+};
+
 /// The dive's rules: its countdown, and what the diver meets on the way.
 class PlayerScuba final : public Behaviour {
 public:

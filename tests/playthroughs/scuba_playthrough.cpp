@@ -1,5 +1,7 @@
 #include "content/tables/street_plan.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
 #include "platform/render/lighting.h"
 #include "scuba/diver.h"
 #include "support/city_visit.h"
@@ -42,9 +44,20 @@ protected:
     /// Off the boat, through every ring, to the treasure.
     void diveTheReef() {
         EXPECT_TRUE(sees("03:2"));
+        shot("scuba-on-board");
         tap("Dive");
         wait(2);
         EXPECT_LT(diver().position().y, 12.5f) << "in the water";
+        // Once he is under, the camera is under with him, rather than looking at the waves from above.
+        const Ref<Camera> lens = Camera::main(world());
+        ASSERT_TRUE(lens);
+        const float waves = world().findByName("Surface from below")->position().y;
+        EXPECT_LT(lens->object().position().y, waves) << "the camera is under the waves";
+        shot("scuba-dived-in");
+        // Waiting, he lies in the water as a diver does, rather than standing upright in it.
+        Animator& figure = *diver().getInChildren<Animator>();
+        const Vec3 body = figure.bone("Head")->position() - figure.bone("Hips")->position();
+        EXPECT_LT(std::abs(body.y), 0.5f * length(body)) << "he lies along the water";
         const Ref<Object> course = world().findByName("Course");
         ASSERT_TRUE(course);
         int rings = 0;

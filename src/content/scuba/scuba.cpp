@@ -50,13 +50,18 @@ const std::vector<Vec3>& ringPath() {
 // -------------------------------------------------------------------------------------------------------------
 
 StateMachine diverMachine() {
-    // Treading water: upright, the legs pedalling slowly. Swimming: lying along the way, a flutter kick.
-    const ClipPtr tread = share(poseClip("Tread", 1.6f, Playing::Looped, [](float phase) {
+    // On the boat he stands at ease. In the water, waiting, he lies along it as a diver hovers, hands before his chest
+    // and the fins slowly beating; swimming, he stretches out, arms ahead, in a flutter kick.
+    const ClipPtr stand = share(poseClip("On board", {{0, {}}}));
+    const ClipPtr hover = share(poseClip("Hover", 2.4f, Playing::Looped, [](float phase) {
         const float s = std::sin(phase * 2 * pi);
-        return HumanPose{.leftArm = {.swing = 30 + 10 * s, .spread = 40, .bend = 40},
-                         .rightArm = {.swing = 30 - 10 * s, .spread = 40, .bend = 40},
-                         .leftFoot = {.at = {0, 0.15f + 0.1f * s, 0.1f * s}},
-                         .rightFoot = {.at = {0, 0.15f - 0.1f * s, -0.1f * s}}};
+        const ArmPose folded{.swing = 70, .spread = 20, .bend = 100, .twist = 30};
+        return HumanPose{.head = {-50, 0, 0},
+                         .leftArm = folded,
+                         .rightArm = folded,
+                         .leftFoot = {.at = {0, 0.1f + 0.06f * s, -0.05f}, .pitch = -35},
+                         .rightFoot = {.at = {0, 0.1f - 0.06f * s, -0.05f}, .pitch = -35},
+                         .tumble = {72, 0, 0}};
     }));
     const ClipPtr swim = share(poseClip("Swim", 0.8f, Playing::Looped, [](float phase) {
         const float s = std::sin(phase * 2 * pi);
@@ -77,7 +82,8 @@ StateMachine diverMachine() {
     StateMachine machine;
     machine.parameters = {{"Forward", StateMachine::Kind::Float}, {"Dive", StateMachine::Kind::Trigger}};
     StateMachine::Layer base;
-    base.states.push_back({"Swimming", Motion("Forward", {{0, tread}, {1, swim}})});
+    base.states.push_back({"On board", stand});
+    base.states.push_back({"Swimming", Motion("Forward", {{0, hover}, {1, swim}})});
     base.states.push_back({"Dive", dive, {{"Swimming", {}, 0.4f, 1}}});
     base.fromAnyState = {{"Dive", {when::set("Dive")}, 0.2f}};
     machine.layers.push_back(std::move(base));
@@ -111,7 +117,8 @@ void addGear(Object& diver, Object& figure) {
 }
 
 Object& buildDiver(Scene& scene, Ref<Object>& cameraOut) {
-    Object& diver = scene.create("Diver", {0, waterLevel + 0.9f, 2.5f});
+    // At the end of the dive board off the bow, over open water.
+    Object& diver = scene.create("Diver", {0, waterLevel + 0.9f, 6.4f});
     auto& body = diver.add<Body>();
     body.kinematic = true;
     body.useGravity = false;
@@ -128,9 +135,18 @@ Object& buildDiver(Scene& scene, Ref<Object>& cameraOut) {
     addDressedBody(figure, suit);
     figure.add<Animator>(share(diverMachine()), humanSkeleton(Sex::Male)).posesOutOfSight = true;
     addGear(figure, figure);
-    // The camera follows behind and a little above, and turns with him: low enough to see him lie along his way.
-    Object& eye = diver.addChild("Camera", {0, 2.7f, -4.4f}, fromEuler(25, 0, 0));
+    // The camera follows behind and above his shoulder, and turns with him; in the water it comes down to his depth.
+    Object& eye = diver.addChild("Camera", {1.4f, 2.7f, -4.2f});
     eye.setTag(Camera::mainTag);
+    eye.addWith<DiverCamera>([&](DiverCamera& follow) {
+        follow.diver = diver;
+        follow.waves = waterLevel;
+        // Below the hull, which reaches 0.4 m under the water.
+        follow.belowWaves = 0.8f;
+        follow.rest = eye.localPosition();
+        // His middle, whether he stands on the boat or lies in the water.
+        follow.aim = {0, 0.9f, 0};
+    });
     eye.add<Camera>().fieldOfView = 60;
     eye.add<AudioListener>();
     cameraOut = eye;
@@ -240,6 +256,8 @@ void buildBoat(Scene& scene) {
     boat.extrude(outline, {0, 0.15f, 0});
     boat.at({});
     boat.color(deck).box({0, 1.22f, 0}, {3, 0.05f, 7});
+    // The dive board, out over the bow.
+    boat.box({0, 1.27f, 5.3f}, {0.6f, 0.06f, 2.6f});
     boat.color(hull).box({0, 2, -2.2f}, {2.4f, 1.5f, 2});
     boat.color(rgb(0x7fd8f0)).box({0, 2.3f, -1.19f}, {2, 0.6f, 0.02f});
     scene.create("Boat", {0, waterLevel - 0.4f, 0})
