@@ -1,5 +1,6 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
+#include "common/tags.h"
 #include "content/screens/icons.h"
 #include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -197,6 +198,25 @@ TEST_F(CreatorPlaythrough, BootsStayOnWithEveryPairOfTrousers) {
     pick("Shoes", "Leather Boots");
     EXPECT_TRUE(shoesShown()) << "and picking them again keeps them on";
     shot("creator/boots-and-dark-jeans");
+
+    // In the city he wears them too.
+    tap("Save");
+    tap("Done");
+    waitForScene("menu");
+    step(2);
+    tap("Open world");
+    waitForScene("openworld");
+    waitUntil("the city", [&] { return bool(world().findByName("City")); });
+    if (canTap("Let's go")) tap("Let's go");
+    wait(1);
+    const Ref<Object> hero = world().findByTag(tags::playerbot);
+    ASSERT_TRUE(hero);
+    int boots = 0;
+    for (const Ref<SkinnedMeshRenderer>& skin : hero->getAllInChildren<SkinnedMeshRenderer>())
+        boots += skin->object().name().find("Boots_01") != std::string::npos && skin->object().isActive() &&
+                 skin->isEnabled();
+    EXPECT_GT(boots, 0) << "in his boots in the city";
+    shot("city/boots-and-dark-jeans");
 }
 
 TEST_F(CreatorPlaythrough, EveryHairStyleShowsWholeBelowTheNameCard) {
