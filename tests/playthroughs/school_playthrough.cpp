@@ -277,28 +277,53 @@ TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish)
     EXPECT_EQ(prefs().getInt(school::keys::tutorial), 1) << "the pull-away tutorial is over";
 }
 
-TEST_F(SchoolPlaythrough, TheBriefingIsReadInFullOnTheSmallestAndTheWidestScreen) {
-    prefs().setInt(school::keys::tutorial, 1);
+TEST_F(SchoolPlaythrough, EveryBriefingIsReadInFullOnTheSmallestAndTheWidestScreen) {
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         options.device.screen = screen;
-        launch();
-        waitForScene("menu");
-        tap("Levels");
-        tap("Driving levels/1");
-        if (canTap("Close")) tap("Close");
-        waitForScene("school");
-        // As it is typed, letter by letter, every line stays inside the card.
+        // As each is typed, letter by letter, every line stays inside the card; on a first run, after the tutorial,
+        // and with the blinker's hint beside it.
+        const auto watch = [&](std::set<std::string>& faults, const Condition& until, std::string_view what) {
+            waitUntil(
+                what,
+                [&] {
+                    for (const std::string& fault : layoutFaults(world())) faults.insert(fault);
+                    return until();
+                },
+                10);
+        };
         std::set<std::string> faults;
-        waitUntil(
-            "the whole briefing",
-            [&] {
-                for (const std::string& fault : layoutFaults(world())) faults.insert(fault);
-                return sees("Turn left at the first junction.");
-            },
-            10);
-        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        prefs().setInt(school::keys::tutorial, 0);
+        launch();
+        reachLevel(1);
+        passTutorial();
+        watch(
+            faults, [&] { return sees("Turn left at the first junction."); }, "the briefing after the tutorial");
         shot(fmt::format("school-briefing-{}x{}", screen.x, screen.y)); // The shot holds the layout check.
+        tap("Seat belt");
+        tap("Engine");
+        watch(
+            faults, [&] { return sees("Signal left before you pull away"); }, "the blinker's hint");
+        for (const std::string& fault : faults) ADD_FAILURE() << "first run: " << fault;
         quit();
+        for (int number = 1; number <= content::school::schoolLevelCount; ++number) {
+            prefs().setInt(school::keys::tutorial, 1);
+            launch();
+            // Straight in: the card is typed over the fly-over, and goes before the car's camera takes over.
+            waitForScene("menu");
+            tap("Levels");
+            scrollTo(fmt::format("Driving levels/{}", number));
+            tap(fmt::format("Driving levels/{}", number));
+            if (canTap("Close")) tap("Close");
+            waitForScene("school");
+            const std::string told{content::school::schoolLevels()[std::size_t(number - 1)].briefing};
+            faults.clear();
+            watch(
+                faults, [&] { return sees(told.substr(told.size() / 2)); }, fmt::format("briefing {}", number));
+            for (const std::string& fault : faults) ADD_FAILURE() << "level " << number << ": " << fault;
+            if (number == content::school::schoolLevelCount)
+                shot(fmt::format("school-last-briefing-{}x{}", screen.x, screen.y));
+            quit();
+        }
     }
 }
 
