@@ -5,6 +5,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/element.h"
 #include "school/keys.h"
 #include "school/rule_triggers.h"
 #include "shell/keys.h"
@@ -301,8 +302,24 @@ TEST_F(SchoolPlaythrough, EveryBriefingIsReadInFullOnTheSmallestAndTheWidestScre
         shot(fmt::format("school-briefing-{}x{}", screen.x, screen.y)); // The shot holds the layout check.
         tap("Seat belt");
         tap("Engine");
+        // The hint comes with the engine's message, and lies clear of it.
         watch(
-            faults, [&] { return sees("Signal left before you pull away"); }, "the blinker's hint");
+            faults,
+            [&] {
+                const Ref<Object> hint = world().findByName("Blinker hint");
+                if (!hint || !hint->isActive()) return false;
+                const Rect chip = hint->get<ui::Element>()->screenRect();
+                const Ref<Object> message = world().findByName("Green message");
+                EXPECT_TRUE(message) << "the engine's message is up";
+                if (!message) return true;
+                const Rect strip = message->get<ui::Element>()->screenRect();
+                EXPECT_TRUE(chip.min.x >= strip.max.x || chip.max.x <= strip.min.x || chip.min.y >= strip.max.y ||
+                            chip.max.y <= strip.min.y)
+                    << "the blinker's hint lies over the engine's message";
+                return true;
+            },
+            "the blinker's hint");
+        shot(fmt::format("school-blinker-hint-{}x{}", screen.x, screen.y));
         for (const std::string& fault : faults) ADD_FAILURE() << "first run: " << fault;
         quit();
         for (int number = 1; number <= content::school::schoolLevelCount; ++number) {

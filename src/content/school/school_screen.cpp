@@ -220,7 +220,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
         s.enginebtnUS = second.pulse;
         // The blinker hint points at the left blinker, first among the top buttons.
         for (Ref<Object>* hint : {&s.rightindicatorobjec, &s.rightindicatorobjecleft}) {
-            const auto chip = ui::chip(canvas, icons::turnLeft, "Signal left before you pull away")
+            const auto chip = ui::chip(canvas, icons::turnLeft, "Signal left first")
                                   .named("Blinker hint")
                                   .at(ui::at::topRight, {24, 112});
             chip.add<shell::hideafter>().time = 4;
