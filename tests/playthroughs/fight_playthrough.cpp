@@ -15,6 +15,7 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
+#include "vehicles/keys.h"
 
 namespace korvanta {
 namespace {
@@ -30,7 +31,7 @@ using openworld::Fight;
 /// Fights in the streets of the city, with the stick and the attack buttons.
 class FightPlaythrough : public CityVisit {
 protected:
-    FightPlaythrough() { prefs().setInt("startfirsttime", 1); }
+    FightPlaythrough() { prefs().setInt(vehicles::keys::startfirsttime, 1); }
 
     void intoTheCity() {
         reachCity();

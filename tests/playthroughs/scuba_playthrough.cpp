@@ -4,6 +4,7 @@
 #include "scuba/diver.h"
 #include "support/city_visit.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/keys.h"
 
 namespace korvanta {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(ScubaPlaythrough, DivesFromTheBoatThroughEveryRingToTheTreasureAndGoesHom
 }
 
 TEST_F(ScubaPlaythrough, TheHarbourMarkerOffersTheDive) {
-    prefs().setInt("startfirsttime", 1);
+    prefs().setInt(vehicles::keys::startfirsttime, 1);
     reachCity();
     passIntro();
     intoTheCar();

@@ -17,8 +17,8 @@
 #include "content/screens/notices.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
+#include "garage/chosen_car.h"
 #include "missions/checkpoints.h"
-#include "openworld/keys.h"
 #include "parking/guidance.h"
 #include "parking/level_start.h"
 #include "platform/animation/clip_player.h"
@@ -330,8 +330,7 @@ void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout, co
 /// The car chosen in the garage, with its obstacle alarm, at the start of the lane.
 void addCar(Scene& scene, const LevelLayout& layout) {
     World& world = scene.world();
-    int chosen = world.host().prefs.getInt(openworld::keys::whichcar);
-    if (!isCar(chosen)) chosen = 0;
+    const int chosen = garage::carForPlay(world.host().prefs, isCar);
     auto& car = vehicles::Zelt::SpawnZelt(world, fleetTemplate(chosen), layout.start + Vec3{0, 0.4f, 0},
                                           fromEuler(0, layout.startYaw, 0), true, true, true);
     car.object().addWith<missions::car_hit_check>([](missions::car_hit_check& alarm) {

@@ -11,7 +11,7 @@
 #include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
-#include "garage/keys.h"
+#include "garage/chosen_car.h"
 #include "openworld/side_modes/rooftop.h"
 #include "openworld/side_modes/runner.h"
 #include "platform/audio/audio_source.h"
@@ -141,10 +141,7 @@ Object& addCourse(Object& parent, int number, const RoofCourse& course, Ref<Obje
 }
 
 /// The car that the player chose in the garage.
-int chosenCar(const World& world) {
-    const int number = world.host().prefs.getInt(garage::keys::currentCar);
-    return isCar(number) ? number : 0;
-}
+int chosenCar(const World& world) { return garage::carForPlay(world.host().prefs, isCar); }
 
 void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerObject) {
     const auto canvas = ui::screen(scene, "Rooftop screen", layers::cityHud);

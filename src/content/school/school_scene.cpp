@@ -4,7 +4,7 @@
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/layers.h"
 #include "content/screens/theme.h"
-#include "garage/keys.h"
+#include "garage/chosen_car.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
@@ -88,8 +88,8 @@ void buildSchool(Scene& scene) {
 
     school::buildTown(scene);
     const DrivingRig rig = buildDrivingRig(scene);
-    const int chosen = prefs.getInt(garage::keys::currentCar);
-    auto& car = vehicles::Zelt::SpawnZelt(world, fleetTemplate(isCar(chosen) ? chosen : 0), {}, {}, false, true, true);
+    auto& car =
+        vehicles::Zelt::SpawnZelt(world, fleetTemplate(garage::carForPlay(prefs, isCar)), {}, {}, false, true, true);
     const school::SchoolHud hud = school::buildSchoolHud(scene, level, number, rig.dashboard);
     school::layOutLevel(scene, level, number, hud, car, keepLeft);
     school::addIntroCamera(scene, level, rig.camera);
