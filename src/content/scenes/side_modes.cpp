@@ -143,7 +143,7 @@ Object& addCourse(Object& parent, int number, const RoofCourse& course, Ref<Obje
 /// The car that the player chose in the garage.
 int chosenCar(const World& world) { return garage::carForPlay(world.host().prefs, isCar); }
 
-void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerObject) {
+void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager) {
     const auto canvas = ui::screen(scene, "Rooftop screen", layers::cityHud);
     // Before the panels, whose shades then lie over it: the back key answers the pause panel's Resume, and the
     // courses are chosen before anything is paused.
@@ -157,13 +157,8 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
     for (int number = 0; number < Gamemanager_rooftop::levelCount; ++number)
         ui::button(grid, {}, std::to_string(number + 1), ui::Tone::Plain)
             .named(fmt::format("Course {}", number + 1))
-            .onClick([rooftop = Ref<Gamemanager_rooftop>(manager), managerObject = Ref<Object>(managerObject),
-                      picked = Ref<Object>(picker.object()), number] {
-                rooftop->manual = true;
-                rooftop->leveltoplay = number;
-                managerObject->setActive(true);
-                picked->setActive(false);
-            });
+            .onClick(manager, &Gamemanager_rooftop::playCourse, number)
+            .hides(picker);
     ui::button(picker, icons::home, "Home", ui::Tone::Plain).onClick(manager, &Gamemanager_rooftop::home);
 
     const auto paused = ui::dialog(canvas, "Paused", 560).hidden();
@@ -209,7 +204,7 @@ void buildRooftop(Scene& scene) {
             rooftop.spawnpositons.push_back(start);
         }
     });
-    rooftopScreen(scene, manager, managerObject);
+    rooftopScreen(scene, manager);
 }
 
 // The endless road ---------------------------------------------------------------------------------------------------

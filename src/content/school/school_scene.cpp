@@ -9,7 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
-#include "shell/keys.h"
+#include "school/signs.h"
 #include "shell/menu/level_selection.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/recorder.h"
@@ -83,8 +83,7 @@ void buildSchool(Scene& scene) {
     const auto& levels = school::schoolLevels();
     const int number = clamp(static_cast<int>(shell::Levelselection::levelnum), 0, school::schoolLevelCount - 1);
     const school::SchoolLevel& level = levels[std::size_t(number)];
-    // Both keys set shows the Pakistani props, which keep to the left.
-    const bool keepLeft = prefs.getFlag(shell::keys::pakistaniStyle) || !prefs.getFlag(shell::keys::americanStyle);
+    const bool keepLeft = ::korvanta::school::keepsLeft(prefs);
 
     school::buildTown(scene);
     const DrivingRig rig = buildDrivingRig(scene);

@@ -115,14 +115,12 @@ LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer, cons
     made.beltHint = hint("Belt hint", "Fasten your seat belt");
     made.engineHint = hint("Engine hint", "Start the engine");
     made.gasHint = hint("Gas hint", "Now press the gas");
-    // On a first run the belt is asked for from the start.
-    made.beltHint->setActive(!controls.world().host().prefs.getFlag(::korvanta::school::keys::tutorial));
     return made;
 }
 
 /// The first run's tutorial: a welcome, then a card each for the engine, the belt and the blinkers, over a shade that
 /// holds the controls back while the camera flies over the town. What it would lie over shows once it is over.
-void addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
+Ref<Object> addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
     const auto holder = ui::area(canvas, "Tutorial").fill();
     ui::veil(holder, "Shade");
     auto& steps = holder.add<animatorevent>();
@@ -166,6 +164,7 @@ void addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
         steps.panels.push_back(panel.object());
         if (k > 0) panel.hidden();
     }
+    return holder.object();
 }
 
 } // namespace
@@ -268,7 +267,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     if (firstRun) {
         const List<Ref<Object>> afterwards{briefing, scorer.beltanimobject, scorer.beltanimobjectleft};
         for (const Ref<Object>& shown : afterwards) shown->setActive(false);
-        addTutorial(canvas, afterwards);
+        scorer.tutorialcards = addTutorial(canvas, afterwards);
     }
     return hud;
 }

@@ -50,6 +50,12 @@ void Gamemanager_rooftop::awake() {
             {spawnpositons[level]->position(), fromEuler(0, startYaw(levelnumber), 0)});
 }
 
+void Gamemanager_rooftop::playCourse(int number) {
+    manual = true;
+    leveltoplay = number;
+    object().setActive(true);
+}
+
 void Gamemanager_rooftop::levelcomplete() {
     if (levelcomplete_panel) levelcomplete_panel->setActive(true);
 }
