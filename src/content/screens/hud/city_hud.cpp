@@ -198,11 +198,11 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
     manager.Damage_Bar = bar.object();
 }
 
-/// The offer that the last hit brings up, on the right under the radio and over the controls of either road style. It
-/// stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the driving screen, so that
-/// it leaves with him when he gets out and is there again when he gets back in.
+/// The offer that the last hit brings up, on the right under the radio and the reset button and over the controls of
+/// either road style. It stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the
+/// driving screen, so that it leaves with him when he gets out and is there again when he gets back in.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
-    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, 50}).hidden();
+    const auto offer = ui::glassPanel(parent, "Repair offer", 420).at(ui::at::right, {style::margin, -40}).hidden();
     const auto words = ui::row(offer, "Words").spacing(style::gap).align(ui::at::left);
     ui::icon(words, icons::wrench, 40).color(style::danger);
     const auto lines = ui::column(words, "Lines").spacing(4);
