@@ -224,6 +224,7 @@ TEST_F(ShellPlaythrough, AnOfflineDeviceReachesTheMenuAndIsToldThereIsNoAdvert) 
     leaveTheGarage();
     tap("Levels");
     tap("Parking");
+    EXPECT_TRUE(canTap("Parking levels/1")) << "the levels play offline";
     shot("levels");
 }
 
