@@ -244,7 +244,7 @@ void TextController::edit() {
 }
 
 void TextController::done() {
-    if (input) prefs().setString(keys::plateText, input->text().substr(0, longestText * 4));
+    if (input) prefs().setString(keys::plateText, input->text().substr(0, std::size_t(longestText) * 4));
     if (inputfield) inputfield->setActive(false);
     editnumberplate = false;
     display();

@@ -11,7 +11,7 @@ inline namespace physics {
 class Body;
 }
 inline namespace render {
-class Material;
+struct Material;
 }
 inline namespace navigation {
 class NavigationAgent;

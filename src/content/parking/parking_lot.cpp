@@ -302,7 +302,8 @@ void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout, co
     // First from above the bay's back, the bay below and the lane running away to the car; then over to the car.
     const Vec3 bay = ground(layout.bayMiddle), middle = (bay + car) / 2.f;
     const Vec3 behindBay = bay + normalize(bay - middle) * 9.f + Vec3{0, 10, 0};
-    const Vec3 from = behindBay, to = car - facing * 7.f + Vec3{0, 3.5f, 0};
+    const Vec3& from = behindBay;
+    const Vec3 to = car - facing * 7.f + Vec3{0, 3.5f, 0};
     const Vec3 first = lookingAt(from, middle), last = lookingAt(to, car + facing * 8.f);
     // The shorter way round.
     const float yaw = first.y + std::remainder(last.y - first.y, 360.f);

@@ -205,11 +205,11 @@ void Skidmark::UpdateSkidmarksMesh() {
 void Skidmark::ClearSkidmarks() {
     const unsigned revision = marksMesh->revision + 1;
     *marksMesh = Mesh{};
-    marksMesh->positions.assign(MAX_MARKS * 4, Vec3{});
-    marksMesh->normals.assign(MAX_MARKS * 4, axis::up);
-    marksMesh->colors.assign(MAX_MARKS * 4, Rgba8{0, 0, 0, 0});
-    marksMesh->uvs.assign(MAX_MARKS * 4, Vec2{});
-    marksMesh->indices.assign(MAX_MARKS * 6, 0);
+    marksMesh->positions.assign(std::size_t(MAX_MARKS) * 4, Vec3{});
+    marksMesh->normals.assign(std::size_t(MAX_MARKS) * 4, axis::up);
+    marksMesh->colors.assign(std::size_t(MAX_MARKS) * 4, Rgba8{0, 0, 0, 0});
+    marksMesh->uvs.assign(std::size_t(MAX_MARKS) * 4, Vec2{});
+    marksMesh->indices.assign(std::size_t(MAX_MARKS) * 6, 0);
     marksMesh->revision = revision;
     if (mr) mr->mesh = marksMesh;
 }
