@@ -92,7 +92,7 @@ TEST(Startup, EveryWayThroughConsentReachesTheMenuWithOneAdvertsManager) {
 }
 
 TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
-    const struct {
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding): a table, in the order that reads best
         int memoryMb;
         long long remote;
         const char* failing;
