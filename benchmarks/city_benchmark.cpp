@@ -36,7 +36,7 @@ struct CityView {
 
 /// Building the three scenes of the city.
 void cityLoad(benchmark::State& state) {
-    for (auto _ : state) CityView view(false);
+    for ([[maybe_unused]] auto _ : state) CityView view(false);
 }
 BENCHMARK(cityLoad)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -45,7 +45,7 @@ void cityStreet(benchmark::State& state) {
     CityView view(state.range(1) != 0);
     view.test.world.system<Quality>().setLevel(static_cast<int>(state.range(0)));
     view.test.runFrames(3, Drawing::On);
-    for (auto _ : state) view.test.runFrames(1, Drawing::On);
+    for ([[maybe_unused]] auto _ : state) view.test.runFrames(1, Drawing::On);
     const DrawStats& cost = view.test.world.system<Graphics>().stats();
     state.counters = {{"triangles", cost.triangles}, {"draw_calls", cost.drawCalls}};
 }

@@ -50,7 +50,7 @@ struct DentableCar {
 /// normals worked out again.
 void carKnock(benchmark::State& state) {
     DentableCar dentable;
-    for (auto _ : state) dentable.knock();
+    for ([[maybe_unused]] auto _ : state) dentable.knock();
     state.counters = {{"vertices", dentable.vertices()}};
 }
 BENCHMARK(carKnock)->Unit(benchmark::kMicrosecond);
@@ -59,7 +59,7 @@ BENCHMARK(carKnock)->Unit(benchmark::kMicrosecond);
 void carRepair(benchmark::State& state) {
     DentableCar dentable;
     dentable.knock();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const Ref<MeshDeformer>& part : dentable.test.world.findAll<MeshDeformer>())
             part->RestoreOriginalVertices();
 }
@@ -70,7 +70,7 @@ BENCHMARK(carRepair)->Unit(benchmark::kMicrosecond);
 void carFrame(benchmark::State& state) {
     DentableCar dentable;
     const bool dented = state.range(0) != 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (dented) dentable.knock();
         dentable.test.runFrames(1, Drawing::On);
     }

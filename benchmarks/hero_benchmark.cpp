@@ -25,7 +25,7 @@ void heroFrame(benchmark::State& state) {
     test.input.setAxis(axes::verticalJoystick, 1);
     test.input.setAxis(axes::horizontalJoystick, 0.3f);
     test.run(1);
-    for (auto _ : state) test.runFrames(1);
+    for ([[maybe_unused]] auto _ : state) test.runFrames(1);
 }
 BENCHMARK(heroFrame)->DenseRange(0, 2)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,7 @@ void addTown(World& world) {
 void navigationBake(benchmark::State& state) {
     TestWorld test;
     addTown(test.world);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         test.world.create("mesh").add<NavigationMesh>().object().destroy();
         test.runFrames(1);
     }
@@ -33,7 +33,7 @@ void navigationFrame(benchmark::State& state) {
         agents.push_back(&test.world.create("walker", {20, 0, 10.f * i}).add<NavigationAgent>());
     test.runFrames(1);
     Random& random = test.world.random();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         random.pick(agents)->setDestination({random.range(-500.f, 500.f), 0, random.range(-500.f, 500.f)});
         test.runFrames(1);
     }

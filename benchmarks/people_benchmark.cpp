@@ -25,13 +25,13 @@ void poseCrowd(benchmark::State& state) {
         animator.setNormalizedTime(float(i) / 40);
     }
     test.runFrames(3);
-    for (auto _ : state) test.runFrames(1);
+    for ([[maybe_unused]] auto _ : state) test.runFrames(1);
 }
 BENCHMARK(poseCrowd)->Arg(0)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 void bakeFigure(benchmark::State& state) {
     Random random(1);
-    for (auto _ : state) benchmark::DoNotOptimize(Figure(randomLook(random)));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Figure(randomLook(random)));
 }
 BENCHMARK(bakeFigure)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,7 @@ void physicsStep(benchmark::State& state) {
         walkers.back()->frozenRotation = allAxes;
     }
     test.run(2);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (Body* walker : walkers) walker->setVelocity({0, 0, 1.5f * signOf(std::sin(test.world.time().now()))});
         test.world.runFrame(0.02f);
     }

@@ -27,13 +27,13 @@ struct BusyHud : TestWorld {
 
 void hudFrame(benchmark::State& state) {
     BusyHud hud;
-    for (auto _ : state) hud.frame();
+    for ([[maybe_unused]] auto _ : state) hud.frame();
 }
 BENCHMARK(hudFrame)->Unit(benchmark::kMillisecond);
 
 void hudFrameWithBatches(benchmark::State& state) {
     BusyHud hud;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         hud.frame();
         state.counters["batches"] = static_cast<double>(hud.world.system<Overlay>().source().size());
     }

@@ -15,7 +15,7 @@ void street(benchmark::State& state) {
     test.world.system<Quality>().setLevel(static_cast<int>(state.range(0)));
     test.run(1);
     test.runFrames(3, Drawing::On);
-    for (auto _ : state) test.runFrames(1, Drawing::On);
+    for ([[maybe_unused]] auto _ : state) test.runFrames(1, Drawing::On);
     const DrawStats& cost = test.world.system<Graphics>().stats();
     state.counters = {{"triangles", cost.triangles}, {"draw_calls", cost.drawCalls}};
 }

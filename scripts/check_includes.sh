@@ -13,7 +13,10 @@ refuse() {
 refuse '\.\./' . '$'
 refuse 'app/' . 'app/'
 refuse 'content/' . 'app/|content/'
-refuse '(common|shell|vehicles|openworld|missions|hero|racing|garage|avatar|archery|scuba)/' platform '$'
+# The behaviours' folders, as the build lists them, so that a new one is checked from the start.
+behaviours=$(sed -nE 's/^korvanta_layer\(behaviours FOLDERS (.*) USES.*/\1/p' CMakeLists.txt)
+[[ -n $behaviours ]] || { echo "No behaviours' folders found in src/CMakeLists.txt." >&2; exit 1; }
+refuse "(${behaviours// /|})/" platform '$'
 refuse 'SDL\.h|SDL2/SDL\.h' . 'platform/device/'
 refuse '(SDL2/)?SDL_ttf|GLES|EGL' . 'platform/render/'
 refuse 'bt[A-Z]|[Bb]ullet|LinearMath' . 'platform/physics/'

@@ -311,10 +311,10 @@ void Grid_Picker::readSize() {
 
 void Grid_Picker::onBeginDrag(const ui::PointerEvent& event) {
     readSize();
-    update(event.position);
+    pickAt(event.position);
 }
 
-void Grid_Picker::onDrag(const ui::PointerEvent& event) { update(event.position); }
+void Grid_Picker::onDrag(const ui::PointerEvent& event) { pickAt(event.position); }
 
 void Grid_Picker::place(Vec2 point) {
     if (!Picker) return;
@@ -323,7 +323,7 @@ void Grid_Picker::place(Vec2 point) {
     if (const auto element = Picker->get<ui::Element>()) element->setAnchoredPosition(handle);
 }
 
-void Grid_Picker::update(Vec2 screenPoint) {
+void Grid_Picker::pickAt(Vec2 screenPoint) {
     const auto element = get<ui::Element>();
     if (!element || size.x <= 0 || size.y <= 0) return;
     // From the rectangle's bottom left corner.

@@ -153,7 +153,7 @@ public:
 private:
     void start() override { readSize(); }
     void readSize();
-    void update(Vec2 screenPoint);
+    void pickAt(Vec2 screenPoint);
     void place(Vec2 point);
 
     Vec2 size;

@@ -238,8 +238,13 @@ void TextController::write(const std::string& text) {
 
 void TextController::display() { write(prefs().getString(keys::plateText)); }
 
+void TextController::edit() {
+    editnumberplate = true;
+    if (input) input->setText(prefs().getString(keys::plateText, keys::plateDefault));
+}
+
 void TextController::done() {
-    if (input) prefs().setString(keys::plateText, input->text().substr(0, longestText * 4));
+    if (input) prefs().setString(keys::plateText, input->text().substr(0, std::size_t(longestText) * 4));
     if (inputfield) inputfield->setActive(false);
     editnumberplate = false;
     display();

@@ -135,6 +135,8 @@ public:
     Ref<ui::InputField> input;
     bool editnumberplate = false; ///< While set, the plates follow the stored text.
 
+    /// The button that opens the editor: its field starts from the stored text, which the plates then follow.
+    void edit();
     /// The editor's confirm button.
     void done();
     /// Writes the stored text to every plate, empty when none was stored.

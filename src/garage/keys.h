@@ -185,8 +185,10 @@ inline std::string engineInGame(int engine) { return spelling::after("enginesele
 
 // The three-car garage's own screens
 
-inline constexpr std::string_view firstTime = "firsttime", defaultPrice = "defaultprice", instructor = "instructor";
-inline constexpr std::string_view pakistaniStyle = "pakistani_style", americanStyle = "american_style";
+inline constexpr std::string_view defaultPrice = "defaultprice";
+inline constexpr std::string_view firstTime = shell::keys::firstTime, instructor = shell::keys::instructor;
+inline constexpr std::string_view pakistaniStyle = shell::keys::pakistaniStyle,
+                                  americanStyle = shell::keys::americanStyle;
 inline constexpr std::string_view rewardWatched = shell::keys::rewardWatched;
 
 } // namespace korvanta::garage::keys

@@ -54,7 +54,7 @@ public:
 
     // Painting
     Ref<Object> Cursor;
-    DecalType _DecalType = DecalType::Decal;
+    DecalType _DecalType = DecalType::Decal; // NOLINT(bugprone-reserved-identifier): the name scene data knows
     Ref<SpriteRenderer> brushCursor;
     Ref<Object> brushContainer;
     Ref<Camera> sceneCamera, canvasCam;
@@ -75,7 +75,7 @@ public:
     std::string DecalText = "KORVANTA";
     List<Font> fonts;
     int fontIndex = 0;
-    InputMode _InputMode = InputMode::Advanced;
+    InputMode _InputMode = InputMode::Advanced; // NOLINT(bugprone-reserved-identifier): the name scene data knows
     Ref<TexturePainterUI> UiManager;
     Ref<ui::Slider> sizeSlider, rotationSlider;
     Ref<ui::Text> rotationText, MessageText;

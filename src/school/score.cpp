@@ -54,6 +54,11 @@ void addpoints::say(const Ref<Object>& panel, const Ref<ui::Text>& text, std::st
 void addpoints::start() {
     instance = this;
     prefs().setInt(keys::seatbelt, 0);
+    // Until the pull-away tutorial is over, the belt is asked for from the start.
+    if (!prefs().getFlag(keys::tutorial) && !(tutorialcards && tutorialcards->isActive())) {
+        setShown(beltanimobject, true);
+        setShown(beltanimobjectleft, true);
+    }
 }
 
 void addpoints::seatbeltbool() {

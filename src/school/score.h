@@ -48,6 +48,8 @@ public:
     Ref<Object> rightindicatorobjec, rightindicatorobjecleft;
     Ref<Object> gasobject, gasamerican;
     Ref<Animator> enginebtnpak, enginebtnUS; ///< The pulse of the engine-start buttons.
+    /// The first run's tutorial cards, which show the belt hints themselves once they are put away.
+    Ref<Object> tutorialcards;
 
     void seatbeltbool();
     void startengine();

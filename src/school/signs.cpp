@@ -63,6 +63,10 @@ void camerarender::showIn(const Ref<ui::Image>& icon, int sign) {
     if (std::size_t(sign) < signs.size()) icon->sprite = signs[std::size_t(sign)];
 }
 
+bool keepsLeft(const Preferences& prefs) {
+    return prefs.getFlag(shell::keys::pakistaniStyle) || !prefs.getFlag(shell::keys::americanStyle);
+}
+
 void camerarender::fixedUpdate() {
     const std::optional<Hit> hit =
         Physics::of(world()).castRay({object().position(), object().forward()}, sightDistance);

@@ -10,6 +10,9 @@ namespace korvanta {
 namespace ui {
 class Image;
 }
+inline namespace storage {
+class Preferences;
+}
 namespace vehicles {
 class Zelt_Camera;
 }
@@ -17,6 +20,10 @@ class Zelt_Camera;
 
 // The driving levels' helpers that do not score: the sign recogniser, the wrong-way zone and the barrier gates.
 namespace korvanta::school {
+
+/// Whether the school's traffic keeps to the left of the road, as in the Pakistani road style, which also holds when
+/// both styles are set and when neither is.
+bool keepsLeft(const Preferences& prefs);
 
 /// Looks down the road ahead of the car and shows the traffic sign that it sees as an icon on the screen.
 class camerarender final : public Behaviour {

@@ -25,6 +25,7 @@ inline constexpr std::string_view controlsChosen = "defaultcontrols";
 inline constexpr std::string_view touchScreen = "touch_screen";
 inline constexpr std::string_view gyro = "gyro";
 inline constexpr std::string_view steeringWheel = "steer_wheel";
+/// 1: the road style of that country, which the menu, the city, the school and the three-car garage share.
 inline constexpr std::string_view americanStyle = "american_style";
 inline constexpr std::string_view pakistaniStyle = "pakistani_style";
 inline constexpr std::string_view americanToggle = "control_american_style";
@@ -43,7 +44,10 @@ inline constexpr std::string_view driverName = "PLayerName";
 inline constexpr std::string_view musicVolume = "MusicVolume";
 inline constexpr std::string_view quality = "Quality";
 inline constexpr std::string_view driverPicture = "avator";
-inline constexpr std::string_view pictureDialogSeen = "firsttime";
+/// 1 once the driver's picture dialog was answered, or once the three-car garage's first-run delay has passed; while 0
+/// that garage opens its avatar dialog.
+inline constexpr std::string_view firstTime = "firsttime";
+/// 2 hides the three-car garage's tutorial panel, 1 shows it.
 inline constexpr std::string_view instructor = "instructor";
 inline constexpr std::string_view soundStatus = "Sound Status";
 inline constexpr std::string_view bikeSoundPaused = "BikeSoundPause";

@@ -39,13 +39,15 @@ std::vector<std::vector<std::array<Vec3, 3>>> piecesOf(const Object& holder, con
         pieces[root(placeOf[mesh.indices[i]])].push_back(
             {at[mesh.indices[i]], at[mesh.indices[i + 1]], at[mesh.indices[i + 2]]});
     std::vector<std::vector<std::array<Vec3, 3>>> made;
+    made.reserve(pieces.size());
     for (auto& [key, piece] : pieces) made.push_back(std::move(piece));
     return made;
 }
 
 /// The distance from a point to a triangle.
 float distanceTo(Vec3 p, const std::array<Vec3, 3>& t) {
-    const Vec3 a = t[0], b = t[1], c = t[2], ab = b - a, ac = c - a, ap = p - a;
+    const Vec3 &a = t[0], &b = t[1], &c = t[2];
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
     const float d1 = dot(ab, ap), d2 = dot(ac, ap);
     if (d1 <= 0 && d2 <= 0) return distance(p, a);
     const Vec3 bp = p - b;

@@ -328,8 +328,8 @@ TEST_F(CityTest, LooksGoodByDayAndNightWithinItsBudgets) {
     // 95th percentile of the frames'.
     const auto tour = plan.routePoints(plan.raceRoutes[1], 25.f / 60);
     std::vector<int> calls, triangles;
-    for (std::size_t i = 0; i < 8 * 60; ++i) {
-        const Vec2 ahead = tour[(i + 12) % tour.size()];
+    for (std::size_t i = 0; i < std::size_t(8) * 60; ++i) {
+        const Vec2& ahead = tour[(i + 12) % tour.size()];
         camera.object().setPosition(at(tour[i % tour.size()]) + Vec3{0, 1.3f, 0}).lookAt(at(ahead) + Vec3{0, 1.2f, 0});
         runFrames(1, Drawing::On);
         calls.push_back(world.system<Graphics>().stats().drawCalls);

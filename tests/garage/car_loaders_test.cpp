@@ -47,7 +47,8 @@ protected:
     CarLoadersTest() { content::defineResources(world.resources()); }
 
     Shown load(int car, const std::vector<std::pair<std::string, Stored>>& keys) {
-        for (const auto& [key, value] : keys)
+        for (const auto& entry : keys) {
+            const std::string& key = entry.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -58,7 +59,8 @@ protected:
                     else
                         prefs.setString(key, v);
                 },
-                value);
+                entry.second);
+        }
         Object& model = world.instantiate(
             content::fleetTemplate(car),
             {.position = Vec3{0, 0, 20.f * float(car)}, .name = std::to_string(car), .inactive = true});

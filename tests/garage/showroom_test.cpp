@@ -107,8 +107,9 @@ TEST_F(ShowroomHooks, TheSuspensionSliderRaisesTheCarOnTheStandsWheelFrameByFram
         }
         return {car, at->add<WheelCollider>()};
     };
-    const auto [first, firstWheel] = carWithWheel("0");
-    const auto [second, secondWheel] = carWithWheel("1");
+    const auto [firstCar, firstWheel] = carWithWheel("0");
+    const auto [secondCar, secondWheel] = carWithWheel("1");
+    const Ref<Object> first = firstCar, second = secondCar;
     Object& slider = world.create("Suspension slider");
     slider.add<ui::Image>().fillAmount = 0.1f;
     world.create("Tuning").addWith<upgradevehicle>([&](upgradevehicle& tuning) {

@@ -92,6 +92,7 @@ protected:
             if (tile->isActiveSelf()) tiles.push_back(tile);
         std::ranges::sort(tiles, {}, [](const Object* tile) { return tile->position().z; });
         std::vector<std::string> names;
+        names.reserve(tiles.size());
         for (const Object* tile : tiles) names.push_back(tile->name());
         return names;
     }

@@ -68,7 +68,7 @@ TEST(WorldEnvironment, TheRainOfTheStartLastsOnlyIntoARandomNight) {
 }
 
 TEST(WorldEnvironmentShots, DayEveningNightAndRainOverTheStreet) {
-    const struct {
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding): a table, in the order that reads best
         const char* shot;
         StreetTime time;
         void (SkyboxChanger::*mode)();

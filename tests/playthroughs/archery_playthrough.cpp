@@ -11,6 +11,7 @@
 #include "platform/ui/screen.h"
 #include "support/city_visit.h"
 #include "support/playthrough.h"
+#include "vehicles/keys.h"
 
 namespace korvanta {
 namespace {
@@ -265,7 +266,7 @@ TEST_F(ArcheryPlaythrough, ThePauseMenuStopsTheClockAndLeadsOnByEachOfItsButtons
 }
 
 TEST_F(ArcheryPlaythrough, TheParkMarkerOpensTheRangeAtItsLevel) {
-    prefs().setInt("startfirsttime", 1);
+    prefs().setInt(vehicles::keys::startfirsttime, 1);
     reachCity();
     passIntro();
     const Ref<Object> markers = world().findByName("Archery markers");

@@ -1,4 +1,6 @@
 // How the garage's parts and paints sit on the cars: painted parts follow the paint, fitted parts sit on the body.
+#include "avatar/keys.h"
+#include "common/keys.h"
 #include "garage/shop_common.h"
 #include "garage/showroom.h"
 #include "platform/render/camera.h"
@@ -12,8 +14,8 @@ class CarLooksPlaythrough : public Playthrough {
 protected:
     CarLooksPlaythrough() {
         options.device.reachable = true; // For the adverts.
-        prefs().setInt("FirstTime_Played", 1);
-        prefs().setInt("Money", 200000);
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setInt(common::keys::money, 200000);
     }
 };
 

@@ -288,11 +288,14 @@ TEST_F(FleetShowcase, TheFleetStandsInRows) {
                                              {10, 11, 12, 13, 14, 15, 16, 17},
                                              {18, 19, 20, 21, 22, 23, 24},
                                              {26, 27, 28, 29, 30, 31}};
+    std::vector<std::pair<Ref<Object>, Vec3>> placed;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const float spacing = row == 3 ? 4.6f : 3.1f, width = spacing * float(rows[row].size() - 1);
         for (std::size_t i = 0; i < rows[row].size(); ++i) {
             const Vec3 at = ProvingGround::padCenter + Vec3{spacing * float(i) - width / 2, 0, 14 - 9.f * float(row)};
-            world.instantiate(content::fleetTemplate(rows[row][i]), {.position = at, .rotation = fromEuler(0, 28, 0)});
+            placed.emplace_back(world.instantiate(content::fleetTemplate(rows[row][i]),
+                                                  {.position = at, .rotation = fromEuler(0, 28, 0)}),
+                                at);
         }
     }
     auto& camera = world.create("Camera").add<Camera>();
@@ -301,6 +304,17 @@ TEST_F(FleetShowcase, TheFleetStandsInRows) {
         .setPosition(ProvingGround::padCenter + Vec3{3, 11, 38})
         .lookAt(ProvingGround::padCenter + Vec3{0, 0, 1});
     run(1);
+    // Each has settled on its wheels where it was put, and stands in the picture.
+    for (const auto& [vehicle, at] : placed) {
+        ASSERT_TRUE(vehicle);
+        const Vec3 now = vehicle->position();
+        EXPECT_LT(distance(Vec2{now.x, now.z}, Vec2{at.x, at.z}), 0.3f) << vehicle->name() << " stayed put";
+        EXPECT_LT(std::abs(now.y - at.y), 0.6f) << vehicle->name() << " stands on the pad";
+        EXPECT_GT(vehicle->up().y, 0.98f) << vehicle->name() << " stands upright";
+        const Vec3 seen = camera.worldToViewport(now);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.02f && seen.x < 0.98f && seen.y > 0.02f && seen.y < 0.98f)
+            << vehicle->name() << " is in the picture";
+    }
     saveShot(world, "fleet");
 }
 

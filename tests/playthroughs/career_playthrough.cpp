@@ -170,6 +170,7 @@ protected:
     void follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
                 float atMost) {
         std::vector<Vec2> way;
+        way.reserve(points.size());
         for (const Vec3& point : points) way.push_back({point.x, point.z});
         driveAlong(way, {.fastest = fastest, .slowest = 16}, what, done, atMost);
     }

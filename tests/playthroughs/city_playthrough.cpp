@@ -447,12 +447,18 @@ TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {
         shot(fmt::format("city-hud-{}x{}", screen.x, screen.y));
         tap("Pause");
         wait(0.2f);
+        EXPECT_LT(world().time().scale(), 1.f) << "the pause holds the city";
         shot(fmt::format("city-pause-{}x{}", screen.x, screen.y));
         tap("Resume");
+        EXPECT_EQ(world().time().scale(), 1.f);
         tap("Map");
         wait(1);
+        EXPECT_TRUE(sees("City map"));
         shot(fmt::format("city-map-{}x{}", screen.x, screen.y));
         tap("Back");
+        step(2);
+        EXPECT_FALSE(sees("City map"));
+        EXPECT_TRUE(canTap("Map")) << "back on the city's own screen";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "avatar/character_customization.h"
 #include "avatar/creator_manager.h"
+#include "avatar/keys.h"
 #include "common/tags.h"
 #include "content/screens/icons.h"
 #include "platform/render/camera.h"
@@ -154,7 +155,7 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     waitForScene("menu");
     step(2);
     EXPECT_TRUE(sees("Mira"));
-    EXPECT_EQ(prefs().getInt("AvatarNumber"), 2);
+    EXPECT_EQ(prefs().getInt(avatar::keys::presetNumber), 2);
     EXPECT_TRUE(world().findByName("Preset 2")->isActive());
 
     restart();
@@ -168,7 +169,7 @@ TEST_F(CreatorPlaythrough, TheFirstAvatarReachesTheMenuAndComesBackAfterARestart
     waitForScene("menu");
     step(2);
     EXPECT_TRUE(sees("Mira")) << "leaving the creator keeps the name";
-    EXPECT_EQ(prefs().getInt("AvatarNumber"), 2) << "and the portrait";
+    EXPECT_EQ(prefs().getInt(avatar::keys::presetNumber), 2) << "and the portrait";
 }
 
 TEST_F(CreatorPlaythrough, BootsStayOnWithEveryPairOfTrousers) {
@@ -259,8 +260,8 @@ TEST_F(CreatorPlaythrough, ALookNotYetOwnedIsOfferedAndLocksTheTabsUntilAnOwnedO
     reachCreator();
     wait(1.5f);
     tap("Save and play");
-    prefs().setInt("MaleWhite", 1);
-    prefs().setInt("MaleAsian", 0);
+    prefs().setInt(avatar::keys::presetOwned[0], 1);
+    prefs().setInt(avatar::keys::presetOwned[1], 0);
     restart();
     openCreatorFromMenu();
     openTab("Looks");

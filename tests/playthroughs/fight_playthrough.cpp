@@ -8,6 +8,7 @@
 #include "openworld/people/pedestrians.h"
 #include "openworld/people/street_fighters.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "platform/scene/scenes.h"
 #include "support/city_visit.h"
@@ -15,6 +16,7 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/hud/game_ui.h"
+#include "vehicles/keys.h"
 
 namespace korvanta {
 namespace {
@@ -30,7 +32,7 @@ using openworld::Fight;
 /// Fights in the streets of the city, with the stick and the attack buttons.
 class FightPlaythrough : public CityVisit {
 protected:
-    FightPlaythrough() { prefs().setInt("startfirsttime", 1); }
+    FightPlaythrough() { prefs().setInt(vehicles::keys::startfirsttime, 1); }
 
     void intoTheCity() {
         reachCity();
@@ -257,12 +259,15 @@ TEST_F(FightPlaythrough, APedestrianJumpsOutOfTheWayOfAFastCar) {
     });
     const Vec3 road{crossing->across.y, 0, -crossing->across.x};
     const Ref<AiHumanFight> fight = someone->get<AiHumanFight>();
+    const Ref<AudioSource> voice = someone->get<AiHumanController>()->m_AudioSource;
+    ASSERT_TRUE(voice);
     // Down the road at it.
     Object& body = car().object();
     const Vec3 start = withY(someone->position(), 0.4f) + road * 35.f;
     body.setPose({start, fromEuler(0, toDegrees(std::atan2(-road.x, -road.z)), 0)});
     body.get<Body>()->setVelocity({});
     wait(1);
+    bool quietBefore = false;
     waitUntil(
         "the jump",
         [&] {
@@ -270,12 +275,13 @@ TEST_F(FightPlaythrough, APedestrianJumpsOutOfTheWayOfAFastCar) {
             setHeld("Steer right", turn > 1);
             setHeld("Steer left", turn < -1);
             setHeld("Gas", true);
+            if (!fight->dive) quietBefore = !voice->isPlaying();
             return fight->dive;
         },
         10);
     releaseAll();
     EXPECT_GT(car().speed, openworld::PedestrianFighter::diveFrom);
-    EXPECT_TRUE(!fight->male_soundbool || !fight->female_soundbool) << "a cry as it jumps";
+    EXPECT_TRUE(quietBefore && voice->isPlaying()) << "a cry as it jumps";
     EXPECT_EQ(someone->get<AiHumanController>()->anim->currentState(), "diveright");
     waitUntil(
         "on its feet", [&] { return !fight->dive; }, 3);

@@ -1,4 +1,6 @@
+#include "common/keys.h"
 #include "garage/car_selection.h"
+#include "garage/keys.h"
 #include "openworld/open_world_manager.h"
 #include "platform/render/text_renderer.h"
 #include "platform/scene/scenes.h"
@@ -13,7 +15,7 @@ class GaragePlaythrough : public Playthrough {
 protected:
     GaragePlaythrough() { returningPlayer("Mira", 2); }
 
-    int coins() { return prefs().getInt("Money"); }
+    int coins() { return prefs().getInt(common::keys::money); }
     std::string shownCar() { return car_selection::instance->vehicleSetting[car_selection::instance->carnum].title; }
 
     /// The car that the player finds waiting in the city, and whether it has its spoiler and neon.
@@ -31,18 +33,19 @@ protected:
 TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDrivesItInTheCity) {
     // What the shops left on the first car (a wing, the wide kit, neon, a flag and the player's own plates) and on the
     // third (a spoiler and neon).
-    for (const auto& [key, value] : {std::pair{"0spoiler", 1},
-                                     {"0unlockspoiler", 6},
-                                     {"0unlockbodykit", 2},
-                                     {"0bodykit", 1},
-                                     {"0neonlight", 1},
-                                     {"0flagUnlocked", 1},
-                                     {"flagselected0", 3},
-                                     {"2spoiler", 1},
-                                     {"2unlockspoiler", 4},
-                                     {"2neonlight", 1}})
+    using namespace garage::keys;
+    for (const auto& [key, value] : {std::pair{spoilerFitted(0), 1},
+                                     {spoilerNumber(0), 6},
+                                     {bodyKitNumber(0), 2},
+                                     {bodyKitSaved(0), 1},
+                                     {neonFitted(0), 1},
+                                     {flagUnlocked(0), 1},
+                                     {carFlag(0), 3},
+                                     {spoilerFitted(2), 1},
+                                     {spoilerNumber(2), 4},
+                                     {neonFitted(2), 1}})
         prefs().setInt(key, value);
-    prefs().setString("numberplatetext", "MIRA 24");
+    prefs().setString(garage::keys::plateText, "MIRA 24");
     reachMenu(true);
     EXPECT_EQ(coins(), 5100) << "the starting coins and the first day's reward";
 
@@ -65,7 +68,7 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     wait(1);
     type("Plate text", "KOR 77");
     tap("Done");
-    EXPECT_EQ(prefs().getString("numberplatetext"), "KOR 77");
+    EXPECT_EQ(prefs().getString(garage::keys::plateText), "KOR 77");
     const auto plates = car_selection::instance->vehicleSetting[0].vehicle->getAllInChildren<TextRenderer>();
     ASSERT_EQ(plates.count(), 2);
     for (const Ref<TextRenderer>& plate : plates) EXPECT_EQ(plate->text, "KOR 77");
@@ -78,14 +81,14 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     tap("Next car");
     wait(1);
     EXPECT_EQ(shownCar(), "Pico");
-    EXPECT_EQ(prefs().getInt("currentcar"), 1) << "the car on the stand is the current one";
+    EXPECT_EQ(prefs().getInt(garage::keys::currentCar), 1) << "the car on the stand is the current one";
     EXPECT_TRUE(canTap("Unlock")) << "a car of 5000 coins or more can be unlocked, even by a player who could buy it";
     EXPECT_TRUE(sees("5100"));
     tap("Buy");
     step(2);
     EXPECT_EQ(coins(), 0) << "the exact price leaves nothing";
     EXPECT_TRUE(sees("Your car"));
-    EXPECT_EQ(prefs().getInt("whichcar"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::whichcar), 1);
 
     tap("Next car");
     wait(1);
@@ -98,7 +101,7 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     tap("OK");
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(car_selection::instance->vehicleSetting[2].Unlocked) << "too few coins buy nothing";
-    EXPECT_EQ(prefs().getInt("2CarUnlocked"), 0);
+    EXPECT_EQ(prefs().getInt(garage::keys::carUnlocked(2)), 0);
 
     // The adverts come in once the menu has been open a while.
     wait(8);
@@ -107,10 +110,10 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
     hold("Close");
     step(2);
     release("Close");
-    waitUntil("the car to be unlocked", [&] { return prefs().getInt("2CarUnlocked") == 1; });
+    waitUntil("the car to be unlocked", [&] { return prefs().getInt(garage::keys::carUnlocked(2)) == 1; });
     step(2);
     EXPECT_EQ(coins(), 0) << "an advert pays no coins";
-    EXPECT_EQ(prefs().getInt("whichcar"), 2);
+    EXPECT_EQ(prefs().getInt(garage::keys::whichcar), 2);
     EXPECT_TRUE(sees("Your car"));
 
     // A car under the advert's price can only be bought.
@@ -133,7 +136,7 @@ TEST_F(GaragePlaythrough, AFirstRunBuysACarWithItsLastCoinsUnlocksADearOneAndDri
 
 TEST_F(GaragePlaythrough, HoldsOnTheSmallestAndTheWidestScreenAndSaysWhenThereIsNoConnection) {
     options.device.reachable = false;
-    prefs().setInt("Money", 9000); // Won before the garage first opened.
+    prefs().setInt(common::keys::money, 9000); // Won before the garage first opened.
 
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         options.device.screen = screen;

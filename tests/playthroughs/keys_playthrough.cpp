@@ -7,6 +7,7 @@
 #include "vehicles/bike/bike_components.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/keys.h"
 
 #include <fmt/core.h>
 
@@ -20,7 +21,7 @@ using openworld::openWorldManager;
 /// and the keys that behaviours read for themselves there and then.
 class KeysPlaythrough : public CityVisit {
 protected:
-    KeysPlaythrough() { prefs().setInt("startfirsttime", 1); }
+    KeysPlaythrough() { prefs().setInt(vehicles::keys::startfirsttime, 1); }
 
     void check(std::string_view screen) {
         ++screens;

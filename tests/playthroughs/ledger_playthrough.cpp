@@ -1,11 +1,14 @@
 // One player's money and purchases across both garages: what each sells reaches the car that is driven, in the
 // garages, in the city, in a race and after a restart, and the coins add up to what was earned less what was paid.
+#include "avatar/keys.h"
+#include "common/keys.h"
 #include "content/garage/car_parts.h"
 #include "content/models/cars/fleet.h"
 #include "content/screens/garage/shop_kit.h"
 #include "content/small_garage/small_garage.h"
 #include "garage/car_loaders.h"
 #include "garage/car_selection.h"
+#include "garage/keys.h"
 #include "garage/livery_painter.h"
 #include "garage/shop_common.h"
 #include "garage/showroom.h"
@@ -38,10 +41,10 @@ class LedgerPlaythrough : public RaceVisit {
 protected:
     LedgerPlaythrough() {
         options.device.reachable = true; // For the adverts.
-        prefs().setInt("FirstTime_Played", 1);
+        prefs().setInt(avatar::keys::creatorVisited, 1);
     }
 
-    int coins() { return prefs().getInt("Money"); }
+    int coins() { return prefs().getInt(common::keys::money); }
 
     Object& inGarage(int car) { return *garage::shop::modelOf(car); }
     Object& inWorkshop(int car) { return *small_garage::carselection::instane->Cars[car]; }
@@ -96,10 +99,11 @@ protected:
         const Ref<MeshRenderer> plate = plateStyleOf(model);
         EXPECT_TRUE(plate && plate->materials[0]->texture() == plateStyleTextures()[5]) << "the plate style bought";
         const vehicles::Zelt_CarControllerV3& car = controllerOf(model);
-        EXPECT_NEAR(car.FrontLeftWheelCollider->camber, prefs().getFloat("1_FrontCamber"), 0.05f) << "its camber";
+        EXPECT_NEAR(car.FrontLeftWheelCollider->camber, prefs().getFloat(garage::keys::frontCamber("1")), 0.05f)
+            << "its camber";
         EXPECT_GT(std::abs(car.FrontLeftWheelCollider->camber), 1);
-        EXPECT_NEAR(car.RearRightWheelCollider->wheelCollider().suspensionDistance, prefs().getFloat("1_FrontHeight"),
-                    0.01f)
+        EXPECT_NEAR(car.RearRightWheelCollider->wheelCollider().suspensionDistance,
+                    prefs().getFloat(garage::keys::frontHeight("1")), 0.01f)
             << "its ride height";
     }
 
@@ -119,8 +123,10 @@ protected:
         EXPECT_TRUE(model.child(garage::layout::flag).isActive()) << "the flag unlocked for it";
         EXPECT_EQ(looks->flagmat->texture(), flags()[4]);
         const auto wheels = model.get<garage::get_targets>();
-        EXPECT_NEAR(wheels->targets[0]->localScale().x, prefs().getFloat("6wheelsize"), 1e-3f) << "the wheel size";
-        EXPECT_NEAR(controllerOf(model).FrontLeftWheelCollider->camber, prefs().getFloat("6_FrontCamber"), 0.05f);
+        EXPECT_NEAR(wheels->targets[0]->localScale().x, prefs().getFloat(garage::keys::carWheelSize(6)), 1e-3f)
+            << "the wheel size";
+        EXPECT_NEAR(controllerOf(model).FrontLeftWheelCollider->camber,
+                    prefs().getFloat(garage::keys::frontCamber("6")), 0.05f);
     }
 };
 
@@ -145,7 +151,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     step(2);
     paid += content::fleetSpec(menuCar).price;
     balanced("the garage's car");
-    ASSERT_EQ(prefs().getInt("whichcar"), menuCar);
+    ASSERT_EQ(prefs().getInt(garage::keys::whichcar), menuCar);
     backToTheMenu();
 
     // The workshop's panels stay shut to a player who cannot pay for them.
@@ -160,7 +166,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     tap("Suspension");
     step(2);
     EXPECT_FALSE(canTap("Ride height"));
-    EXPECT_EQ(prefs().getFloat("0_FrontCamber"), 0) << "nothing was tuned for free";
+    EXPECT_EQ(prefs().getFloat(garage::keys::frontCamber("0")), 0) << "nothing was tuned for free";
     backToTheMenu();
 
     // A flag unlocked by an advert, then coins earned on the same page.
@@ -173,7 +179,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     EXPECT_FALSE(flagPrice && flagPrice->isActive()) << "a flag that only a video unlocks has no coin price";
     tap("Unlock flag");
     watchAdvert();
-    waitUntil("the flag to be unlocked", [&] { return prefs().getInt("4flagUnlocked") == 1; });
+    waitUntil("the flag to be unlocked", [&] { return prefs().getInt(garage::keys::flagUnlocked(4)) == 1; });
     for (int advert = 0; advert < 3; ++advert) {
         const int before = coins();
         tap("5000 coins");
@@ -212,16 +218,16 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     tap("Rim 4");
     tap("Win rim");
     watchAdvert();
-    waitUntil("the rim", [&] { return prefs().getInt("6rim") == 1; });
+    waitUntil("the rim", [&] { return prefs().getInt(garage::keys::rimWon(6)) == 1; });
     tap("Spoilers");
     tap("Spoiler 2");
     tap("Win spoiler");
     watchAdvert();
-    waitUntil("the spoiler", [&] { return prefs().getInt("6spoiler") == 1; });
+    waitUntil("the spoiler", [&] { return prefs().getInt(garage::keys::spoilerFitted(6)) == 1; });
     tap("Kits");
     tap("Street kit");
     watchAdvert();
-    waitUntil("the kit", [&] { return prefs().getInt("6unlockbodykit") == 1; });
+    waitUntil("the kit", [&] { return prefs().getInt(garage::keys::bodyKitNumber(6)) == 1; });
     tap("Neon lights");
     tap("Back");
     wait(1);
@@ -232,12 +238,12 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     slide("Front camber", 0.15f);
     tap("Save camber");
     watchAdvert();
-    waitUntil("the camber", [&] { return prefs().getInt("6camber") == 1; });
+    waitUntil("the camber", [&] { return prefs().getInt(garage::keys::camberSaved(6)) == 1; });
     tap("Suspension");
     slide("Ride height", 0.9f);
     tap("Save suspension");
     watchAdvert();
-    waitUntil("the ride height", [&] { return prefs().getInt("6suspension") == 1; });
+    waitUntil("the ride height", [&] { return prefs().getInt(garage::keys::suspensionSaved(6)) == 1; });
     tap("Wheels");
     const float firstCarWheel = inGarage(0).get<garage::get_targets>()->targets[0]->localScale().x;
     slide("Wheel size", 1);
@@ -260,7 +266,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     tap("Slots");
     tap("Save 1");
     waitUntil(
-        "the livery to be saved", [&] { return prefs().getInt("6Livery") == 99; }, 5);
+        "the livery to be saved", [&] { return prefs().getInt(garage::keys::livery(6)) == 99; }, 5);
     wait(3);
     tap("Back");
     wait(1);
@@ -304,7 +310,7 @@ TEST_F(LedgerPlaythrough, EveryPurchaseOfBothGaragesIsDrivenPaidForOnceAndKeptAf
     paid += price;
     balanced("the workshop's car");
     tap("Choose this car");
-    ASSERT_EQ(prefs().getInt("whichcar"), workshopCar);
+    ASSERT_EQ(prefs().getInt(garage::keys::whichcar), workshopCar);
     const int beforeFreeCoins = coins();
     tap("Free coins");
     watchAdvert();
@@ -450,8 +456,8 @@ TEST_F(LedgerPlaythrough, AVideoWatchedWhileTheRideHeightIsOpenKeepsIt) {
     // Any video that pays in the garage while the ride height is open keeps it, as its own button's video does.
     shell::AdsCallerManager::Instance(world())->RewardedAdShowMultiple();
     watchAdvert();
-    waitUntil("the ride height to be kept", [&] { return prefs().getInt("0suspension") == 1; });
-    EXPECT_NEAR(prefs().getFloat("0_FrontHeight"), set, 1e-3f);
+    waitUntil("the ride height to be kept", [&] { return prefs().getInt(garage::keys::suspensionSaved(0)) == 1; });
+    EXPECT_NEAR(prefs().getFloat(garage::keys::frontHeight("0")), set, 1e-3f);
 }
 
 TEST_F(LedgerPlaythrough, EachCarKeepsItsOwnWheelSize) {
@@ -474,7 +480,7 @@ TEST_F(LedgerPlaythrough, EachCarKeepsItsOwnWheelSize) {
     for (int car = 0; car < menuCar; ++car) tap("Next car");
     tap("Buy");
     step(2);
-    ASSERT_EQ(prefs().getInt("whichcar"), menuCar);
+    ASSERT_EQ(prefs().getInt(garage::keys::whichcar), menuCar);
     sizeWheels(0);
     const float narrow = sizeOf(menuCar);
     EXPECT_LT(narrow, 1.2f);

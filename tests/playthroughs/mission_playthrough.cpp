@@ -14,6 +14,7 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/keys.h"
 #include "vehicles/stunts/ramp_flight.h"
 #include "vehicles/stunts/roll_stunt.h"
 
@@ -31,7 +32,7 @@ class MissionPlaythrough : public CityVisit {
 protected:
     MissionPlaythrough() {
         // The intro has been seen on an earlier visit.
-        prefs().setInt("startfirsttime", 1);
+        prefs().setInt(vehicles::keys::startfirsttime, 1);
     }
 
     openWorldManager& manager() const { return *openWorldManager::instance; }

@@ -154,7 +154,12 @@ TEST_F(RacePlaythrough, TheLastOneLeftInAnEliminationWins) {
     toTheStart();
     driveRace(
         "the last one left", [&] { return resultsShown(); }, 200);
-    EXPECT_GE(world().time().now(), 0.f);
+    EXPECT_FALSE(record().knockedOut) << "the player outlasted them";
+    EXPECT_EQ(record().rank, 1);
+    for (const Ref<Statistics>& racer : RaceManager::instance->racers)
+        if (&*racer != &record()) {
+            EXPECT_TRUE(racer->knockedOut) << racer->object().name() << " is knocked out";
+        }
     wait(1);
     EXPECT_EQ(money(), before + 5000);
     EXPECT_TRUE(sees("Knocked Out"));

@@ -13,6 +13,7 @@
 #include "support/layout_check.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/dashboard/mobile_buttons.h"
+#include "vehicles/keys.h"
 #include "vehicles/settings/vehicle_settings.h"
 
 #include <fmt/format.h>
@@ -215,7 +216,7 @@ TEST_F(SchoolPlaythrough, ALawfulAndACarelessDriveScoreWhatTheRulesGiveAndTheMen
     EXPECT_EQ(score(), 0);
     tap("Engine");
     EXPECT_TRUE(sees("Engine Start"));
-    EXPECT_EQ(prefs().getInt("engineon"), 1);
+    EXPECT_EQ(prefs().getInt(vehicles::keys::engineon), 1);
     EXPECT_EQ(score(), 0) << "starting the engine scores nothing of itself";
     driveToFinish({.lawful = true});
     // The belt 50, the right blinker at the turn 30, inside the limit 30.

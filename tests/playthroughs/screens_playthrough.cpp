@@ -1,3 +1,4 @@
+#include "common/keys.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/survey.h"
 #include "support/layout_check.h"
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(ScreensPlaythrough, EveryPageLeadsBackAndItsTabsStayUnderTheFinger) {
-    prefs().setInt("Money", 3000);
+    prefs().setInt(common::keys::money, 3000);
     for (const Int2& screen : {Int2{800, 480}, Int2{2400, 1080}}) {
         SCOPED_TRACE(fmt::format("at {}x{}", screen.x, screen.y));
         options.device.screen = screen;

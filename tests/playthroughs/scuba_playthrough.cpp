@@ -6,6 +6,7 @@
 #include "scuba/diver.h"
 #include "support/city_visit.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/keys.h"
 
 namespace korvanta {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(ScubaPlaythrough, DivesFromTheBoatThroughEveryRingToTheTreasureAndGoesHom
 }
 
 TEST_F(ScubaPlaythrough, TheHarbourMarkerOffersTheDive) {
-    prefs().setInt("startfirsttime", 1);
+    prefs().setInt(vehicles::keys::startfirsttime, 1);
     reachCity();
     passIntro();
     intoTheCar();

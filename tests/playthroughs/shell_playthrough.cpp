@@ -1,4 +1,5 @@
-#include "content/screens/theme.h"
+#include "avatar/keys.h"
+#include "common/keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/speakers.h"
@@ -9,8 +10,8 @@
 #include "platform/services/services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/controls.h"
+#include "shell/keys.h"
 #include "shell/menu/settings_screen.h"
-#include "shell/services/analytics.h"
 #include "support/playthrough.h"
 #include "vehicles/settings/vehicle_settings.h"
 
@@ -34,16 +35,19 @@ protected:
         waitForScene("menu");
     }
 
-    /// The menu itself offers no reward, so the test adds a button as any screen may bind it.
+    /// Asks for a rewarded advert as a player in the menu does: by the garage's button that unlocks a car for one.
     void askForReward() {
-        if (!world().findByName("Watch")) {
-            const auto screen = ui::screen(world().scenes().active(), "Offer", 5);
-            ui::button(screen, icons::video, "Watch")
-                .at(ui::at::top, {0, 16})
-                .onClick(screen.add<shell::eventcaller>(), &shell::eventcaller::showreward);
-            step();
+        if (!canTap("Next car")) {
+            tap("Garage");
+            wait(1.5f);
         }
-        tap("Watch");
+        for (int page = 0; page < 10 && !canTap("Unlock"); ++page) tap("Next car");
+        tap("Unlock");
+    }
+
+    void leaveTheGarage() {
+        tap("Back");
+        wait(1);
     }
 
     bool closingPays() {
@@ -51,7 +55,7 @@ protected:
         step(2);
         release("Close");
         bool paid = false;
-        for (int i = 0; i < 10; ++i, step()) paid |= prefs().getFlag("RewardWacthed");
+        for (int i = 0; i < 10; ++i, step()) paid |= prefs().getFlag(shell::keys::rewardWatched);
         return paid;
     }
 
@@ -79,7 +83,7 @@ protected:
 };
 
 TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
-    prefs().setInt("TotalScore", 250);
+    prefs().setInt(common::keys::totalScore, 250);
     launch();
     waitForControl("No, thanks");
     wait(8);
@@ -90,7 +94,7 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     waitForScene("menu");
     step(2);
     EXPECT_TRUE(sees("Mira") && sees("250") && sees("30/30") && sees("Daily reward paid"));
-    const int coins = prefs().getInt("Money");
+    const int coins = prefs().getInt(common::keys::money);
     EXPECT_TRUE(sees(std::to_string(coins)));
     shot("menu");
 
@@ -110,7 +114,7 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), coins) << "neither the score again nor a second reward today";
+    EXPECT_EQ(prefs().getInt(common::keys::money), coins) << "neither the score again nor a second reward today";
     EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, Controller::SteeringWheel);
     EXPECT_EQ(world().system<Quality>().level(), 1);
     const shell::options& settings = *world().find<shell::options>();
@@ -127,19 +131,21 @@ TEST_F(ShellPlaythrough, ConsentIsAskedOnceAndTheChoicesSurviveARestart) {
     for (const auto& [scheme, controller] : schemes) {
         tap(scheme);
         EXPECT_EQ(vehicles::Zelt_Settings::Instance(world().resources()).mobileController, controller) << scheme;
-        EXPECT_EQ(prefs().getInt("gyro") + prefs().getInt("touch_screen") + prefs().getInt("steer_wheel"), 1);
+        EXPECT_EQ(prefs().getInt(shell::keys::gyro) + prefs().getInt(shell::keys::touchScreen) +
+                      prefs().getInt(shell::keys::steeringWheel),
+                  1);
     }
-    EXPECT_EQ(prefs().getInt("touch_screen"), 1);
+    EXPECT_EQ(prefs().getInt(shell::keys::touchScreen), 1);
     tap("Personalised adverts");
     tap("Allow");
-    EXPECT_EQ(prefs().getInt("npa"), 0);
+    EXPECT_EQ(prefs().getInt(shell::keys::personalisationRefused), 0);
     EXPECT_TRUE(settings.checktick->isActive());
 
     hooks.clock = [] { return DateTime{DateTime::now().seconds + DateTime::secondsPerDay + 1}; };
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), coins + 200) << "the next day's reward";
+    EXPECT_EQ(prefs().getInt(common::keys::money), coins + 200) << "the next day's reward";
     tap("Daily reward");
     shot("daily-reward");
 }
@@ -163,6 +169,7 @@ TEST_F(ShellPlaythrough, TheAdvertAnswerOfTheFirstLaunchIsWhatSettingsShowsAndWh
     EXPECT_GE(advertsShown(false), 1);
     EXPECT_EQ(advertsShown(true), 0);
 
+    leaveTheGarage();
     tap("Settings");
     tap("Personalised adverts");
     tap("Allow");
@@ -198,24 +205,26 @@ TEST_F(ShellPlaythrough, ARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
     askForReward();
     waitForText("Reward earned");
     EXPECT_TRUE(closingPays());
-    EXPECT_TRUE(canTap("Settings"));
+    EXPECT_TRUE(canTap("Back")) << "the garage is in reach again";
 
     askForReward();
     waitForText("Reward in");
     press(Key::Escape);
     step();
     EXPECT_FALSE(sees("Reward in"));
-    EXPECT_FALSE(sees("Quit Korvanta?")) << "the back key closed the advert, and did no more";
+    EXPECT_TRUE(canTap("Next car")) << "the back key closed the advert, and did no more";
 }
 
-TEST_F(ShellPlaythrough, AnOfflineDeviceReachesTheMenuAndIsToldWhyThereIsNoAdvert) {
+TEST_F(ShellPlaythrough, AnOfflineDeviceReachesTheMenuAndIsToldThereIsNoAdvert) {
     options.device.reachable = false;
     reachMenu();
     askForReward();
-    waitForText("No connection");
+    waitForText("No video available");
     tap("OK");
+    leaveTheGarage();
     tap("Levels");
     tap("Parking");
+    EXPECT_TRUE(canTap("Parking levels/1")) << "the levels play offline";
     shot("levels");
 }
 
@@ -227,6 +236,7 @@ TEST_F(ShellPlaythrough, ALowEndDeviceGetsNoAdvertAndQuitsByTheBackKey) {
     askForReward();
     waitForText("No video available");
     tap("OK");
+    leaveTheGarage();
     shot("menu-small");
     press(Key::Escape);
     tap("Stay");
@@ -264,28 +274,28 @@ TEST_F(ShellPlaythrough, BannersLeaveEveryControlInReach) {
 }
 
 TEST_F(ShellPlaythrough, TheMenuPaysTheDrivingScoreOnceHoweverOftenItOpens) {
-    prefs().setInt("TotalScore", 80);
+    prefs().setInt(common::keys::totalScore, 80);
     reachMenu();
     step(2);
-    const int paid = prefs().getInt("Money");
+    const int paid = prefs().getInt(common::keys::money);
     EXPECT_TRUE(sees("80") && sees(std::to_string(paid)));
     for (int again = 0; again < 2; ++again) {
         restart();
         waitForScene("menu");
         step(2);
-        EXPECT_EQ(prefs().getInt("Money"), paid) << "reopened " << again + 1 << " times";
+        EXPECT_EQ(prefs().getInt(common::keys::money), paid) << "reopened " << again + 1 << " times";
     }
     // What the score gains later is paid at the next start, and what it loses takes no coins back.
     prefs().addInt("TotalScore", 30);
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), paid + 30);
-    prefs().setInt("TotalScore", -6000);
+    EXPECT_EQ(prefs().getInt(common::keys::money), paid + 30);
+    prefs().setInt(common::keys::totalScore, -6000);
     restart();
     waitForScene("menu");
     step(2);
-    EXPECT_EQ(prefs().getInt("Money"), paid + 30);
+    EXPECT_EQ(prefs().getInt(common::keys::money), paid + 30);
     EXPECT_TRUE(sees("-6000")) << "the score itself is shown as it is";
 }
 
@@ -379,7 +389,7 @@ TEST(ShellSound, TheMenuPlaysItsMusicAtTheChosenVolumeAndClicksOnEveryTap) {
         return peak;
     };
 
-    game.prefs().setInt("FirstTime_Played", 1);
+    game.prefs().setInt(avatar::keys::creatorVisited, 1);
     player.waitForControl("Accept");
     player.tap("Accept");
     player.waitForScene("menu");

@@ -1,6 +1,9 @@
+#include "avatar/keys.h"
+#include "common/keys.h"
 #include "content/palette.h"
 #include "garage/car_loaders.h"
 #include "garage/car_selection.h"
+#include "garage/keys.h"
 #include "garage/livery_painter.h"
 #include "garage/paint_shop.h"
 #include "garage/parts_shop.h"
@@ -27,11 +30,11 @@ class ShopsPlaythrough : public CityVisit {
 protected:
     ShopsPlaythrough() {
         options.device.reachable = true; // For the adverts.
-        prefs().setInt("FirstTime_Played", 1);
-        prefs().setInt("Money", 20000);
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setInt(common::keys::money, 20000);
     }
 
-    int coins() { return prefs().getInt("Money"); }
+    int coins() { return prefs().getInt(common::keys::money); }
 
     /// A first run, from its consent to the garage.
     void intoTheGarage() {
@@ -81,10 +84,10 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Buy colour");
     step(2);
     EXPECT_EQ(coins(), before - 1000);
-    EXPECT_EQ(prefs().getInt("5colorUnlocked"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::colorUnlocked(5)), 1);
     const Color bought = garage::Paint_controller::instance->swatchColor(5);
     EXPECT_NEAR(bodyOf(0)->color().r, bought.r, 1e-3f) << "the car wears it at once";
-    EXPECT_NEAR(prefs().getFloat("0G"), bought.g, 1e-3f);
+    EXPECT_NEAR(prefs().getFloat(garage::keys::bodyGreen(0)), bought.g, 1e-3f);
     // The mixer colours only its own box.
     tap("Mixer");
     tap("Ring and triangle");
@@ -114,15 +117,16 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Rim 4");
     tap("Win rim");
     watchAdvert();
-    waitUntil("the rim to be won", [&] { return prefs().getInt("0rim") == 1; });
-    EXPECT_EQ(prefs().getInt("0unlockrim"), 3);
+    waitUntil("the rim to be won", [&] { return prefs().getInt(garage::keys::rimWon(0)) == 1; });
+    EXPECT_EQ(prefs().getInt(garage::keys::rimNumber(0)), 3);
     tap("Spoilers");
     tap("Spoiler 1");
     tap("Win spoiler");
     watchAdvert();
-    waitUntil("the spoiler to be won", [&] { return prefs().getInt("0spoiler") == 1; });
-    EXPECT_EQ(prefs().getInt("0unlockspoiler"), 0) << "the first spoiler";
-    EXPECT_EQ(prefs().getInt("0unlockrim"), 3) << "an advert for the spoiler pays nothing more to the rims";
+    waitUntil("the spoiler to be won", [&] { return prefs().getInt(garage::keys::spoilerFitted(0)) == 1; });
+    EXPECT_EQ(prefs().getInt(garage::keys::spoilerNumber(0)), 0) << "the first spoiler";
+    EXPECT_EQ(prefs().getInt(garage::keys::rimNumber(0)), 3)
+        << "an advert for the spoiler pays nothing more to the rims";
     tapAt(world().findByName("Spoiler wheel")->get<ui::Element>()->screenRect().center());
     const auto spoiler =
         car_selection::instance->vehicleSetting[0].vehicle->child(0).child(0).child(0).get<MeshRenderer>();
@@ -140,10 +144,10 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Flag 8");
     tap("Unlock flag");
     watchAdvert();
-    waitUntil("the flag to be unlocked", [&] { return prefs().getInt("7flagUnlocked") == 1; });
-    EXPECT_EQ(prefs().getInt("flagselected0"), 7);
-    EXPECT_EQ(prefs().getInt("0flagshown"), 1) << "the car shows a flag";
-    EXPECT_EQ(prefs().getInt("0flagUnlocked"), 0) << "which buys no flag 1";
+    waitUntil("the flag to be unlocked", [&] { return prefs().getInt(garage::keys::flagUnlocked(7)) == 1; });
+    EXPECT_EQ(prefs().getInt(garage::keys::carFlag(0)), 7);
+    EXPECT_EQ(prefs().getInt(garage::keys::flagShown(0)), 1) << "the car shows a flag";
+    EXPECT_EQ(prefs().getInt(garage::keys::flagUnlocked(0)), 0) << "which buys no flag 1";
     tap("Back");
     wait(1);
 
@@ -153,8 +157,8 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     slide("Front camber", 0.2f);
     tap("Save camber");
     watchAdvert();
-    waitUntil("the camber to be saved", [&] { return prefs().getInt("0camber") == 1; });
-    EXPECT_NEAR(prefs().getFloat("0_FrontCamber"), -9, 0.5f);
+    waitUntil("the camber to be saved", [&] { return prefs().getInt(garage::keys::camberSaved(0)) == 1; });
+    EXPECT_NEAR(prefs().getFloat(garage::keys::frontCamber("0")), -9, 0.5f);
     wait(1);
     shot("shop-tuning");
     tap("Back");
@@ -174,7 +178,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Buy sticker");
     step(2);
     EXPECT_EQ(coins(), beforeSticker - 500);
-    EXPECT_EQ(prefs().getInt("stickerselected5"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::stickerSelected(5)), 1);
     EXPECT_TRUE(sees(std::to_string(coins()))) << "the coins on the page follow";
     EXPECT_TRUE(sees("Tap Apply to put it on"));
     tap("Sticker 1");
@@ -195,7 +199,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     tap("Slots");
     tap("Save 1");
     waitUntil(
-        "the livery to be saved", [&] { return prefs().getInt("0Livery") == 99; }, 5);
+        "the livery to be saved", [&] { return prefs().getInt(garage::keys::livery(0)) == 99; }, 5);
     wait(3);
     const auto saved = dataFolder.path() / "Livery_00.png";
     ASSERT_TRUE(std::filesystem::exists(dataFolder.path() / "albums/Korvanta_Livery/Livery_00.png"));
@@ -226,7 +230,7 @@ TEST_F(ShopsPlaythrough, BuysWinsAndPaintsACarThatLooksTheSameAfterARestartAndIn
     step(2);
     tap("Garage");
     wait(1.5f);
-    EXPECT_NEAR(prefs().getFloat("0R"), bought.r, 1e-3f) << "the same colour after a restart";
+    EXPECT_NEAR(prefs().getFloat(garage::keys::bodyRed(0)), bought.r, 1e-3f) << "the same colour after a restart";
     EXPECT_TRUE(bodyOf(0)->texture()) << "and the livery, which holds it";
     tap("Back");
     wait(1);
@@ -265,21 +269,21 @@ TEST_F(ShopsPlaythrough, EveryWayToColourTheCarPaintsItAndTheMixerKeepsItsMix) {
     tap("Swatch 9");
     tap("Unlock colour");
     watchAdvert();
-    waitUntil("the colour to be won", [&] { return prefs().getInt("8colorUnlocked") == 1; });
+    waitUntil("the colour to be won", [&] { return prefs().getInt(garage::keys::colorUnlocked(8)) == 1; });
     EXPECT_EQ(coins(), before);
     EXPECT_TRUE(painted(paint.swatchColor(8)));
 
     tap("Factory");
     tap("Lighter");
-    EXPECT_EQ(prefs().getInt("bodycolor0"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::bodyColor(0)), 1);
     EXPECT_TRUE(painted(paint.vehicle_color_instance[0].color_car1[1])) << "the car's own lighter shade";
     tap("Palette 2");
     EXPECT_TRUE(painted(paint.car_colors[1]));
 
     tap("Neon");
     tap("Neon 3");
-    EXPECT_EQ(prefs().getInt("neoncolor0"), 2);
-    EXPECT_NEAR(prefs().getFloat("0Rneon"), paint.swatchColor(2).r, 1e-3f);
+    EXPECT_EQ(prefs().getInt(garage::keys::neonColor(0)), 2);
+    EXPECT_NEAR(prefs().getFloat(garage::keys::neonRed(0)), paint.swatchColor(2).r, 1e-3f);
 
     tap("Finish");
     slide("Window tint", 0.3f);
@@ -293,8 +297,8 @@ TEST_F(ShopsPlaythrough, EveryWayToColourTheCarPaintsItAndTheMixerKeepsItsMix) {
     EXPECT_NEAR(mixed.r, content::palette::paints[2].r, 1e-3f);
     EXPECT_NEAR(mixed.b, content::palette::paints[2].b, 1e-3f);
     tap("Keep mix");
-    EXPECT_NEAR(prefs().getFloat("R"), mixed.r, 1e-3f);
-    EXPECT_NEAR(prefs().getFloat("B"), mixed.b, 1e-3f);
+    EXPECT_NEAR(prefs().getFloat(garage::keys::red), mixed.r, 1e-3f);
+    EXPECT_NEAR(prefs().getFloat(garage::keys::blue), mixed.b, 1e-3f);
     tap("Back");
     wait(1);
 
@@ -317,31 +321,31 @@ TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheSta
     tap("Next tyre");
     tap("Win tyre");
     watchAdvert();
-    waitUntil("the tyre to be won", [&] { return prefs().getInt("0wheel") == 1; });
-    EXPECT_EQ(prefs().getInt("0unlockwheel"), 1) << "the second tyre, which the arrows stopped at";
+    waitUntil("the tyre to be won", [&] { return prefs().getInt(garage::keys::tyreWon(0)) == 1; });
+    EXPECT_EQ(prefs().getInt(garage::keys::tyreNumber(0)), 1) << "the second tyre, which the arrows stopped at";
 
     // The first kit costs an advert, and every later one is fitted at once; the plain body takes them off.
     tap("Kits");
     tap("Street kit");
     watchAdvert();
-    waitUntil("the street kit to be fitted", [&] { return prefs().getInt("0unlockbodykit") == 1; });
+    waitUntil("the street kit to be fitted", [&] { return prefs().getInt(garage::keys::bodyKitNumber(0)) == 1; });
     const Object& kits = garage::shop::modelOf(0)->child(garage::layout::bodyKits);
     EXPECT_TRUE(kits.child(1).isActive() && !kits.child(2).isActive());
     tap("Wide kit");
     step(2);
-    EXPECT_EQ(prefs().getInt("0unlockbodykit"), 2) << "with no advert after the first kit";
+    EXPECT_EQ(prefs().getInt(garage::keys::bodyKitNumber(0)), 2) << "with no advert after the first kit";
     EXPECT_TRUE(kits.child(2).isActive() && !kits.child(1).isActive());
     tap("Plain body");
     step(2);
-    EXPECT_EQ(prefs().getInt("0unlockbodykit"), 0);
+    EXPECT_EQ(prefs().getInt(garage::keys::bodyKitNumber(0)), 0);
     EXPECT_FALSE(kits.child(1).isActive() || kits.child(2).isActive());
     EXPECT_TRUE(kits.child(0).isActive()) << "the plain body carries the car";
     tap("Neon lights");
     tap("Spoiler on");
     step(2);
-    EXPECT_EQ(prefs().getInt("0neonlight"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::neonFitted(0)), 1);
     EXPECT_TRUE(garage::shop::modelOf(0)->child(garage::layout::neon).isActive());
-    EXPECT_EQ(prefs().getInt("0spoiler"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::spoilerFitted(0)), 1);
     EXPECT_TRUE(garage::shop::modelOf(0)->child(garage::layout::spoilers).isActive());
 
     // The rim and spoiler arrows wrap round as the tyres' do.
@@ -349,14 +353,15 @@ TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheSta
     tap("Previous rim");
     tap("Win rim");
     watchAdvert();
-    waitUntil("the rim to be won", [&] { return prefs().getInt("0rim") == 1; });
-    EXPECT_EQ(prefs().getInt("0unlockrim"), garage::Car_Parts_customization::rimCount - 1) << "the last rim";
+    waitUntil("the rim to be won", [&] { return prefs().getInt(garage::keys::rimWon(0)) == 1; });
+    EXPECT_EQ(prefs().getInt(garage::keys::rimNumber(0)), garage::Car_Parts_customization::rimCount - 1)
+        << "the last rim";
     tap("Spoilers");
     tap("Next spoiler");
     tap("Next spoiler");
     tap("Win spoiler");
     watchAdvert();
-    waitUntil("the third spoiler to be won", [&] { return prefs().getInt("0unlockspoiler") == 2; });
+    waitUntil("the third spoiler to be won", [&] { return prefs().getInt(garage::keys::spoilerNumber(0)) == 2; });
     tap("Back");
     wait(1);
 
@@ -366,21 +371,21 @@ TEST_F(ShopsPlaythrough, TheArrowsKitsExtrasAndTuningSlidersChangeTheCarOnTheSta
     tap("Wheels");
     slide("Wheel size", 1);
     step(2);
-    EXPECT_EQ(prefs().getInt("0wheelscale"), 1);
-    const float widest = prefs().getFloat("wheel_size");
+    EXPECT_EQ(prefs().getInt(garage::keys::wheelScaleSaved(0)), 1);
+    const float widest = prefs().getFloat(garage::keys::wheelSize);
     slide("Wheel size", 0);
     step(2);
-    EXPECT_LT(prefs().getFloat("wheel_size"), widest);
+    EXPECT_LT(prefs().getFloat(garage::keys::wheelSize), widest);
     slide("Wheel offset", 1);
     step(2);
-    EXPECT_EQ(prefs().getInt("0wheelposition"), 1);
-    EXPECT_NEAR(prefs().getFloat("rightwheels_offset"), 2.45f, 0.02f);
+    EXPECT_EQ(prefs().getInt(garage::keys::wheelPositionSaved(0)), 1);
+    EXPECT_NEAR(prefs().getFloat(garage::keys::rightWheelsOffset), 2.45f, 0.02f);
     tap("Suspension");
     slide("Ride height", 1);
     tap("Save suspension");
     watchAdvert();
-    waitUntil("the ride height to be saved", [&] { return prefs().getInt("0suspension") == 1; });
-    EXPECT_NEAR(prefs().getFloat("0_FrontHeight"), garage::tuningRange::mostSuspension, 0.05f);
+    waitUntil("the ride height to be saved", [&] { return prefs().getInt(garage::keys::suspensionSaved(0)) == 1; });
+    EXPECT_NEAR(prefs().getFloat(garage::keys::frontHeight("0")), garage::tuningRange::mostSuspension, 0.05f);
 }
 
 TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTakesTheLiveryOff) {
@@ -392,7 +397,7 @@ TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTak
     const int before = coins();
     tap("Unlock sticker");
     watchAdvert();
-    waitUntil("the sticker to be won", [&] { return prefs().getInt("stickerselected5") == 1; });
+    waitUntil("the sticker to be won", [&] { return prefs().getInt(garage::keys::stickerSelected(5)) == 1; });
     EXPECT_EQ(coins(), before);
 
     // The brush under the finger stretches and flips as its controls say.
@@ -424,11 +429,11 @@ TEST_F(ShopsPlaythrough, TheLiveryBrushFlipsAndStretchesAStickerIsWonAndClearTak
     tap("Slots");
     tap("Save 1");
     waitUntil(
-        "the livery to be saved", [&] { return prefs().getInt("0Livery") == 99; }, 5);
+        "the livery to be saved", [&] { return prefs().getInt(garage::keys::livery(0)) == 99; }, 5);
     EXPECT_TRUE(bodyOf(0)->texture());
     tap("Clear");
     step(2);
-    EXPECT_EQ(prefs().getInt("0Livery"), 0);
+    EXPECT_EQ(prefs().getInt(garage::keys::livery(0)), 0);
     EXPECT_FALSE(bodyOf(0)->texture());
 }
 
@@ -439,7 +444,7 @@ TEST_F(ShopsPlaythrough, EveryShopPageHoldsOnTheSmallestScreen) {
     tap("Next car");
     tap("Buy");
     step(2);
-    ASSERT_EQ(prefs().getInt("whichcar"), 1);
+    ASSERT_EQ(prefs().getInt(garage::keys::whichcar), 1);
     const std::pair<std::string_view, std::vector<std::string_view>> pages[] = {
         {"Paint", {"Colours", "Factory", "Neon", "Finish", "Wheel", "Bright", "Mixer"}},
         {"Parts", {"Tyres", "Rims", "Spoilers", "Kits"}},

@@ -1,12 +1,20 @@
+#include "avatar/keys.h"
+#include "common/keys.h"
 #include "content/garage/car_parts.h"
 #include "content/small_garage/small_garage.h"
+#include "garage/keys.h"
 #include "platform/device/date_time.h"
 #include "platform/render/material.h"
 #include "platform/render/text_renderer.h"
+#include "shell/keys.h"
+#include "small_garage/three_car_stand.h"
 #include "small_garage/paint_controller.h"
 #include "small_garage/texture_controller.h"
 #include "small_garage/three_car_stand.h"
 #include "support/playthrough.h"
+#include "vehicles/controller/car_controller.h"
+
+#include <fmt/format.h>
 
 namespace korvanta {
 namespace {
@@ -18,14 +26,14 @@ class SmallGaragePlaythrough : public Playthrough {
 protected:
     SmallGaragePlaythrough() {
         options.device.reachable = true; // For the adverts.
-        prefs().setInt("FirstTime_Played", 1);
-        prefs().setInt("Money", 12000);
+        prefs().setInt(avatar::keys::creatorVisited, 1);
+        prefs().setInt(common::keys::money, 12000);
         // Today's daily coins were paid already.
-        prefs().setInt("FTime", 1);
-        prefs().setString("PlayDate", DateTime::now().toIso());
+        prefs().setInt(shell::keys::dailyRewardStarted, 1);
+        prefs().setString(shell::keys::lastRewardDate, DateTime::now().toIso());
     }
 
-    int coins() { return prefs().getInt("Money"); }
+    int coins() { return prefs().getInt(common::keys::money); }
 
     void intoTheWorkshop(bool firstRun) {
         reachMenu(firstRun);
@@ -35,6 +43,37 @@ protected:
 
     MaterialPtr bodyOf(int car) { return textureController::instance->vehicleSetting[car].bodymat; }
 };
+
+/// The car chosen in the workshop is the one that the driving school and the parking lot give the player, even when
+/// another car was left on the stand.
+TEST_F(SmallGaragePlaythrough, TheCarChosenHereIsTheOneDrivenAtTheSchoolAndInTheParkingLot) {
+    for (const int car : {1, 2}) prefs().setInt(garage::keys::carUnlocked(car), 1);
+    intoTheWorkshop(true);
+    tap("Enter the workshop");
+    wait(0.5f);
+    tap("Next car");
+    wait(0.5f);
+    tap("Choose this car");
+    tap("Next car");
+    wait(0.5f);
+    EXPECT_FALSE(sees("Your car")) << "another car is on the stand";
+    tap("Back");
+    wait(1);
+
+    const auto drivenIn = [&](std::string_view series, std::string_view list, std::string_view scene) {
+        tap("Levels");
+        if (!series.empty()) tap(series);
+        const std::string first = fmt::format("{} levels/1", list);
+        scrollTo(first);
+        tap(first);
+        waitForScene(scene);
+        waitUntil("the car", [&] { return bool(world().find<vehicles::Zelt_CarControllerV3>()); });
+        return world().find<vehicles::Zelt_CarControllerV3>()->object().name();
+    };
+    EXPECT_EQ(drivenIn({}, "Driving", "school"), "1");
+    reachMenu(false);
+    EXPECT_EQ(drivenIn("Parking", "Parking", "parking"), "1");
+}
 
 TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgainAfterARestart) {
     intoTheWorkshop(true);
@@ -50,10 +89,10 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Buy car");
     step(2);
     EXPECT_EQ(coins(), 12000 - 5100);
-    EXPECT_EQ(prefs().getInt("1CarUnlocked"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::carUnlocked(1)), 1);
     EXPECT_FALSE(sees("Your car"));
     tap("Choose this car");
-    EXPECT_EQ(prefs().getInt("whichcar"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::whichcar), 1);
     EXPECT_TRUE(sees("Your car")) << "the choice shows, as in the main garage";
     shot("small-garage-chosen");
 
@@ -66,9 +105,9 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     shot("small-garage");
     tap("Unlock car");
     watchAdvert();
-    waitUntil("the car to be unlocked", [&] { return prefs().getInt("2CarUnlocked") == 1; });
+    waitUntil("the car to be unlocked", [&] { return prefs().getInt(garage::keys::carUnlocked(2)) == 1; });
     EXPECT_EQ(coins(), 12000 - 5100);
-    EXPECT_EQ(prefs().getInt("whichcar"), 1) << "unlocking is not choosing";
+    EXPECT_EQ(prefs().getInt(garage::keys::whichcar), 1) << "unlocking is not choosing";
 
     // A colour, for the car that the player drives, which comes back onto the stand.
     tap("Paint");
@@ -78,7 +117,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Buy colour");
     step(2);
     EXPECT_EQ(coins(), 12000 - 5100 - 400);
-    EXPECT_EQ(prefs().getInt("bodycolor1"), 5);
+    EXPECT_EQ(prefs().getInt(garage::keys::bodyColor(1)), 5);
     tap("Great");
     // The factory shades and the car's own colour are free.
     const List<Color>& factory = small_garage::paintcontroller::instance->vehicleSetting[1].color_car1;
@@ -89,7 +128,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     for (const auto& [button, shade] : {std::pair{"Factory 2", 2}, {"Own colour", 0}}) {
         tap(button);
         step(2);
-        EXPECT_EQ(prefs().getInt("bodycolor1"), shade) << button;
+        EXPECT_EQ(prefs().getInt(garage::keys::bodyColor(1)), shade) << button;
         EXPECT_TRUE(wears(factory[shade])) << button;
     }
     EXPECT_EQ(coins(), 12000 - 5100 - 400);
@@ -103,8 +142,8 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Buy look");
     step(2);
     EXPECT_EQ(coins(), 12000 - 5100 - 400 - 900);
-    EXPECT_EQ(prefs().getInt("bodytexture1"), 2);
-    EXPECT_EQ(prefs().getInt("set"), 2);
+    EXPECT_EQ(prefs().getInt(garage::keys::bodyTexture(1)), 2);
+    EXPECT_EQ(prefs().getInt(garage::keys::finish), 2);
     tap("Great");
     tap("Flames");
     EXPECT_EQ(bodyOf(1)->texture(), content::smallGarageStock::bodyTextures()[5]) << "a preview";
@@ -121,7 +160,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     EXPECT_TRUE(canTap("Unlock flag"));
     EXPECT_FALSE(canTap("Camo")) << "the textures are not listed with the flags";
     tap("No flag");
-    EXPECT_EQ(prefs().getInt("bodyflag1"), 0);
+    EXPECT_EQ(prefs().getInt(garage::keys::bodyFlag(1)), 0);
     tap("Back");
     wait(1);
 
@@ -131,8 +170,8 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Style 6");
     tap("Buy style");
     step(2);
-    EXPECT_EQ(prefs().getInt("platebodycolor"), 5);
-    EXPECT_EQ(prefs().getInt("textureplateselected5"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::plateStyle), 5);
+    EXPECT_EQ(prefs().getInt(garage::keys::plateStyleSelected(5)), 1);
     tap("Great");
     wait(1);
     shot("plates");
@@ -148,7 +187,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Buy upgrade");
     step(2);
     EXPECT_EQ(coins(), beforeEngine - 2500);
-    EXPECT_EQ(prefs().getInt("Engineselected3"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::engineSelected(3)), 1);
     tap("Great");
     const int beforeSuspension = coins();
     // The panel's cover lies over its controls only, and leaves the price and its buttons in reach.
@@ -158,7 +197,7 @@ TEST_F(SmallGaragePlaythrough, KeepsTheCoinsBuysAndUnlocksAndFindsTheFinishAgain
     tap("Buy upgrade");
     step(2);
     EXPECT_LT(coins(), beforeSuspension);
-    EXPECT_EQ(prefs().getInt("suspenionunlocked"), 1);
+    EXPECT_EQ(prefs().getInt(garage::keys::suspensionUnlocked), 1);
     tap("Great");
     tap("Back");
     wait(1);

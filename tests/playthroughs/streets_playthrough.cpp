@@ -532,7 +532,7 @@ TEST_F(StreetsPlaythrough, RidesTheMotorbikeRoundABlockCrashesAndRidesOn) {
     rideTo(intoLane, 15, "the lane beside the pavement",
            [&] { return dot(withY(bike.position() - intoLane, 0), withY(bike.forward(), 0)) > -1; });
     for (std::size_t leg = 0; leg <= corners.size(); ++leg) {
-        const Vec3 corner = corners[(first + leg) % corners.size()];
+        const Vec3& corner = corners[(first + leg) % corners.size()];
         // He turns in a few metres before the corner, once he is that close along the side that he rides.
         const Vec3 along = leg == 0 ? bike.forward()
                                     : normalize(corner - corners[(first + leg + corners.size() - 1) % corners.size()]);

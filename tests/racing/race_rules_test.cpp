@@ -23,7 +23,7 @@ TEST(RaceTime, IsMinutesSecondsAndHundredthsCutTowardZero) {
 }
 
 TEST(RaceTypeRules, SetTheClockTheLapsAndTheRacers) {
-    struct Row {
+    struct Row { // NOLINT(clang-analyzer-optin.performance.Padding): a table, in the order that reads best
         RaceType type;
         int racers, laps;
         bool timeLimit;

@@ -117,6 +117,26 @@ struct TurnCase {
     int score;
 };
 
+TEST_F(Scorer, AsksForTheBeltFromTheStartUntilTheTutorialIsOverUnlessItsCardsAreUp) {
+    // A scorer of its own with only the belt hints, started on the next frame.
+    const auto started = [&](bool cardsUp) {
+        Object& holder = world.create("Bare scorer");
+        auto& made = holder.addWith<addpoints>([&](addpoints& s) {
+            for (Ref<Object>* hint : {&s.beltanimobject, &s.beltanimobjectleft}) {
+                *hint = holder.addChild("Belt hint");
+                (*hint)->setActive(false);
+            }
+            if (cardsUp) s.tutorialcards = holder.addChild("Cards");
+        });
+        runFrames(1);
+        return made.beltanimobject->isActiveSelf() && made.beltanimobjectleft->isActiveSelf();
+    };
+    EXPECT_TRUE(started(false)) << "before the tutorial is over";
+    EXPECT_FALSE(started(true)) << "the cards show them when they are put away";
+    prefs.setInt(keys::tutorial, 1);
+    EXPECT_FALSE(started(false)) << "once the tutorial is over";
+}
+
 TEST_F(Scorer, JudgesEachTurnByTheSideOfTheTurnEntered) {
     const std::vector<TurnCase> cases{
         {true, Blinker::Right, true, "Wrong blinker", "", 0},

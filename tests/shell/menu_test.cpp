@@ -13,7 +13,7 @@ namespace korvanta::shell {
 namespace {
 
 TEST(Menu, TheDailyRewardPaysOnceAWholeDayHasPassed) {
-    const auto hoursAgo = [](int hours) { return DateTime{DateTime::now().seconds - hours * 3600}.toIso(); };
+    const auto hoursAgo = [](int hours) { return DateTime{DateTime::now().seconds - hours * 3600L}.toIso(); };
     const struct {
         std::string last;
         int day, paid, nextDay;

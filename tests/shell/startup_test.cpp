@@ -92,7 +92,7 @@ TEST(Startup, EveryWayThroughConsentReachesTheMenuWithOneAdvertsManager) {
 }
 
 TEST(Startup, TheRemoteThresholdDecidesOnInGameAdverts) {
-    const struct {
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding): a table, in the order that reads best
         int memoryMb;
         long long remote;
         const char* failing;
@@ -130,7 +130,8 @@ TEST(Startup, InGameAdvertsChangeTheBoardsNearTheCameraInUse) {
     const auto holder = [&]() -> Ref<Object> { return test.world.create("holder").add<InGameAdsScript>().object(); };
     const Ref<Object> first = holder(), second = holder();
     std::map<std::string, int> pictures;
-    for (const auto& [name, x] : {std::pair{"near", 100.f}, {"far", 400.f}}) {
+    for (const auto& [where, x] : {std::pair{"near", 100.f}, {"far", 400.f}}) {
+        const std::string name = where;
         auto& board = test.world.create(name, {x, 0, 0}).add<services::AdvertBoard>();
         board.onPicture.connect(board, [&pictures, name](int) { ++pictures[name]; });
     }

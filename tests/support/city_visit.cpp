@@ -140,9 +140,10 @@ float CityVisit::driveTheWay(const std::vector<Vec2>& points, const Condition& d
             const Vec3 at = body.position();
             const Vec2 here{at.x, at.z};
             while (next + 1 < points.size() && distance(here, points[next]) < 5) ++next;
-            const Vec2 target = points[next];
+            const Vec2& target = points[next];
             // A point a little ahead on the line from the last point to the next keeps the car in its lane.
-            const Vec2 from = points[next - 1], line = normalize(target - from);
+            const Vec2& from = points[next - 1];
+            const Vec2 line = normalize(target - from);
             const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
             const Vec2 aim = along < distance(from, target) ? from + line * along : target;
             const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);

@@ -96,9 +96,13 @@ const std::map<std::string_view, std::function<bool(World&)>>& listening() {
 
 /// A direct read agrees with a control that does the same: one of those that its entry names.
 bool agrees(const DirectKey& read, std::string_view control) {
-    for (const auto part : read.control | std::views::split('|'))
-        if (std::string_view(part.begin(), part.end()) == control) return true;
-    return false;
+    if (read.control.empty()) return false;
+    for (std::string_view rest = read.control;;) {
+        const std::size_t bar = rest.find('|');
+        if (rest.substr(0, bar) == control) return true;
+        if (bar == std::string_view::npos) return false;
+        rest.remove_prefix(bar + 1);
+    }
 }
 
 } // namespace

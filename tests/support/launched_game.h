@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/keys.h"
 #include "content/catalogue.h"
 #include "platform/services/local_providers.h"
 #include "platform/services/services.h"
@@ -13,7 +14,7 @@ struct LaunchedGame : TestWorld {
     explicit LaunchedGame(DeviceProfile profile = {}, Json::Record values = {{"consent_required", false}})
         : TestWorld(std::move(profile), Settings(std::move(values))) {
         content::defineCatalogue(world);
-        prefs.setInt("FirstTime_Played", 1);
+        prefs.setInt(avatar::keys::creatorVisited, 1);
         world.scenes().load("splash");
     }
 

@@ -84,6 +84,7 @@ const Object* screenOf(const Object& object) {
 /// over a dialog. A backdrop, with nothing under it, is no such cover.
 void checkLayers(const std::vector<ui::Shown>& shown, Faults& faults) {
     std::vector<const Object*> screens;
+    screens.reserve(shown.size());
     for (const ui::Shown& item : shown) screens.push_back(screenOf(item.element->object()));
     const auto lies = [&](std::size_t item, const Rect& area) {
         return ui::isVisible(shown[item]) && overlap(areaOf(shown[item]), area);

@@ -32,7 +32,7 @@ std::shared_ptr<SSL_CTX> makeIdentity(const std::filesystem::path& certificateFi
 
     const Owned<BIO> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free_all);
     PEM_write_bio_X509(file.get(), certificate.get());
-    const std::shared_ptr<SSL_CTX> identity(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    std::shared_ptr<SSL_CTX> identity(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     SSL_CTX_use_certificate(identity.get(), certificate.get());
     SSL_CTX_use_PrivateKey(identity.get(), key.get());
     return identity;

@@ -1,4 +1,5 @@
 #include "support/playthrough.h"
+#include "avatar/keys.h"
 
 namespace korvanta::inline support {
 
@@ -43,9 +44,9 @@ void Playthrough::reachMenu(bool firstRun) {
 }
 
 void Playthrough::returningPlayer(std::string_view name, int preset) {
-    prefs().setInt("FirstTime_Played", 1);
-    prefs().setString("UserName", std::string(name));
-    prefs().setInt("AvatarNumber", preset);
+    prefs().setInt(avatar::keys::creatorVisited, 1);
+    prefs().setString(avatar::keys::userName, std::string(name));
+    prefs().setInt(avatar::keys::presetNumber, preset);
 }
 
 void Playthrough::watchAdvert() {

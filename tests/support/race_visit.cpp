@@ -1,4 +1,5 @@
 #include "support/race_visit.h"
+#include "missions/keys.h"
 
 #include "common/keys.h"
 #include "common/tags.h"
@@ -10,13 +11,14 @@
 #include "racing/race_nodes.h"
 #include "racing/race_progress.h"
 #include "vehicles/controller/car_controller.h"
+#include "vehicles/keys.h"
 
 namespace korvanta::inline support {
 
 namespace city = content::city;
 using racing::Kelvaro::RaceManager;
 
-RaceVisit::RaceVisit() { prefs().setInt("startfirsttime", 1); }
+RaceVisit::RaceVisit() { prefs().setInt(vehicles::keys::startfirsttime, 1); }
 
 void RaceVisit::intoTheCarInTheCity(bool launched) {
     reachCity(launched);
@@ -35,7 +37,7 @@ void RaceVisit::startRace(int level) {
     EXPECT_TRUE(sees("Racing Challenge"));
     tap("Start");
     waitUntil("the race", [&] { return bool(RaceManager::instance); });
-    EXPECT_EQ(prefs().getInt("race_level"), level);
+    EXPECT_EQ(prefs().getInt(missions::keys::raceLevel), level);
     EXPECT_TRUE(world().scenes().isLoaded("Race" + std::to_string(level)));
 }
 

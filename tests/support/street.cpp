@@ -144,8 +144,8 @@ void buildStreet(World& world, StreetTime time, int avenues) {
 
     Object& city = world.create("City");
     for (int i = 0; i < 2 * lotCount * avenues; ++i) {
-        const Vec3 place{avenueSpacing * static_cast<float>(i / 2 / lotCount), 0,
-                         lotLength * static_cast<float>(i / 2 % lotCount)};
+        const int avenue = i / 2 / lotCount, along = i / 2 % lotCount;
+        const Vec3 place{avenueSpacing * static_cast<float>(avenue), 0, lotLength * static_cast<float>(along)};
         Object& lot = city.addChild("Lot", place).setLocalScale({i % 2 ? -1 : 1, 1, 1});
         lot.add<MeshRenderer>(random.pick(lots), materials);
         if (!night) continue;

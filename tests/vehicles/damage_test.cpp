@@ -185,7 +185,7 @@ TEST_F(DamageTest, TheRepairPutsEveryCarBackExactlyAndGivesThePlayersCarItsHitsB
     EXPECT_FALSE(car.smoke->isActive() || car.fire->isActive());
     EXPECT_FALSE(manager->CarRepairPanel->isActive());
     EXPECT_FALSE(manager->Repair_Damaged) << "a later advert repairs nothing until the car is wrecked again";
-    EXPECT_EQ(bar->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(bar->color, (Color{0, 1, 0, 1}));
     EXPECT_FLOAT_EQ(bar->fillAmount, 1);
     ram(car, 0);
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.8f);

@@ -283,7 +283,7 @@ TEST_F(EntryTest, TheSecondCarHeSitsInIsTheOneThatEveryoneFinds) {
     getIn();
     const ui::Image& bar = *openWorldManager::instance->Damage_Bar->get<ui::Image>();
     EXPECT_FLOAT_EQ(bar.fillAmount, 1) << "the bar shows the car that he drives";
-    EXPECT_EQ(bar.color, Color(0, 1, 0, 1));
+    EXPECT_EQ(bar.color, (Color{0, 1, 0, 1}));
     EXPECT_EQ(&Zelt_CarControllerV3::Instance(world), parked.get());
     EXPECT_EQ(Zelt_SceneManager::instance->activePlayerVehicle, parked);
     EXPECT_EQ(CarComponents::instance, parked->get<CarComponents>());

@@ -245,7 +245,8 @@ void saveSpectrogram(const Heard& heard, float length, const std::string& name) 
         for (int y = 0; y < spectrumHeight; ++y) {
             const float hz = lowest * std::pow(highest / lowest, static_cast<float>(y) / spectrumHeight);
             const auto bin = static_cast<std::size_t>(hz / AudioClip::sampleRate * windowSize);
-            const float decibels = 20 * std::log10(strength[bin] / (windowSize / 4) + 1e-9f);
+            constexpr std::size_t quarterWindow = windowSize / 4;
+            const float decibels = 20 * std::log10(strength[bin] / float(quarterWindow) + 1e-9f);
             const float share = clamp01((decibels + 75) / 65);
             const auto channel = [](float value) { return static_cast<std::uint8_t>(clamp01(value) * 255); };
             picture.at(x, y) = {channel(share * 2 - 0.6f), channel(share * 1.3f - 0.2f),

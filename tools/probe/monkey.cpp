@@ -24,7 +24,8 @@ bool isOffLimits(const Object& object) { return static_cast<bool>(object.getInPa
 /// The names of the object and those above it, from the top, which stay the same when its scene is loaded again.
 std::string pathOf(const Object& object) {
     std::string path = object.name();
-    for (Ref<Object> above = object.parent(); above; above = above->parent()) path = above->name() + '/' + path;
+    for (Ref<Object> above = object.parent(); above; above = above->parent())
+        path = above->name() + '/' + std::move(path);
     return path;
 }
 

@@ -11,6 +11,7 @@
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace korvanta::probe {
@@ -125,7 +126,7 @@ void Tour::planRoute(Vec2 from) {
     const city::Segment& road = plan.segments[std::size_t(lane.segment)];
     const std::vector<int> way = shortestWay(lane.forward ? road.to : road.from, ring);
 
-    std::ranges::rotate(ring, std::ranges::find(ring, way.back()));
+    std::rotate(ring.begin(), std::ranges::find(ring, way.back()), ring.end());
     ring.push_back(ring.front());
     route = {lane.end};
     std::ranges::copy(lanePath(way), std::back_inserter(route));

@@ -20,7 +20,7 @@ constexpr int causticsSize = 256;
 TexturePtr paintCaustics() {
     Random random(11);
     constexpr int cells = 6;
-    std::array<Vec2, cells * cells> seeds;
+    std::array<Vec2, std::size_t(cells) * cells> seeds;
     for (int y = 0; y < cells; ++y)
         for (int x = 0; x < cells; ++x)
             seeds[y * cells + x] =

@@ -256,7 +256,8 @@ TexturePtr flagPicture(int index) {
     using namespace palette::paint;
     static constexpr Color colours[] = {red, white, blue, yellow, green, black, orange, sky, purple, teal, pink, lime};
     // Eight designs, each in five sets of colours: no two flags are alike, and no flag repeats a colour.
-    const std::size_t first = std::size_t(index / 8 * 5 + index % 8 * 3);
+    const int design = index % 8, set = index / 8;
+    const std::size_t first = std::size_t(set) * 5 + std::size_t(design) * 3;
     const auto colour = [&](std::size_t step) { return colours[(first + step) % std::size(colours)]; };
     const Color a = colour(0), b = colour(5), d = colour(9);
     Painter p({96, 64}, a);

@@ -45,7 +45,7 @@ Ref<Object> buildClock(ui::Parent canvas) {
     frame.object().addWith<missions::clockTimer>([&](missions::clockTimer& clock) {
         clock.text = Ref<ui::Text>(seconds);
         for (const city::TimeChallenge& challenge : city::timeChallenges()) {
-            if (clock.leveltimes.count() <= challenge.level) clock.leveltimes.resize(std::size_t(challenge.level + 1));
+            if (clock.leveltimes.count() <= challenge.level) clock.leveltimes.resize(std::size_t(challenge.level) + 1);
             clock.leveltimes[std::size_t(challenge.level)] = challenge.seconds;
         }
     });

@@ -197,7 +197,7 @@ Template stuntCourse(int level) {
     return {
         "Stunt course " + std::to_string(level), [level](Object& course) {
             auto& chain = course.add<missions::WayPointer>();
-            chain.mywaypoints.resize(std::size_t(level + 1));
+            chain.mywaypoints.resize(std::size_t(level) + 1);
             List<Ref<Object>>& waypoints = chain.mywaypoints[std::size_t(level)].waypoints;
             chain.checkpoint = addCheckpointRing(course, "Checkpoint");
             chain.checkpointdisableafter = addCheckpointRing(course, "Last checkpoint");

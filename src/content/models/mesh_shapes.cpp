@@ -37,7 +37,7 @@ Quat facingAlong(Vec3 direction) {
 Vec3 directionAt(const Path& path, std::size_t i) {
     const std::size_t last = path.size() - 1;
     const bool loop = samePoint(path.front(), path.back());
-    const Vec3 before = path[i > 0 ? i - 1 : loop ? last - 1 : 0], after = path[i < last ? i + 1 : loop ? 1 : last];
+    const Vec3 &before = path[i > 0 ? i - 1 : loop ? last - 1 : 0], &after = path[i < last ? i + 1 : loop ? 1 : last];
     return normalized(normalized(path[i] - before) + normalized(after - path[i]));
 }
 

@@ -68,7 +68,8 @@ Path smoothPath(const Path& points, int steps) {
     const int last = int(points.size()) - 1;
     Path curve;
     for (int i = 0; i < last; ++i) {
-        const Vec3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
+        const Vec3 &a = points[std::max(i - 1, 0)], &b = points[i], &c = points[i + 1],
+                   &d = points[std::min(i + 2, last)];
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / float(steps);
             curve.push_back(b + t / 2 * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));

@@ -128,7 +128,8 @@ Trace trace(const ParkingLevel& level) {
 float distanceToWay(Vec2 point, const std::vector<Vec2>& way) {
     float nearest = INFINITY;
     for (std::size_t k = 1; k < way.size(); ++k) {
-        const Vec2 a = way[k - 1], ab = way[k] - a;
+        const Vec2& a = way[k - 1];
+        const Vec2 ab = way[k] - a;
         const float t = clamp01(dot(point - a, ab) / std::max(dot(ab, ab), 1e-6f));
         nearest = std::min(nearest, distance(point, a + ab * t));
     }
@@ -146,26 +147,11 @@ Vec2 turned(Vec2 point, float degrees) {
 std::span<const ParkingLevel> parkingLevels() { return parkingRows; }
 std::span<const ParkingLevel> oneTapLevels() { return oneTapRows; }
 
-LevelLayout layOut(const ParkingLevel& level) {
-    const Trace lane = trace(level);
-    const Vec2 mouth = lane.points.back();
-    const float inward = lane.headings.back();
-    LevelLayout layout;
-    layout.bayWidth = level.bay;
-    layout.bayLength = bayDepth;
-    layout.bayYaw = inward;
-    layout.bayMiddle = mouth + ahead(inward) * (bayDepth / 2);
-    layout.tightestBend = INFINITY;
-    for (const Leg& leg : level.legs)
-        if (leg.turn != 0) layout.tightestBend = level.radius;
+namespace {
 
-    // The way: from the start, along the lane and on to where the car stands in the middle of the bay.
-    layout.way = lane.points;
-    for (float in = 1; in < bayDepth / 2; in += 1) layout.way.push_back(mouth + ahead(inward) * in);
-    layout.way.push_back(layout.bayMiddle);
-
-    // Cones a spacing apart along both sides, and barriers along the straights of a level that has them; none where
-    // it would stand in the lane, as on the inside of a bend where the lane comes back near itself.
+/// Cones a spacing apart along both sides, and barriers along the straights of a level that has them; none where it
+/// would stand in the lane, as on the inside of a bend where the lane comes back near itself.
+void lineTheLane(LevelLayout& layout, const ParkingLevel& level, const Trace& lane) {
     const float half = level.lane / 2, clearance = half - 0.3f;
     const auto keep = [&](Vec2 point) { return distanceToWay(point, lane.points) >= clearance; };
     float sinceCone = coneSpacing, sinceBarrier = barrierLength + 0.5f;
@@ -198,19 +184,11 @@ LevelLayout layOut(const ParkingLevel& level) {
             sinceCone = 0;
         }
     }
-    // Across the lane behind the start, and round the bay: along its sides and across its back.
-    for (float across = -half; across <= half + 1e-3f; across += coneSpacing * 0.6f)
-        layout.cones.push_back(-ahead(0) * (startRoom + 0.5f) + rightOf(0) * across);
-    for (float along = 0.5f; along <= bayDepth; along += 1.6f)
-        for (const float side : {-1.f, 1.f})
-            layout.cones.push_back(mouth + ahead(inward) * along + rightOf(inward) * (side * (level.bay / 2 + 0.45f)));
-    layout.barriers.push_back({mouth + ahead(inward) * (bayDepth + 0.6f), inward + 90});
+}
 
-    const bool reversing = level.into == Into::Reversing;
-    layout.start = {0, 0, 0};
-    layout.startYaw = reversing ? 180.f : 0.f;
-
-    // A car backs in heading east, so that it faces west in the bay.
+/// Turns a level that the car backs into so that the car backs in heading east and faces west in the bay, then
+/// centres the whole on the lot and brings its headings into 0..360.
+void turnAndCentre(LevelLayout& layout, float inward, bool reversing) {
     if (reversing) {
         const float by = 90 - inward;
         for (Vec2& point : layout.way) point = turned(point, by);
@@ -220,7 +198,6 @@ LevelLayout layOut(const ParkingLevel& level) {
         layout.bayYaw += by;
         layout.startYaw += by;
     }
-    // Centred on the lot.
     Vec2 low{INFINITY}, high{-INFINITY};
     for (const Vec2& point : layout.way) low = min(low, point), high = max(high, point);
     const Vec2 shift = -(low + high) / 2.f;
@@ -232,6 +209,42 @@ LevelLayout layOut(const ParkingLevel& level) {
     const auto wrapped = [](float yaw) { return std::fmod(std::fmod(yaw, 360.f) + 360.f, 360.f); };
     layout.startYaw = wrapped(layout.startYaw);
     layout.bayYaw = wrapped(layout.bayYaw);
+}
+
+} // namespace
+
+LevelLayout layOut(const ParkingLevel& level) {
+    const Trace lane = trace(level);
+    const Vec2 mouth = lane.points.back();
+    const float inward = lane.headings.back();
+    LevelLayout layout;
+    layout.bayWidth = level.bay;
+    layout.bayLength = bayDepth;
+    layout.bayYaw = inward;
+    layout.bayMiddle = mouth + ahead(inward) * (bayDepth / 2);
+    layout.tightestBend = INFINITY;
+    for (const Leg& leg : level.legs)
+        if (leg.turn != 0) layout.tightestBend = level.radius;
+
+    // The way: from the start, along the lane and on to where the car stands in the middle of the bay.
+    layout.way = lane.points;
+    for (float in = 1; in < bayDepth / 2; in += 1) layout.way.push_back(mouth + ahead(inward) * in);
+    layout.way.push_back(layout.bayMiddle);
+
+    lineTheLane(layout, level, lane);
+    // Across the lane behind the start, and round the bay: along its sides and across its back.
+    const float half = level.lane / 2;
+    for (float across = -half; across <= half + 1e-3f; across += coneSpacing * 0.6f)
+        layout.cones.push_back(-ahead(0) * (startRoom + 0.5f) + rightOf(0) * across);
+    for (float along = 0.5f; along <= bayDepth; along += 1.6f)
+        for (const float side : {-1.f, 1.f})
+            layout.cones.push_back(mouth + ahead(inward) * along + rightOf(inward) * (side * (level.bay / 2 + 0.45f)));
+    layout.barriers.push_back({mouth + ahead(inward) * (bayDepth + 0.6f), inward + 90});
+
+    const bool reversing = level.into == Into::Reversing;
+    layout.start = {0, 0, 0};
+    layout.startYaw = reversing ? 180.f : 0.f;
+    turnAndCentre(layout, inward, reversing);
     return layout;
 }
 

@@ -17,8 +17,8 @@
 #include "content/screens/notices.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
+#include "garage/chosen_car.h"
 #include "missions/checkpoints.h"
-#include "openworld/keys.h"
 #include "parking/guidance.h"
 #include "parking/level_start.h"
 #include "platform/animation/clip_player.h"
@@ -302,7 +302,8 @@ void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout, co
     // First from above the bay's back, the bay below and the lane running away to the car; then over to the car.
     const Vec3 bay = ground(layout.bayMiddle), middle = (bay + car) / 2.f;
     const Vec3 behindBay = bay + normalize(bay - middle) * 9.f + Vec3{0, 10, 0};
-    const Vec3 from = behindBay, to = car - facing * 7.f + Vec3{0, 3.5f, 0};
+    const Vec3& from = behindBay;
+    const Vec3 to = car - facing * 7.f + Vec3{0, 3.5f, 0};
     const Vec3 first = lookingAt(from, middle), last = lookingAt(to, car + facing * 8.f);
     // The shorter way round.
     const float yaw = first.y + std::remainder(last.y - first.y, 360.f);
@@ -330,8 +331,7 @@ void addIntro(Scene& scene, const DrivingRig& rig, const LevelLayout& layout, co
 /// The car chosen in the garage, with its obstacle alarm, at the start of the lane.
 void addCar(Scene& scene, const LevelLayout& layout) {
     World& world = scene.world();
-    int chosen = world.host().prefs.getInt(openworld::keys::whichcar);
-    if (!isCar(chosen)) chosen = 0;
+    const int chosen = garage::carForPlay(world.host().prefs, isCar);
     auto& car = vehicles::Zelt::SpawnZelt(world, fleetTemplate(chosen), layout.start + Vec3{0, 0.4f, 0},
                                           fromEuler(0, layout.startYaw, 0), true, true, true);
     car.object().addWith<missions::car_hit_check>([](missions::car_hit_check& alarm) {

@@ -44,7 +44,7 @@ void addPath(Object& container, std::string_view name, const std::vector<Vec3>& 
         if (i > 0) nodes[i]->previousNode = nodes[i - 1]->object();
         if (i + 1 < nodes.count()) nodes[i]->nextNode = nodes[i + 1]->object();
     }
-    const Vec3 middle = points[points.size() / 2];
+    const Vec3& middle = points[points.size() / 2];
     Object& spawner = path.addChild("Spawner", middle);
     spawner.addChild("Spawn point");
     auto& sends = spawner.add<openworld::AiHumanSpawner>();

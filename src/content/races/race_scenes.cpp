@@ -387,7 +387,8 @@ Object& addGrid(Object& root, Object& course3d, const CourseLine& c, int racers)
         place(course3d, "Slot mark", ground(at, 0), c.lineYaw, slotMark(), markDraw);
     }
     // A volume over the slots that notes the opponents standing on them.
-    const float rows = float((racers + 1) / 2);
+    const int pairs = (racers + 1) / 2;
+    const float rows = float(pairs);
     const Vec2 middle = c.lineAt - c.way * (slotGap * (rows + 1) / 2 - 3.f);
     trigger(grid, "Grid sensor", ground(middle), c.lineYaw, {c.width, 3, slotGap * rows}).add<Sensor>();
     return grid;

@@ -241,7 +241,8 @@ private:
             for (int heading = 0; heading < 4; ++heading) {
                 if (junction.ways[heading] < 0) continue;
                 // Each approach has its signal on its right-hand corner, the arm over its lanes.
-                const Vec2 facing = headingVectors[heading], arm{facing.y, -facing.x};
+                const Vec2& facing = headingVectors[heading];
+                const Vec2 arm{facing.y, -facing.x};
                 const bool northSouth = heading == North || heading == South;
                 const float along = northSouth ? junction.halfSize.y : junction.halfSize.x;
                 const float across = northSouth ? junction.halfSize.x : junction.halfSize.y;
@@ -283,7 +284,8 @@ private:
         }
         // Benches and lamps along the cross of paths.
         for (int arm = 0; arm < 4; ++arm) {
-            const Vec2 out = headingVectors[arm], side{out.y, -out.x};
+            const Vec2& out = headingVectors[arm];
+            const Vec2 side{out.y, -out.x};
             for (float t = 28; t < park.lot.size().x / 2 - 8; t += 22) {
                 place(scenery, "Bench", at(middle + out * t + side * 3.6f, y), yawOf(-side), props::bench(),
                       Reach::Near, {1.8f, 0.9f, 0.5f});
@@ -334,7 +336,8 @@ private:
         const float e = plan.bounds.max.x;
         for (float t = -e + 30; t < e - 20; t += 34)
             for (const Heading side : {North, East, South, West}) {
-                const Vec2 out = headingVectors[side], along{out.y, -out.x};
+                const Vec2& out = headingVectors[side];
+                const Vec2 along{out.y, -out.x};
                 const float kerb = plan.ringKerb();
                 addLamp(out * (kerb + 0.6f) + along * t, -out);
                 if (side == South) continue;
@@ -351,6 +354,7 @@ private:
     void addBillboards() {
         Object& faces = city.addChild(cityNames::billboards);
         std::vector<MaterialPtr> posters;
+        posters.reserve(4);
         for (int n = 0; n < 4; ++n) posters.push_back(litMaterial(colors::white, artwork::poster(n).texture));
         const float kerb = plan.ringKerb();
         int n = 0;
@@ -364,7 +368,8 @@ private:
         };
         for (const Heading side : {North, East, West})
             for (const float t : {-300.f, -60.f, 180.f, 380.f}) {
-                const Vec2 out = headingVectors[side], along{out.y, -out.x};
+                const Vec2& out = headingVectors[side];
+                const Vec2 along{out.y, -out.x};
                 billboard(out * (kerb + 9) + along * t, -out);
             }
         // Over the avenues downtown.

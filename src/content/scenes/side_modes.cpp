@@ -11,7 +11,7 @@
 #include "content/screens/layers.h"
 #include "content/screens/theme.h"
 #include "content/sounds/car_sounds.h"
-#include "garage/keys.h"
+#include "garage/chosen_car.h"
 #include "openworld/side_modes/rooftop.h"
 #include "openworld/side_modes/runner.h"
 #include "platform/audio/audio_source.h"
@@ -141,12 +141,9 @@ Object& addCourse(Object& parent, int number, const RoofCourse& course, Ref<Obje
 }
 
 /// The car that the player chose in the garage.
-int chosenCar(const World& world) {
-    const int number = world.host().prefs.getInt(garage::keys::currentCar);
-    return isCar(number) ? number : 0;
-}
+int chosenCar(const World& world) { return garage::carForPlay(world.host().prefs, isCar); }
 
-void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerObject) {
+void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager) {
     const auto canvas = ui::screen(scene, "Rooftop screen", layers::cityHud);
     // Before the panels, whose shades then lie over it: the back key answers the pause panel's Resume, and the
     // courses are chosen before anything is paused.
@@ -160,13 +157,8 @@ void rooftopScreen(Scene& scene, Gamemanager_rooftop& manager, Object& managerOb
     for (int number = 0; number < Gamemanager_rooftop::levelCount; ++number)
         ui::button(grid, {}, std::to_string(number + 1), ui::Tone::Plain)
             .named(fmt::format("Course {}", number + 1))
-            .onClick([rooftop = Ref<Gamemanager_rooftop>(manager), managerObject = Ref<Object>(managerObject),
-                      picked = Ref<Object>(picker.object()), number] {
-                rooftop->manual = true;
-                rooftop->leveltoplay = number;
-                managerObject->setActive(true);
-                picked->setActive(false);
-            });
+            .onClick(manager, &Gamemanager_rooftop::playCourse, number)
+            .hides(picker);
     ui::button(picker, icons::home, "Home", ui::Tone::Plain).onClick(manager, &Gamemanager_rooftop::home);
 
     const auto paused = ui::dialog(canvas, "Paused", 560).hidden();
@@ -212,7 +204,7 @@ void buildRooftop(Scene& scene) {
             rooftop.spawnpositons.push_back(start);
         }
     });
-    rooftopScreen(scene, manager, managerObject);
+    rooftopScreen(scene, manager);
 }
 
 // The endless road ---------------------------------------------------------------------------------------------------

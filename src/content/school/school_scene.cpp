@@ -4,12 +4,12 @@
 #include "content/screens/driving/driving_screen.h"
 #include "content/screens/layers.h"
 #include "content/screens/theme.h"
-#include "garage/keys.h"
+#include "garage/chosen_car.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
-#include "shell/keys.h"
+#include "school/signs.h"
 #include "shell/menu/level_selection.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/companions/recorder.h"
@@ -83,13 +83,12 @@ void buildSchool(Scene& scene) {
     const auto& levels = school::schoolLevels();
     const int number = clamp(static_cast<int>(shell::Levelselection::levelnum), 0, school::schoolLevelCount - 1);
     const school::SchoolLevel& level = levels[std::size_t(number)];
-    // Both keys set shows the Pakistani props, which keep to the left.
-    const bool keepLeft = prefs.getFlag(shell::keys::pakistaniStyle) || !prefs.getFlag(shell::keys::americanStyle);
+    const bool keepLeft = ::korvanta::school::keepsLeft(prefs);
 
     school::buildTown(scene);
     const DrivingRig rig = buildDrivingRig(scene);
-    const int chosen = prefs.getInt(garage::keys::currentCar);
-    auto& car = vehicles::Zelt::SpawnZelt(world, fleetTemplate(isCar(chosen) ? chosen : 0), {}, {}, false, true, true);
+    auto& car =
+        vehicles::Zelt::SpawnZelt(world, fleetTemplate(garage::carForPlay(prefs, isCar)), {}, {}, false, true, true);
     const school::SchoolHud hud = school::buildSchoolHud(scene, level, number, rig.dashboard);
     school::layOutLevel(scene, level, number, hud, car, keepLeft);
     school::addIntroCamera(scene, level, rig.camera);

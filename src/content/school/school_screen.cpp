@@ -115,14 +115,12 @@ LayoutButtons layoutButtons(Object& controls, Vec2 side, addpoints& scorer, cons
     made.beltHint = hint("Belt hint", "Fasten your seat belt");
     made.engineHint = hint("Engine hint", "Start the engine");
     made.gasHint = hint("Gas hint", "Now press the gas");
-    // On a first run the belt is asked for from the start.
-    made.beltHint->setActive(!controls.world().host().prefs.getFlag(::korvanta::school::keys::tutorial));
     return made;
 }
 
 /// The first run's tutorial: a welcome, then a card each for the engine, the belt and the blinkers, over a shade that
 /// holds the controls back while the camera flies over the town. What it would lie over shows once it is over.
-void addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
+Ref<Object> addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
     const auto holder = ui::area(canvas, "Tutorial").fill();
     ui::veil(holder, "Shade");
     auto& steps = holder.add<animatorevent>();
@@ -166,32 +164,12 @@ void addTutorial(ui::Parent canvas, const List<Ref<Object>>& afterwards) {
         steps.panels.push_back(panel.object());
         if (k > 0) panel.hidden();
     }
+    return holder.object();
 }
 
-} // namespace
-
-SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
-                         vehicles::Zelt_UIDashboardDisplay& dashboard) {
-    World& world = scene.world();
-    const auto canvas = ui::screen(scene, "School screen", layers::modeHud);
-    SchoolHud hud;
-    hud.canvas = canvas;
-
-    // The briefing, typed out a letter at a time under the top buttons; it stays a few seconds and goes. After the
-    // tutorial, if there is one: it is put away before its timer can start.
-    const bool firstRun = number == 0 && !world.host().prefs.getFlag(::korvanta::school::keys::tutorial);
-    const auto briefing = ui::glassPanel(canvas, "Briefing", 460).at(ui::at::top, {0, 112});
-    if (firstRun) briefing.hidden();
-    briefing.padding(ui::Margins::sides(24, 14)).spacing(style::smallGap);
-    ui::heading(briefing, fmt::format("Level {}", number + 1)).align(ui::at::center)->color = style::gold;
-    const auto told = ui::label(briefing, "");
-    told->color = colors::white;
-    auto& typer = told.add<parking::TextTyperScript>();
-    typer.fullText = level.briefing;
-    typer.delay = briefingLetterSeconds;
-    briefing.add<shell::hideafter>().time = briefingSeconds;
-
-    Object& holder = canvas.object().addChild("Scorer");
+/// The scorer of the level, with its messages and the belt, engine, blinker and gas hints of both control layouts.
+addpoints& addScorer(Object& canvas, vehicles::Zelt_UIDashboardDisplay& dashboard, const Ref<Object>& briefing) {
+    Object& holder = canvas.addChild("Scorer");
     auto& scorer = holder.addWith<addpoints>([&](addpoints& s) {
         s.positive = message(canvas, "Green message", style::good, {0, 120}, &s.pointtext);
         s.negative = message(canvas, "Red message", style::danger, {0, 190}, &s.pointtextred);
@@ -228,13 +206,11 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
             *hint = chip;
         }
     });
-    hud.scorer = scorer;
+    return scorer;
+}
 
-    hud.xpPanel = [canvas = Ref<Object>(canvas)](std::string_view words, bool good) {
-        return message(*canvas, good ? "Rule reward" : "Rule penalty", good ? style::good : style::danger, {0, 400},
-                       nullptr, words);
-    };
-
+/// The sign ahead, in the style of each road, and the warning of a road driven the wrong way.
+void addRoadWarnings(Object& canvas, SchoolHud& hud) {
     // The sign that the car is coming up to, in the style of each road.
     for (Ref<Object>* icon : {&hud.signIcon, &hud.signIcon2}) {
         const auto picture = ui::picture(canvas, icon == &hud.signIcon ? "Sign" : "Sign 2", art::signs()[0], {96, 96});
@@ -251,6 +227,40 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     sentBack->catchesPointer = false;
     sentBack.hidden();
     hud.wrongWayCanvas = sentBack;
+}
+
+} // namespace
+
+SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
+                         vehicles::Zelt_UIDashboardDisplay& dashboard) {
+    World& world = scene.world();
+    const auto canvas = ui::screen(scene, "School screen", layers::modeHud);
+    SchoolHud hud;
+    hud.canvas = canvas;
+
+    // The briefing, typed out a letter at a time under the top buttons; it stays a few seconds and goes. After the
+    // tutorial, if there is one: it is put away before its timer can start.
+    const bool firstRun = number == 0 && !world.host().prefs.getFlag(::korvanta::school::keys::tutorial);
+    const auto briefing = ui::glassPanel(canvas, "Briefing", 460).at(ui::at::top, {0, 112});
+    if (firstRun) briefing.hidden();
+    briefing.padding(ui::Margins::sides(24, 14)).spacing(style::smallGap);
+    ui::heading(briefing, fmt::format("Level {}", number + 1)).align(ui::at::center)->color = style::gold;
+    const auto told = ui::label(briefing, "");
+    told->color = colors::white;
+    auto& typer = told.add<parking::TextTyperScript>();
+    typer.fullText = level.briefing;
+    typer.delay = briefingLetterSeconds;
+    briefing.add<shell::hideafter>().time = briefingSeconds;
+
+    auto& scorer = addScorer(canvas.object(), dashboard, briefing);
+    hud.scorer = scorer;
+
+    hud.xpPanel = [canvas = Ref<Object>(canvas)](std::string_view words, bool good) {
+        return message(*canvas, good ? "Rule reward" : "Rule penalty", good ? style::good : style::danger, {0, 400},
+                       nullptr, words);
+    };
+
+    addRoadWarnings(canvas.object(), hud);
 
     const auto home =
         ui::roundButton(canvas, icons::home, "Home", 72).at(ui::at::topLeft, {style::margin, style::margin});
@@ -268,7 +278,7 @@ SchoolHud buildSchoolHud(Scene& scene, const SchoolLevel& level, int number,
     if (firstRun) {
         const List<Ref<Object>> afterwards{briefing, scorer.beltanimobject, scorer.beltanimobjectleft};
         for (const Ref<Object>& shown : afterwards) shown->setActive(false);
-        addTutorial(canvas, afterwards);
+        scorer.tutorialcards = addTutorial(canvas, afterwards);
     }
     return hud;
 }

@@ -158,14 +158,9 @@ Object& buildDiver(Scene& scene, Ref<Object>& cameraOut) {
 // The sea
 // ---------------------------------------------------------------------------------------------------------------
 
-void buildSea(Scene& scene) {
-    World& world = scene.world();
-    lightingOf(world).sky = skyMaterial({.cloudCover = 0.3f});
-    lightingOf(world).fog = {false, deepWater, 1, 48};
-    scene.create("Sun", {}, fromEuler(55, 140, 0)).add<Light>(LightKind::Sun, palette::sunlight);
-
+/// A sandy floor with gentle dunes, and a reef of rocks, coral and kelp along the way.
+void addSeabed(Scene& scene) {
     MeshBuilder bed;
-    // A sandy floor with gentle dunes, and a reef of rocks, coral and kelp along the way.
     std::vector<Path> rows;
     for (int z = -30; z <= 120; z += 6) {
         Path row;
@@ -201,7 +196,10 @@ void buildSea(Scene& scene) {
     scene.create("Seabed").add<MeshRenderer>(bed.build(), litMaterial());
     Object& floor = scene.create("Sand", {0, seabed - 0.5f, 45});
     floor.add<BoxCollider>(Vec3{200, 1, 200});
+}
 
+/// The caustics rippling over the sand, the surface from above and from below, and bubbles rising over the reef.
+void addWater(Scene& scene) {
     // Light focused by the waves, rippling over the sand.
     auto& light = scene.create("Caustics", {15, seabed + 0.9f, 45}).add<MeshRenderer>();
     light.mesh = MeshBuilder().panel({}, {160, 160}, axis::up).build();
@@ -235,6 +233,16 @@ void buildSea(Scene& scene) {
     rising.startSpeed = {0.8f, 1.6f};
     rising.startSize = {0.05f, 0.14f};
     rising.startColor = rgb(0xE8FBFF, 0.7f);
+}
+
+void buildSea(Scene& scene) {
+    World& world = scene.world();
+    lightingOf(world).sky = skyMaterial({.cloudCover = 0.3f});
+    lightingOf(world).fog = {false, deepWater, 1, 48};
+    scene.create("Sun", {}, fromEuler(55, 140, 0)).add<Light>(LightKind::Sun, palette::sunlight);
+
+    addSeabed(scene);
+    addWater(scene);
 
     // Where the reef ends: the clock stops for good.
     for (const auto& [at, size] : {std::pair{Vec3{15, -2, -28}, Vec3{200, 40, 1}},

@@ -213,7 +213,7 @@ Pose markerOf(int level) {
 /// Where the hero starts a level: before its marker, on the same ground; at the foot of the tower for a roof; along
 /// the pavement from it for a chase, looking onto the road.
 Pose startOf(int level) {
-    const Pose marker = markerOf(level);
+    Pose marker = markerOf(level);
     if (chaseOf(level)) return {marker.position + Vec3{6, 0, 0}, fromEuler(0, 180, 0)};
     if (level == 5 || level == 7) {
         const Fight fight = fightOf(level);
@@ -263,7 +263,7 @@ void addCutScene(Scene& scene, Object& manager, Spidermodemanager& level, int nu
     Camera& lens = view.add<Camera>();
     lens.depth = 5;
     lens.fieldOfView = 50;
-    level.LEVELS.resize(std::size_t(number + 1));
+    level.LEVELS.resize(std::size_t(number) + 1);
     level.LEVELS[std::size_t(number)] = {{title.object()}, {view}};
     // Level 5 waits for the player to have seen enough.
     if (number == 5)
@@ -438,7 +438,7 @@ Ref<Object> addCaughtCard(Scene& scene, int number, std::string_view words) {
     ui::label(card, "The police take it from here.");
     Object& load = canvas.object();
     SpiderTriggermanager& ender = load.add<SpiderTriggermanager>();
-    ender.levelend.resize(std::size_t(number + 1));
+    ender.levelend.resize(std::size_t(number) + 1);
     ender.levelend[std::size_t(number)] = levelEndTemplate();
     auto& film = load.add<ClipPlayer>();
     film.clips = {share(Clip{"Caught", 0.5f}.on(0.2f, "respwanlevelend", &SpiderTriggermanager::respwanlevelend))};

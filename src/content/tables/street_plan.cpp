@@ -121,7 +121,7 @@ private:
 
     void join(int first, int second, RoadKind kind, const std::string& street, Heading heading) {
         Junction &a = plan.junctions[first], &b = plan.junctions[second];
-        const Vec2 along = headingVectors[heading];
+        const Vec2& along = headingVectors[heading];
         const float reachA = dot(a.halfSize, glm::abs(along)), reachB = dot(b.halfSize, glm::abs(along));
         a.ways[heading] = b.ways[(heading + 2) % 4] = int(plan.segments.size());
         plan.segments.push_back({street, kind, first, second, a.at + along * reachA, b.at - along * reachB});
@@ -223,7 +223,8 @@ private:
                 // Two by two towers round a plaza; the nearer the middle of the city, the taller.
                 const Vec2 half = lot.size() / 2.f;
                 for (int corner = 0; corner < 4; ++corner) {
-                    const Vec2 low = lot.min + Vec2{float(corner % 2), float(corner / 2)} * half;
+                    const int column = corner % 2, row = corner / 2;
+                    const Vec2 low = lot.min + Vec2{float(column), float(row)} * half;
                     const Rect cell{low + Vec2{5}, low + half - Vec2{5}};
                     const float inset = random.range(0.f, 6.f);
                     const float floors = std::round(random.range(12.f, 20.f) + 22 * (1 - fromMiddle / 300));
@@ -260,7 +261,7 @@ private:
                 const int s = junction.ways[heading];
                 if (s < 0) continue;
                 const Segment& segment = plan.segments[s];
-                const Vec2 out = headingVectors[heading];
+                const Vec2& out = headingVectors[heading];
                 const Vec2 mouth = segment.from == j ? segment.start : segment.end;
                 constexpr float width = 4;
                 plan.crossings.push_back(
@@ -425,7 +426,7 @@ std::vector<Vec2> StreetPlan::pavementLoop(int block) const {
                                       Vec2{middle.max.x, middle.min.y}};
     std::vector<Vec2> points;
     for (int c = 0; c < 4; ++c) {
-        const Vec2 from = corners[c], to = corners[(c + 1) % 4];
+        const Vec2 &from = corners[c], &to = corners[(c + 1) % 4];
         const int pieces = std::max(1, int(std::ceil(distance(from, to) / 25)));
         for (int i = 0; i < pieces; ++i) points.push_back(lerp(from, to, float(i) / float(pieces)));
     }

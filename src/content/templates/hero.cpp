@@ -25,6 +25,8 @@
 #include "vehicles/bike/bike_animation.h"
 #include "vehicles/entry/drive_vehicle.h"
 
+#include <algorithm>
+
 namespace korvanta::content {
 
 using avatar::charactor_custom;
@@ -121,7 +123,7 @@ Template savedAvatar(Sex sex) {
                 if (sex == Sex::Female) {
                     static const avatar::PresetTable womanFirst = [] {
                         auto table = std::make_shared<avatar::scrObj_Presets>(*creator::presets());
-                        std::ranges::rotate(table->Presets, table->Presets.begin() + 3);
+                        std::rotate(table->Presets.begin(), table->Presets.begin() + 3, table->Presets.end());
                         return table;
                     }();
                     customizer.Presets = womanFirst;

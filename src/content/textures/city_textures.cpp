@@ -18,7 +18,7 @@ constexpr int cell = 64, cells = 4;
 /// for each window alone would light nearly all of one texture, and every floor of the towers that wear it.
 Color glowOf(int x, int y, std::uint64_t seed) {
     constexpr int litWindows = 7;
-    std::array<int, cells * cells> order{};
+    std::array<int, std::size_t(cells) * cells> order{};
     std::iota(order.begin(), order.end(), 0);
     Random random(seed * 97 + 5);
     for (int i = cells * cells - 1; i > 0; --i)

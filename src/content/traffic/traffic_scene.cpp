@@ -115,7 +115,8 @@ private:
 
     /// The lamps of the signal that the city stands on the right-hand corner of each way in: lit by the way's node.
     void addLight(Object& lights, const Junction& junction, int heading, Object& wayNode) {
-        const Vec2 facing = headingVectors[heading], arm{facing.y, -facing.x};
+        const Vec2& facing = headingVectors[heading];
+        const Vec2 arm{facing.y, -facing.x};
         const bool northSouth = heading == North || heading == South;
         const float along = northSouth ? junction.halfSize.y : junction.halfSize.x;
         const float across = northSouth ? junction.halfSize.x : junction.halfSize.y;

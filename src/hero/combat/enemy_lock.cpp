@@ -3,11 +3,11 @@
 namespace korvanta::hero {
 
 void EnemyLock::SetTarget(Ref<Object> newTarget) {
-    if (!target) target = std::move(newTarget);
+    if (!target) target = newTarget;
 }
 
 void EnemyLock::SetTargetnull(Ref<Object> newTarget) {
-    target = std::move(newTarget);
+    target = newTarget;
     // As many degrees about the vertical as the object is tall by its scale: straight ahead but for that.
     object().setLocalRotation(fromEuler(0, object().localScale().y, 0));
 }

@@ -458,7 +458,7 @@ void AiSpawner::update() {
 
 void AiSpawner::tryToCreate(const Template& human) {
     const int quarter = random().range(0, 4) * (ringPoints / 4);
-    p1 = SpawmPoints[std::size_t(quarter + random().range(0, ringPoints / 4))];
+    p1 = SpawmPoints[std::size_t(quarter) + std::size_t(random().range(0, ringPoints / 4))];
     const auto found = Navigation::of(world()).nearestPoint(p1, meshReach);
     if (!found) return;
     p2 = *found;

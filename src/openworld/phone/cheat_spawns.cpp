@@ -143,7 +143,8 @@ Vec3 openWorldManager::clearSpotNear(Vec3 wanted, const Object& vehicle) const {
     for (const float radius : searchRadii)
         for (int step = 0; step < searchDirections; ++step) {
             // Nearest the wanted side first: 0, +30, -30, +60 and so on.
-            const float turn = float((step + 1) / 2) * (step % 2 ? 1.f : -1.f) * 360.f / searchDirections;
+            const int away = (step + 1) / 2;
+            const float turn = float(away) * (step % 2 ? 1.f : -1.f) * 360.f / searchDirections;
             const Vec3 at = feet + fromEuler(0, startYaw + turn, 0) * Vec3{0, 0, radius};
             if (const auto spot = standing(at)) return *spot;
         }

@@ -1,6 +1,7 @@
 #include "openworld/side_modes/rooftop.h"
 
 #include "common/scene_numbers.h"
+#include "openworld/keys.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
@@ -14,13 +15,11 @@ namespace korvanta::openworld {
 
 namespace {
 
-constexpr std::string_view storedLevel = "levelroof";
-
 /// The heading that a level's start faces, degrees.
 float startYaw(int level) { return level == 14 ? -90 : level == 15 ? 45 : 90; }
 
-/// The key that opens the course after a level ("levelrooftop" and this number), and the level that the menu hands
-/// over to.
+/// The number of the key that opens the course after a level (`keys::rooftopUnlocked`), and the level that the menu
+/// hands over to.
 struct Unlock {
     int key, next;
 };
@@ -41,7 +40,7 @@ std::optional<Unlock> unlockAfter(int level) {
 void Gamemanager_rooftop::awake() {
     levelnumber = leveltoplay;
     instance = this;
-    if (!manual) levelnumber = prefs().getInt(storedLevel, 0);
+    if (!manual) levelnumber = prefs().getInt(keys::rooftopLevel, 0);
     currentplayerRbRtop = currentplayer ? currentplayer->get<Body>() : Ref<Body>{};
     if (levelnumber < 0 || levelnumber >= levelCount) return;
     const auto level = std::size_t(levelnumber);
@@ -49,6 +48,12 @@ void Gamemanager_rooftop::awake() {
     if (currentplayerRbRtop && spawnpositons.hasIndex(level) && spawnpositons[level])
         currentplayerRbRtop->object().setPose(
             {spawnpositons[level]->position(), fromEuler(0, startYaw(levelnumber), 0)});
+}
+
+void Gamemanager_rooftop::playCourse(int number) {
+    manual = true;
+    leveltoplay = number;
+    object().setActive(true);
 }
 
 void Gamemanager_rooftop::levelcomplete() {
@@ -67,7 +72,7 @@ void Gamemanager_rooftop::setfunc(std::string_view choice) {
         time().setScale(1);
         if (!once) return;
         const std::optional<Unlock> unlock = unlockAfter(levelnumber);
-        if (!unlock || prefs().getInt("levelrooftop" + std::to_string(unlock->key)) != 1) return;
+        if (!unlock || prefs().getInt(keys::rooftopUnlocked(unlock->key)) != 1) return;
         scenes().loadInBackground(0);
         levelnumber = unlock->next;
         once = false;

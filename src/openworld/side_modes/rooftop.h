@@ -24,6 +24,8 @@ public:
     int leveltoplay = 0;
     bool manual = false; ///< Play `leveltoplay` in place of the stored level.
 
+    /// A course picked from the list: plays it in place of the stored one.
+    void playCourse(int number);
     void levelcomplete();
     /// The HUD's buttons: "rest" plays the course again, "pause" and "resume" hold and free the clock, and "menu" hands
     /// over to the menu once the next course is open.

@@ -180,7 +180,7 @@ void bake(const std::vector<Vec3>& triangles, const BakeSettings& settings, dtNa
     for (Tile& tile : tiles) {
         if (!tile.data) continue;
         require(dtStatusSucceed(mesh.addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)));
-        tile.data.release();
+        static_cast<void>(tile.data.release()); // The mesh frees it now.
     }
 }
 

@@ -43,7 +43,7 @@ WalkMap::Island WalkMap::claimIsland(dtPolyRef seed) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
         mesh.getTileAndPolyByRefUnsafe(island.polygons[next], &tile, &polygon);
-        const auto corner = [&](int i) { return toVec(&tile->verts[3 * polygon->verts[i]]); };
+        const auto corner = [&](int i) { return toVec(&tile->verts[3 * std::ptrdiff_t(polygon->verts[i])]); };
         for (int i = 0; i < polygon->vertCount; ++i) {
             island.bounds.include(corner(i));
             if (i >= 2) island.area += length(cross(corner(i - 1) - corner(0), corner(i) - corner(0))) / 2;

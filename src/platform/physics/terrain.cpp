@@ -19,7 +19,7 @@ List<float> Terrain::weightsAt(Vec3 worldPoint) const {
     };
     const Vec3 offset = worldPoint - object().position();
     const int cell = cellOf(offset.z / size.y, cellCount.y) * cellCount.x + cellOf(offset.x / size.x, cellCount.x);
-    const auto first = weights.begin() + cell * layerCount;
+    const auto first = weights.begin() + std::ptrdiff_t(cell) * layerCount;
     return {first, first + layerCount};
 }
 

@@ -70,19 +70,30 @@ bool beginsInArabic(std::u32string_view paragraph) {
     return letter != paragraph.end() && isArabic(*letter);
 }
 
+/// Calls `each` with every part of `text` between the `mark`s, empty ones too; nothing for an empty text.
+template <class Each> void forEachPart(std::u32string_view text, char32_t mark, Each each) {
+    if (text.empty()) return;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(mark, from);
+        each(text.substr(from, at == std::u32string_view::npos ? std::u32string_view::npos : at - from));
+        if (at == std::u32string_view::npos) return;
+        from = at + 1;
+    }
+}
+
 void addParagraph(TextBlock& block, std::u32string_view paragraph, Font font, float widestLine) {
     const bool rightToLeft = beginsInArabic(paragraph);
     Runs line;
     bool first = true;
-    for (const auto part : std::views::split(paragraph, U' ')) {
+    forEachPart(paragraph, U' ', [&](std::u32string_view part) {
         Runs word;
-        for (std::u32string_view rest(part.begin(), part.end()); !rest.empty();) word.push_back(takeRun(rest, font));
+        for (std::u32string_view rest = part; !rest.empty();) word.push_back(takeRun(rest, font));
         if (!line.empty() && !word.empty() && widthOf(line) + spaceWidth + widthOf(word) > widestLine)
             addLine(block, std::exchange(line, {}), rightToLeft);
         else if (!std::exchange(first, false))
             line.push_back({.width = spaceWidth});
         line.insert(line.end(), word.begin(), word.end());
-    }
+    });
     addLine(block, std::move(line), rightToLeft);
 }
 
@@ -93,8 +104,8 @@ TextBlock setText(std::string_view text, Font font, float widestLine) {
     std::ranges::replace(characters, U'\t', U' ');
     std::erase_if(characters, [](char32_t c) { return c < ' ' && c != '\n'; });
     TextBlock block;
-    for (const auto paragraph : std::views::split(characters, U'\n'))
-        addParagraph(block, {paragraph.begin(), paragraph.end()}, font, widestLine);
+    forEachPart(characters, U'\n',
+                [&](std::u32string_view paragraph) { addParagraph(block, paragraph, font, widestLine); });
     if (block.lines.empty()) block.lines.emplace_back();
     return block;
 }

@@ -92,7 +92,8 @@ TTF_Font* directed(const OpenFont& font, const TextRun& run) {
 /// The covered part of a 32-bit surface, whose rows run from the top. The offset is from its bottom left corner.
 RunPicture trimmed(const SDL_Surface& surface) {
     const auto coverage = [&](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t(surface.h - 1 - y) * surface.pitch;
         return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
     };
     Int2 low{surface.w, surface.h}, high{-1};

@@ -16,7 +16,7 @@ struct Kind {
     float drawFrom, drawDistance;
     std::vector<float> detailDistances;
 
-    auto operator<=>(const Kind&) const = default;
+    auto operator<=>(const Kind&) const = default; // NOLINT(modernize-use-nullptr): it compares no pointer
 };
 
 /// Appends one section, with only the vertices that it uses.

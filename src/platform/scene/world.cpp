@@ -97,7 +97,7 @@ std::size_t World::nextSystemIndex() {
 
 System& World::install(std::size_t index, std::unique_ptr<System> system) {
     if (index >= systemsByKind.size()) systemsByKind.resize(index + 1);
-    if (systemsByKind[index]) fail(typeName(typeid(*systemsByKind[index])) + " exists already");
+    if (const System* existing = systemsByKind[index]) fail(typeName(typeid(*existing)) + " exists already");
     systemsByKind[index] = system.get();
     return *systems.emplace_back(std::move(system));
 }

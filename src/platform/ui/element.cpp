@@ -88,7 +88,7 @@ Rect Element::parentRect() const {
     const Ref<Object> above = object().parent();
     const Ref<Element> parent = above ? above->get<Element>() : nullptr;
     if (!parent) return {};
-    const Rect whole = parent->rect();
+    Rect whole = parent->rect();
     if (!inSafeArea) return whole;
     const Rect safe = world().host().device.display().safeArea();
     return {glm::max(whole.min, parent->screenToLocal(safe.min)), glm::min(whole.max, parent->screenToLocal(safe.max))};

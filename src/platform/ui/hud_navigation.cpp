@@ -46,7 +46,7 @@ Text& addText(Object& parent, std::string_view name, Font font, float size) {
 } // namespace
 
 void HudPlayerCamera::use(Ref<Camera> given) {
-    camera = std::move(given);
+    camera = given;
     if (const Ref<HudNavigation> navigation = object().getInParents<HudNavigation>()) navigation->following = this;
 }
 

@@ -61,7 +61,8 @@ void PointerRouter::routeTouch(const Touch& touch) {
 void PointerRouter::pressShortcut(Key key) {
     // Of several controls with one key the newest wins: a dialog is built after the page that it lies on.
     const List<Ref<Shortcut>> shortcuts = home.findAll<Shortcut>();
-    for (const Ref<Shortcut>& shortcut : shortcuts | std::views::reverse) {
+    for (auto newest = shortcuts.rbegin(); newest != shortcuts.rend(); ++newest) {
+        const Ref<Shortcut>& shortcut = *newest;
         if (!shortcut->isEnabled() || std::ranges::count(shortcut->bindings, key, &Shortcut::Binding::key) == 0)
             continue;
         if (std::ranges::count(presses, shortcut, &Press::shortcut) > 0) return;

@@ -81,10 +81,10 @@ std::vector<Shown> survey(World& world) {
 }
 
 Ref<Object> objectAt(const std::vector<Shown>& shown, Vec2 point) {
-    for (const Shown& item : shown | std::views::reverse)
-        if (item.graphic->catchesPointer && item.takesPointer && item.clip.contains(point) &&
-            item.element->containsScreenPoint(point))
-            return item.element->object();
+    for (auto item = shown.rbegin(); item != shown.rend(); ++item)
+        if (item->graphic->catchesPointer && item->takesPointer && item->clip.contains(point) &&
+            item->element->containsScreenPoint(point))
+            return item->element->object();
     return {};
 }
 

@@ -51,9 +51,7 @@ Routine AiSpeedManager::CalculateDistance() {
             } else {
                 returnToNormal = false;
                 isPlayerFirst = pstats && Aistats && pstats->rank < Aistats->rank;
-                if (!isPlayerFirst)
-                    catchUp = false;
-                else if (catchUp && distance <= minDistanceFromPlayer)
+                if (!isPlayerFirst || (catchUp && distance <= minDistanceFromPlayer))
                     catchUp = false;
                 else if (!catchUp && distance >= maxDistanceFromPlayer)
                     catchUp = true;

@@ -61,7 +61,7 @@ void options::personalizecancel() {
 
 services::ConsentService& options::consent() { return world().system<services::Services>().consent(); }
 
-void options::ok() { prefs().setFlag(keys::pictureDialogSeen, true); }
+void options::ok() { prefs().setFlag(keys::firstTime, true); }
 
 void options::tutorialoff() { prefs().setInt(keys::instructor, 2); }
 

@@ -10,9 +10,9 @@ class SplashScript;
 /// Asks for advert consent where it is required, then lets the splash continue. A branch that fails just ends.
 class UmpManagerz final : public Behaviour {
 public:
-    Ref<SplashScript> _SplashScript;
-    Ref<Object> AppTracking;        ///< May be empty.
-    Ref<Object> ClickToContinueBtn; ///< Shown while the form is required.
+    Ref<SplashScript> _SplashScript; // NOLINT(bugprone-reserved-identifier): the name scene data knows
+    Ref<Object> AppTracking;         ///< May be empty.
+    Ref<Object> ClickToContinueBtn;  ///< Shown while the form is required.
     bool TestBool = false;
 
     /// Queues the continuation.

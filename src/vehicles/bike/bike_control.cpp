@@ -114,15 +114,17 @@ void BikeControl::ShiftUp() {
     const float now = time().sinceSceneLoad();
     if (now < shiftDelay || currentGear >= int(bikeSetting.gears.size()) - 1) return;
     if (BikeSoundOnBool && bikeSounds.switchGear) bikeSounds.switchGear->play();
-    if (bikeSetting.automaticGear)
+    if (!bikeSetting.automaticGear && currentGear == 0) {
+        // By hand, first gear comes after neutral.
+        if (!NeutralGear) {
+            NeutralGear = true;
+        } else {
+            currentGear = 1;
+            NeutralGear = false;
+        }
+    } else {
         ++currentGear;
-    else if (currentGear == 0 && !NeutralGear)
-        NeutralGear = true;
-    else if (currentGear == 0) {
-        currentGear = 1;
-        NeutralGear = false;
-    } else
-        ++currentGear;
+    }
     shiftDelay = now + 1;
     shiftTime = 1;
 }
@@ -131,15 +133,14 @@ void BikeControl::ShiftDown() {
     const float now = time().sinceSceneLoad();
     if (now < shiftDelay || !(currentGear > 0 || NeutralGear)) return;
     if (BikeSoundOnBool && bikeSounds.switchGear) bikeSounds.switchGear->play();
-    if (bikeSetting.automaticGear)
-        --currentGear;
-    else if (currentGear == 0)
+    if (!bikeSetting.automaticGear && currentGear == 0) {
         NeutralGear = false;
-    else if (currentGear == 1) {
+    } else if (!bikeSetting.automaticGear && currentGear == 1) {
         currentGear = 0;
         NeutralGear = true;
-    } else
+    } else {
         --currentGear;
+    }
     shiftDelay = now + 0.1f;
     shiftTime = 2;
 }

@@ -132,7 +132,8 @@ TEST(Clip, ALetGoClipIsMadeAgainTheSameWhenNextNeeded) {
         return std::vector<float>(320, 0.5f);
     });
     clip.prepare();
-    const std::vector<std::int16_t> first = clip.samples();
+    // A copy, kept past release().
+    const std::vector<std::int16_t> first = clip.samples(); // NOLINT(performance-unnecessary-copy-initialization)
     clip.release();
     EXPECT_EQ(clip.samples(), first);
     EXPECT_EQ(made, 2);

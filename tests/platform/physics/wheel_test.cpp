@@ -89,6 +89,7 @@ TEST_P(TunedWheelTest, HoldsOnASlopeWhicheverWayItFaces) {
     }
     run(5);
     std::vector<Vec3> parkedAt;
+    parkedAt.reserve(cars.size());
     for (const PlainCar& car : cars) parkedAt.push_back(car.object.position());
     run(10);
     for (std::size_t i = 0; i < cars.size(); ++i) {

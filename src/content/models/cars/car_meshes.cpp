@@ -227,7 +227,7 @@ void paintBodyFace(MeshBuilder& b, const CarSpec& spec, const Profile& profile, 
     case Livery::Ambulance:
         if (band == Band::LowerFlank) b.color(palette::paint::red);
         break;
-    case Livery::Stripe: break; // Its stripes are laid over the paint (addStripes).
+    case Livery::Stripe: // Its stripes are laid over the paint (addStripes).
     case Livery::Plain: break;
     }
 }

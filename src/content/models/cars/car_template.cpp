@@ -243,7 +243,8 @@ void addWheels(Object& root, const CarSpec& spec, const CarMeshes& meshes, const
     const char* names[] = {"Front Left", "Front Right", "Rear Left", "Rear Right"};
     for (int i = 0; i < wheelCount; ++i) {
         const bool right = i % 2 == 1;
-        const float z = i < 2 ? c.wheelbase / 2 : -c.wheelbase / 2 - 1.35f * float(i / 2 - 1);
+        const int axle = i / 2;
+        const float z = i < 2 ? c.wheelbase / 2 : -c.wheelbase / 2 - 1.35f * float(axle - 1);
         const std::string name =
             i < 4 ? names[i] : std::string(right ? "Extra Right " : "Extra Left ") + std::to_string(i / 2);
         const Vec3 hub{right ? x : -x, c.wheelRadius + c.rideTravel - restingSag, z};

@@ -69,7 +69,7 @@ struct Build {
 /// Lets a tile show that it is the one chosen: a warmer face, an orange rim and a tick in its corner.
 Grid_Icon& markable(const ui::Widget<ui::Button>& tile, Ref<ui::Image> picture) {
     auto& mark = tile.add<Grid_Icon>();
-    mark.Icon = std::move(picture);
+    mark.Icon = picture;
     mark.ColorUnselected = tile.object().get<ui::Image>()->color;
     mark.ColorSelected = chosenFace;
     const auto chosen = ui::area(tile, "Chosen").fill(ui::Margins::all(-3));

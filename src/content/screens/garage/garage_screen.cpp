@@ -76,11 +76,7 @@ void addPlateEditor(ui::Widget<ui::Element> page, const Showroom& showroom) {
         .at(ui::at::bottomLeft, {ui::style::margin, 28})
         .shows(editor)
         .onClick(showroom.cameraRig, &CameraController1::delay1, showroomViews::plate)
-        .onClick([&plates, field = Ref<ui::InputField>(*field)] {
-            plates.editnumberplate = true;
-            field->setText(
-                plates.object().world().host().prefs.getString(garage::keys::plateText, garage::keys::plateDefault));
-        });
+        .onClick(plates, &garage::TextController::edit);
 }
 
 } // namespace

@@ -198,9 +198,9 @@ void buildDamageBar(ui::Parent parent, openworld::openWorldManager& manager) {
     manager.Damage_Bar = bar.object();
 }
 
-/// The offer that the last hit brings up, on the right under the radio and over the controls of either road style. It
-/// stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the driving screen, so that
-/// it leaves with him when he gets out and is there again when he gets back in.
+/// The offer that the last hit brings up, on the right under the radio and the reset button and over the controls of
+/// either road style. It stays until the car is repaired, and leaves him free to drive meanwhile. It is part of the
+/// driving screen, so that it leaves with him when he gets out and is there again when he gets back in.
 void buildRepairOffer(ui::Parent parent, openworld::openWorldManager& manager) {
     // Clear of the column of round buttons down the right edge, Reset among them.
     constexpr float buttonColumn = 72;

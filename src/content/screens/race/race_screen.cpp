@@ -122,22 +122,9 @@ std::string gridRules(const races::RaceLevel& level) {
     }
 }
 
-} // namespace
-
-RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kelvaro::ReplayManager& replay,
-                        racing::Kelvaro::CameraManager& cameras) {
-    const auto canvas = ui::screen(scene, "Race screen", layers::cityHud);
-    auto& hud = canvas.object().add<RaceUI>();
-    // The city's pause slows the world down; the race's stops it. Nobody leaves his car in the middle of a race.
-    if (const Ref<Object> cityPause = scene.world().findByName("Pause screen"))
-        hud.replacedControls.push_back(cityPause);
-    if (const auto city = openworld::openWorldManager::instance; city && city->getoutVehicle)
-        hud.replacedControls.push_back(city->getoutVehicle);
-    // The race puts a car back on its own route; the city's reset would take it off the course.
-    if (const Ref<Object> reset = scene.world().findByName("Reset")) hud.replacedControls.push_back(reset);
+/// What shows while racing: the board of place, lap and times, the standings, the big messages and the pause button.
+void addRacePanel(ui::Parent canvas, const races::RaceLevel& level, RaceUI& hud) {
     RaceUI::RacingUI& racing = hud.racingUI;
-
-    // While racing
     const auto race = ui::page(canvas, "Race panel").hidden();
     hud.racePanel = race;
     const auto board = ui::glassPanel(race, "Race board", 300)
@@ -183,7 +170,11 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
         .caption("Pause")
         .key(Key::Escape)
         .onClick(hud, &RaceUI::PauseResume);
+}
 
+/// The grid before the start, and the dialogs of a paused race, of one left and of the results.
+void addGridAndDialogs(ui::Parent canvas, const races::RaceLevel& level, RaceUI& hud,
+                       racing::Kelvaro::ReplayManager& replay) {
     // The grid, before the start
     const auto gridPage = ui::page(canvas, "Starting grid").hidden();
     hud.startingGridPanel = gridPage;
@@ -240,9 +231,12 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
             .grow()
             .onClick(replay, &ReplayManager::ViewReplay);
     ui::button(doneAnswers, icons::car, "Back to the city").grow().key(Key::Enter).onClick(hud, &RaceUI::quitjob);
+}
 
-    // The replay: its progress, over the controls to rewind, pause, speed up, change the view and leave it; above the
-    // driving screen's gauges, which stay.
+/// The replay: its progress, over the controls to rewind, pause, speed up, change the view and leave it; above the
+/// driving screen's gauges, which stay.
+void addReplayDeck(ui::Parent canvas, RaceUI& hud, racing::Kelvaro::ReplayManager& replay,
+                   racing::Kelvaro::CameraManager& cameras) {
     const auto watching = ui::page(canvas, "Replay panel").hidden();
     hud.replayPanel = watching;
     const auto deck = ui::glassPanel(watching, "Replay controls", 640)
@@ -266,6 +260,25 @@ RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kel
     ui::roundButton(buttons, icons::exit, "Exit replay", 72)
         .caption("Done")
         .onClick(replay, &ReplayManager::ExitReplay);
+}
+
+} // namespace
+
+RaceUI& buildRaceScreen(Scene& scene, const races::RaceLevel& level, racing::Kelvaro::ReplayManager& replay,
+                        racing::Kelvaro::CameraManager& cameras) {
+    const auto canvas = ui::screen(scene, "Race screen", layers::cityHud);
+    auto& hud = canvas.object().add<RaceUI>();
+    // The city's pause slows the world down; the race's stops it. Nobody leaves his car in the middle of a race.
+    if (const Ref<Object> cityPause = scene.world().findByName("Pause screen"))
+        hud.replacedControls.push_back(cityPause);
+    if (const auto city = openworld::openWorldManager::instance; city && city->getoutVehicle)
+        hud.replacedControls.push_back(city->getoutVehicle);
+    // The race puts a car back on its own route; the city's reset would take it off the course.
+    if (const Ref<Object> reset = scene.world().findByName("Reset")) hud.replacedControls.push_back(reset);
+
+    addRacePanel(canvas, level, hud);
+    addGridAndDialogs(canvas, level, hud, replay);
+    addReplayDeck(canvas, hud, replay, cameras);
 
     // Over everything, clear until a fade.
     const auto fade = ui::veil(canvas, "Screen fade", colors::black.withAlpha(0));

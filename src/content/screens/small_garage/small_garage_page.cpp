@@ -298,6 +298,47 @@ Ref<Object> tuningPanel(ui::Parent parent, std::string_view name, int coverAt,
     return panel;
 }
 
+/// The engines, in two rows, and the horns: each hidden until its kind is picked.
+std::pair<Ref<Object>, Ref<Object>> addEnginesAndHorns(ui::Parent body, upgradestore& store) {
+    const auto engines = ui::column(body, "Engines").spacing(ui::style::smallGap).hidden();
+    for (int set = 0; set < 2; ++set) {
+        const auto row = ui::row(engines, "Engine set " + std::to_string(set + 1)).spacing(ui::style::smallGap);
+        for (int k = 0; k < upgradestore::engineCount / 2; ++k) {
+            const int engine = set * upgradestore::engineCount / 2 + k;
+            const auto button = ui::button(row, icons::speed, engineName(engine), ui::Tone::Plain)
+                                    .width(250)
+                                    .onClick(store, &upgradestore::Enginenumber, engine);
+            const auto glow = ui::shape(button, "Highlight", ui::style::Shape::Ring, ui::style::accent);
+            glow.element().floats = true;
+            glow->catchesPointer = false;
+            glow.fill().object().setActive(engine == 0);
+            button.object().child(button.object().childCount() - 1).setSiblingIndex(0);
+        }
+        (set == 0 ? store.engineset1 : store.engineset2) = row;
+    }
+    ui::note(engines, "Engines are kept in your garage; they do not change how a car drives.");
+    const auto horns = ui::row(body, "Horns").spacing(ui::style::smallGap).hidden();
+    for (int horn = 0; horn < hornCount; ++horn)
+        ui::button(horns, icons::horn, hornName(horn), ui::Tone::Plain).onClick(store, &upgradestore::hornnumber, horn);
+
+    return {engines, horns};
+}
+
+/// The card that shows the picture of the kind bought: an engine, a horn, camber or suspension.
+void addUpgradeCard(const Frame& f, upgradestore& store) {
+    const auto cover = ui::veil(f.menu.canvas, "Upgrade received", ui::style::scrim).hidden();
+    const auto card = ui::glassPanel(cover, "Card", 480).at(ui::at::center);
+    card.spacing(ui::style::gap).padding(ui::Margins::all(ui::style::gap));
+    ui::heading(card, "New in your garage").color(colors::white);
+    for (const auto& [glyph, words] : {std::pair{icons::speed, "A new engine"},
+                                       {icons::horn, "A new horn"},
+                                       {icons::settings, "The camber panel"},
+                                       {icons::down, "The suspension panel"}})
+        ui::chip(card, glyph, words, ui::style::gold).hidden();
+    ui::button(card, icons::check, "Great").hides(cover);
+    store.rewardpenl = cover;
+}
+
 void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     using namespace garage::tuningRange;
     const auto panel = shopPage(
@@ -324,27 +365,7 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
             ui::button(controls, icons::save, "Keep suspension", ui::Tone::Plain)
                 .onClick(garage, &carselection::backupgrade);
         });
-    const auto engines = ui::column(body, "Engines").spacing(ui::style::smallGap).hidden();
-    for (int set = 0; set < 2; ++set) {
-        const auto row = ui::row(engines, "Engine set " + std::to_string(set + 1)).spacing(ui::style::smallGap);
-        for (int k = 0; k < upgradestore::engineCount / 2; ++k) {
-            const int engine = set * upgradestore::engineCount / 2 + k;
-            const auto button = ui::button(row, icons::speed, engineName(engine), ui::Tone::Plain)
-                                    .width(250)
-                                    .onClick(store, &upgradestore::Enginenumber, engine);
-            const auto glow = ui::shape(button, "Highlight", ui::style::Shape::Ring, ui::style::accent);
-            glow.element().floats = true;
-            glow->catchesPointer = false;
-            glow.fill().object().setActive(engine == 0);
-            button.object().child(button.object().childCount() - 1).setSiblingIndex(0);
-        }
-        (set == 0 ? store.engineset1 : store.engineset2) = row;
-    }
-    ui::note(engines, "Engines are kept in your garage; they do not change how a car drives.");
-    const auto horns = ui::row(body, "Horns").spacing(ui::style::smallGap).hidden();
-    for (int horn = 0; horn < hornCount; ++horn)
-        ui::button(horns, icons::horn, hornName(horn), ui::Tone::Plain).onClick(store, &upgradestore::hornnumber, horn);
-
+    const auto [engines, horns] = addEnginesAndHorns(body, store);
     const List<Ref<Object>> areas{store.CamberPanel, store.suspensionpanel, engines, horns};
     const auto mode = [&](ui::Icon glyph, std::string_view name, Ref<Object> shown) {
         return ui::button(modes, glyph, name, ui::Tone::Plain).onClick([areas, shown] {
@@ -365,19 +386,8 @@ void upgradeShop(const Frame& f, upgradestore& store, carselection& garage) {
     store.Buy->get<ui::Button>()->onClick.connect(store, [&store] { store.BuyFunc(); });
     store.reward_btn->get<ui::Button>()->onClick.connect(store, [&store] { store.upgrade_unlock(); });
 
-    // The received card shows the picture of the kind bought: an engine, a horn, camber or suspension.
-    const auto cover = ui::veil(f.menu.canvas, "Upgrade received", ui::style::scrim).hidden();
-    const auto card = ui::glassPanel(cover, "Card", 480).at(ui::at::center);
-    card.spacing(ui::style::gap).padding(ui::Margins::all(ui::style::gap));
-    ui::heading(card, "New in your garage").color(colors::white);
-    for (const auto& [glyph, words] : {std::pair{icons::speed, "A new engine"},
-                                       {icons::horn, "A new horn"},
-                                       {icons::settings, "The camber panel"},
-                                       {icons::down, "The suspension panel"}})
-        ui::chip(card, glyph, words, ui::style::gold).hidden();
-    ui::button(card, icons::check, "Great").hides(cover);
+    addUpgradeCard(f, store);
     store.NotMoneyupgrade = f.notMoney;
-    store.rewardpenl = cover;
     store.NotMoneySound = sounds::tap();
 }
 

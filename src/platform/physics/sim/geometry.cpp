@@ -103,6 +103,7 @@ std::vector<btVector3> cornersOf(const btConvexShape& shape) {
         return {hull.getUnscaledPoints(), hull.getUnscaledPoints() + hull.getNumPoints()};
     }
     std::vector<btVector3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i)
         corners.push_back(halfSizeOf(shape) * btVector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
     return corners;

@@ -92,7 +92,9 @@ void Gpu::draw(const Vertex* vertices, std::span<const std::uint32_t> indices) {
 
 void Gpu::drawIndexed(std::uintptr_t indices, std::size_t count) {
     if (count == 0) return;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(indices));
+    // The offset into the bound index buffer, which the call takes in the place of a pointer.
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(indices)); // NOLINT(performance-no-int-to-ptr)
     ++drawCalls;
     triangles += static_cast<int>(count / 3);
 }

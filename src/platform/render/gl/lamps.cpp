@@ -12,7 +12,7 @@ constexpr float faintest = 0.01f;
 
 Bounds reachOf(const Light& light, float halfAngle) {
     const Vec3 place = light.object().position(), along = light.object().forward();
-    const Bounds sphere = boundsAround(place, light.range);
+    Bounds sphere = boundsAround(place, light.range);
     if (light.kind != LightKind::Spot) return sphere;
     const Vec3 spread = sqrt(glm::max(1.f - along * along, 0.f)) * light.range * std::tan(halfAngle);
     Bounds cone{place + along * light.range - spread, place + along * light.range + spread};
@@ -65,7 +65,8 @@ LampChoice Lamps::choose(const Bounds& box, int layer) const {
         const bool perPixel = !lamp.perVertex && choice.perPixel < pixelLights;
         if (!perPixel && choice.perVertex == mostVertexLights) continue;
         const int slot = perPixel ? choice.perPixel++ : mostPixelLights + choice.perVertex++;
-        std::ranges::copy(std::array{lamp.source, lamp.tone, lamp.cone}, choice.values.begin() + 3 * slot);
+        std::ranges::copy(std::array{lamp.source, lamp.tone, lamp.cone},
+                          choice.values.begin() + 3 * std::ptrdiff_t(slot));
     }
     return choice;
 }

@@ -16,7 +16,7 @@ struct Sunlight {
 
 /// The point and spot lights that reach one draw.
 struct LampChoice {
-    std::array<Vec4, 3 * (mostPixelLights + mostVertexLights)> values{};
+    std::array<Vec4, 3 * std::size_t(mostPixelLights + mostVertexLights)> values{};
     int perPixel = 0, perVertex = 0;
 };
 

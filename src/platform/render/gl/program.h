@@ -23,7 +23,7 @@ struct Variant {
     std::uint8_t pixelLights = 0, vertexLights = 0;
     std::array<std::uint8_t, 6> layers{}; ///< 1 + the mode of each; 0 for none.
 
-    auto operator<=>(const Variant&) const = default;
+    auto operator<=>(const Variant&) const = default; // NOLINT(modernize-use-nullptr): it compares no pointer
 };
 
 // clang-format off
