@@ -7,7 +7,6 @@
 #include "platform/render/material.h"
 #include "platform/render/text_renderer.h"
 #include "shell/keys.h"
-#include "small_garage/three_car_stand.h"
 #include "small_garage/paint_controller.h"
 #include "small_garage/texture_controller.h"
 #include "small_garage/three_car_stand.h"
