@@ -216,17 +216,7 @@ protected:
 
 TEST_F(CareerPlaythrough, ACareerFromTheCreatorToTheSchoolInOneRun) {
     // The creator, on the first start.
-    launch();
-    waitForScene("creator");
-    step(30);
-    tap("Look 3");
-    type("Name", "Mira");
-    tap("Customise");
-    wait(1.2f);
-    tap("Save");
-    tap("Done");
-    waitForScene("menu");
-    step(2);
+    throughTheCreator();
     paid(5100); // The starting coins and the first day's reward.
     expectTheCoins("the first start");
 
@@ -423,9 +413,8 @@ TEST_F(CareerPlaythrough, ACareerFromTheCreatorToTheSchoolInOneRun) {
         paid(5000);
         if (rolls) {
             scoreCredited();
-            std::vector<Vec3> down{car().object().position()};
-            for (float angle = 0; angle <= city::spiralTurn; angle += 0.08f) down.push_back(city::spiralPoint(angle));
-            down.push_back(city::spiralPoint(city::spiralTurn) + Vec3{0, 0, 30});
+            std::vector<Vec3> down = spiralWayDown();
+            down.insert(down.begin(), car().object().position());
             follow(
                 down, 40, "the city", [&] { return !manager().current_level && !manager().stuntinplay; }, 90);
         } else {
@@ -470,10 +459,8 @@ TEST_F(CareerPlaythrough, ACareerFromTheCreatorToTheSchoolInOneRun) {
             "the car let go", [&] { return car().isEnabled(); }, 4);
         // Off its course, onto the last bend of the stunt spiral and down through the way back at its foot.
         const float bend = city::spiralTurn - 0.8f;
-        std::vector<Vec3> down;
-        for (float angle = bend; angle <= city::spiralTurn; angle += 0.08f) down.push_back(city::spiralPoint(angle));
+        const std::vector<Vec3> down = spiralWayDown(bend);
         const Vec3 foot = city::spiralPoint(city::spiralTurn);
-        down.push_back(foot + Vec3{0, 0, 30});
         Object& body = car().object();
         const Vec3 onTheBend = city::spiralPoint(bend), ahead = city::spiralPoint(bend + 0.05f) - onTheBend;
         body.setPose({onTheBend + Vec3{0, 0.5f, 0}, fromEuler(0, toDegrees(std::atan2(ahead.x, ahead.z)), 0)});

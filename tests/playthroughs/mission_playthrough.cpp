@@ -250,9 +250,8 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
         if (rolls) scorePaid = std::max(scorePaid, score());
         if (rolls) {
             // Down the spiral into the park, and back to the city.
-            std::vector<Vec3> down{car().object().position()};
-            for (float angle = 0; angle <= city::spiralTurn; angle += 0.08f) down.push_back(city::spiralPoint(angle));
-            down.push_back(city::spiralPoint(city::spiralTurn) + Vec3{0, 0, 30});
+            std::vector<Vec3> down = spiralWayDown();
+            down.insert(down.begin(), car().object().position());
             follow(
                 down, 40, "the city", [&] { return !manager().current_level && !manager().stuntinplay; }, 90);
         } else {

@@ -197,17 +197,7 @@ TEST_F(RacePlaythrough, APlayerWhoStopsIsTimedOutAndCanLeave) {
 
 TEST_F(RacePlaythrough, AFirstRunRacesForTheCoinsOfItsSecondCar) {
     prefs().removeAll();
-    launch();
-    waitForScene("creator");
-    step(30);
-    tap("Look 3");
-    type("Name", "Mira");
-    tap("Customise");
-    wait(1.2f);
-    tap("Save");
-    tap("Done");
-    waitForScene("menu");
-    step(2);
+    throughTheCreator();
     ASSERT_EQ(money(), 5100) << "the starting coins and the first day's reward";
 
     // The first car bought leaves too little for the second.

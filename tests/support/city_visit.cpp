@@ -3,6 +3,7 @@
 #include "avatar/keys.h"
 #include "common/tags.h"
 #include "content/tables/street_plan.h"
+#include "content/tables/stunt_courses.h"
 #include "hero/camera/player_camera.h"
 #include "openworld/open_world_manager.h"
 #include "platform/physics/body.h"
@@ -22,6 +23,14 @@ const content::city::Spot& markerSpot(std::string_view name) {
     throw PlayFailure("no marker spot " + std::string(name));
 }
 
+std::vector<Vec3> spiralWayDown(float fromAngle) {
+    namespace city = content::city;
+    std::vector<Vec3> down;
+    for (float angle = fromAngle; angle <= city::spiralTurn; angle += 0.08f) down.push_back(city::spiralPoint(angle));
+    down.push_back(city::spiralPoint(city::spiralTurn) + Vec3{0, 0, 30});
+    return down;
+}
+
 CityVisit::CityVisit() {
     prefs().setInt(avatar::keys::creatorVisited, 1);
     prefs().setString(avatar::keys::userName, "Mira");
@@ -38,6 +47,20 @@ void CityVisit::reachCity(bool launched) {
     hero = world().findByTag(tags::playerbot);
     if (!hero) throw PlayFailure("the city has no hero");
     walker = hero->get<vehicles::DriveVehicle>();
+}
+
+void CityVisit::throughTheCreator() {
+    launch();
+    waitForScene("creator");
+    step(30);
+    tap("Look 3");
+    type("Name", "Mira");
+    tap("Customise");
+    wait(1.2f);
+    tap("Save");
+    tap("Done");
+    waitForScene("menu");
+    step(2);
 }
 
 void CityVisit::passIntro() {

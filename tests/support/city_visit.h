@@ -16,11 +16,17 @@ namespace korvanta::inline support {
 /// The marker spot of the street plan of that name.
 const content::city::Spot& markerSpot(std::string_view name);
 
+/// The way down the stunt spiral from the point at `fromAngle` (radians of its turn) to its foot, and 30 m on into
+/// the park beyond it.
+std::vector<Vec3> spiralWayDown(float fromAngle = 0);
+
 /// The fixture of playthroughs in the open city, by a player who has made her avatar and plays offline.
 class CityVisit : public Playthrough {
 protected:
     CityVisit();
 
+    /// A first start, through the creator as a new player makes her avatar, to the menu.
+    void throughTheCreator();
     /// From the menu's "Open world" to the city, once it stands; the intro, on a first visit, is still up.
     void reachCity(bool launched = false);
     /// Past the intro, if it is up.
