@@ -174,6 +174,7 @@ private:
 };
 
 /// An arrow body that flies under its own gravity.
+/// No scene places it: the bow's two arrows fly by rules of their own, so no arrow carries this body.
 class ArrowProjectile final : public Behaviour {
 public:
     float speed = 10;      ///< m/s

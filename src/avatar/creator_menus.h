@@ -108,6 +108,7 @@ private:
 };
 
 /// Plays one of the creator's sounds.
+/// No scene places it: the creator's screens bind their sounds to no control of this kind.
 class UISound final : public Behaviour {
 public:
     void playUISound(int index);

@@ -205,6 +205,7 @@ public:
 };
 
 /// The field that names the record being edited.
+/// No scene places it: the creator's name is a plain text field that its manager reads.
 class Vestara_InputField final : public Behaviour, public ICustomizerUI {
 public:
     Ref<CharacterCustomization> customizer;

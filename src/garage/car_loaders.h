@@ -108,6 +108,7 @@ private:
 };
 
 /// Lets an animation event stop the body-kit holder's animation.
+/// No scene places it: no body-kit holder of ours has an animation to stop.
 class bodykitanimdisable final : public Behaviour {
 public:
     void disableanim();
@@ -168,6 +169,7 @@ private:
 };
 
 /// Camber and suspension from the keys of a named car, saved or not, when it first appears.
+/// No scene places it: the cars take their camber and suspension from `detailwheelloader`, which reads the same keys.
 class DetailsLoader final : public Behaviour {
 public:
     std::string CarName;

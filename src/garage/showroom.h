@@ -97,6 +97,7 @@ private:
 };
 
 /// Shows and hides the tyres on the parts page's animation.
+/// No scene places it: the parts page shows and hides its tyres itself.
 class wheelshowanim final : public Behaviour {
 public:
     static inline Ref<wheelshowanim> instance;
@@ -114,6 +115,7 @@ private:
 };
 
 /// Slides the tyre panel onto its place and back.
+/// No scene places it: nothing starts its slide: the parts page shows its tyre panel in place.
 class moveontirepanel final : public Behaviour {
 public:
     static inline Ref<moveontirepanel> instance;

@@ -89,7 +89,9 @@ private:
     bool setUp = false;
 };
 
-/// Raises one wheel's suspension by a slider's fill, frame after frame, on the car at hand. Not placed in any scene.
+/// Raises one wheel's suspension by a slider's fill, frame after frame, on the car at hand.
+/// No scene places it: the wheel tuning page sets the suspension itself, once, rather than adding a slider's fill each
+/// frame.
 class upgradevehicle final : public Behaviour {
 public:
     struct VehicleSetting {

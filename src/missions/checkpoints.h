@@ -93,6 +93,7 @@ private:
 };
 
 /// Shows the next checkpoint when its own object goes.
+/// No scene places it: each checkpoint of a time challenge reveals the next one itself.
 class NxtChckENB final : public Behaviour {
 public:
     Ref<Object> NextCheckpointObjjj;
@@ -102,6 +103,7 @@ private:
 };
 
 /// Hides the next two when a cut-scene plane passes, and removes itself.
+/// No scene places it: no course of ours has a cut-scene plane.
 class NxtChckENB1 final : public Behaviour {
 public:
     List<Ref<Object>> NextCheckpointObjjj;

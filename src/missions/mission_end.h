@@ -17,6 +17,7 @@ private:
 };
 
 /// A spider mission's end, `interval` seconds after its object comes on.
+/// No scene places it: each spider mission tells the open world's manager itself when it is won.
 class levelcompleteafter final : public Behaviour {
 public:
     float interval = 0;
@@ -42,6 +43,8 @@ private:
 };
 
 /// What the two level ends share: the HUD goes and the finish sparkles at once, and two seconds on the level is left.
+/// No scene places it: neither level end is laid, since the race's HUD and the open world's manager end races and
+/// levels themselves.
 class LevelEnd : public Behaviour {
 public:
     Ref<Object> levelcomplete;
@@ -56,6 +59,7 @@ private:
 };
 
 /// A race's end: two seconds on, back to free roam and the race scene gone.
+/// No scene places it: the race's HUD takes the player back and unloads the race itself.
 class onlevelcomplete final : public LevelEnd {
 public:
     Ref<Object> racinglevel;
@@ -67,11 +71,13 @@ private:
 };
 
 /// A level's end in its own scene: unlike a race's, it stays in the scene, and two seconds on the HUD is back.
+/// No scene places it: no level of ours ends in its own scene with this pause.
 class onlevelcomplete1 final : public LevelEnd {
     void leave() override;
 };
 
 /// A volume past a race's finish: an opponent that drives into it once the player has finished leaves the street.
+/// No scene places it: the opponents stay on the street after the finish until the race is unloaded.
 class opponet_distroy final : public Behaviour {
 public:
     Ref<Object> opp; ///< The opponent taken off last.
@@ -81,6 +87,7 @@ private:
 };
 
 /// Back to free roam three seconds after a race's end shows.
+/// No scene places it: a race's result buttons take the player back to free roam.
 class autonext final : public Behaviour {
 public:
     void disableafter();

@@ -15,6 +15,7 @@ namespace korvanta::parking {
 inline constexpr std::string_view chasedName = "vehicle";
 
 /// Chases the vehicle with its body, a unit at most each step and then a push towards it.
+/// No scene places it: no parking level has a chaser.
 class MoveToSpecificPosition final : public Behaviour {
 public:
     float movementSpeed = 5; ///< m/s
@@ -28,6 +29,7 @@ private:
 };
 
 /// Glides its body towards a target at a steady speed.
+/// No scene places it: no parking level has a glider.
 class movetotarget final : public Behaviour {
 public:
     Ref<Object> target;

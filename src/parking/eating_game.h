@@ -6,6 +6,7 @@
 namespace korvanta::parking {
 
 /// The eating game: burgers make the body bigger, greens make it smaller, and a burger too many ends it.
+/// No scene places it: no level of ours plays the eating game.
 class sizein final : public Behaviour {
 public:
     static constexpr std::string_view burgerTag = "burger", vegTag = "veg";

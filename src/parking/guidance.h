@@ -19,6 +19,7 @@ bool isPlayer(const Collider& other);
 
 /// The guide arrows of a parking route: each call of `onoff` lights the next arrow, and the last one brings up the
 /// green bay.
+/// No scene places it: a parking route lights its arrows with `arrowsGlow`.
 class OnOffArrows final : public Behaviour {
 public:
     /// Every object tagged as a waypoint, hidden ones too, in route order (the order in which the scenes hold them).
@@ -59,6 +60,7 @@ private:
 };
 
 /// Shows a parking area when the player drives in.
+/// No scene places it: a parking level's bay is there from its start.
 class activeparkingareas final : public Behaviour {
 public:
     Ref<Object> parkingplot;
@@ -72,6 +74,7 @@ private:
 };
 
 /// Brings up a stunt's side of the road and takes away the other side when the player drives in.
+/// No scene places it: no level of ours has a stunt's two sides of the road.
 class active_stunt final : public Behaviour {
 public:
     List<Ref<Object>> stuntobj, stuntotherside; ///< The first two of each are switched.
@@ -81,6 +84,7 @@ private:
 };
 
 /// Shows some objects and hides others when the player drives in: a level's next stage, or its finish panel.
+/// No scene places it: a parking level's bay and finish are there from its start.
 class ObjectEnabler final : public Behaviour {
 public:
     List<Ref<Object>> enableobj, disableobj;
@@ -108,6 +112,7 @@ private:
 };
 
 /// A gate that stands open while the player is in front of it.
+/// No scene places it: no parking level has a gate.
 class opengate final : public Behaviour {
 public:
     Ref<Animator> gateobj;
@@ -119,6 +124,7 @@ private:
 };
 
 /// Knows whether the player is inside its trigger.
+/// No scene places it: nothing reads what it knows.
 class checkavailablity final : public Behaviour {
 public:
     static inline Ref<checkavailablity> checkavail; ///< The last one started.

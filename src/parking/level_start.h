@@ -40,6 +40,7 @@ public:
 };
 
 /// As `switchgameplay`, for an opening view that is a camera to switch on.
+/// No scene places it: the parking levels' opening view hands over with `switchgameplay`.
 class SwitchtoGamePlay final : public Behaviour {
 public:
     Ref<Camera> maincamera;
@@ -49,6 +50,7 @@ public:
 };
 
 /// The engine hint, shown once until the open world resets its key.
+/// No scene places it: the engine hint is the driving school's own.
 class checkenginestart final : public Behaviour {
 public:
     Ref<Object> enginepanel;
@@ -58,6 +60,7 @@ private:
 };
 
 /// Shows the map HUD in the playing scenes, not in the splash or the menu.
+/// No scene places it: each playing scene builds its map HUD already on.
 class checknavigation final : public Behaviour {
 public:
     Ref<Object> hud;
@@ -70,6 +73,7 @@ private:
 };
 
 /// Fades the gameplay buttons in and out with the "showbtn" preference.
+/// No scene places it: a level's buttons come with its playing screen.
 class buttonactive_ongameplay final : public Behaviour {
 public:
     /// Hides the buttons from now on.
@@ -93,12 +97,14 @@ private:
 };
 
 /// Lights a decoration once the player is past the tenth driving level.
+/// No scene places it: no level of ours has the decoration.
 class activeshiner final : public Behaviour {
 private:
     void onEnable() override;
 };
 
 /// Brings a vehicle on a moment after the level starts.
+/// No scene places it: a parking level's car is there from its start.
 class activevehicle final : public Behaviour {
 public:
     Ref<Object> vehicelOBJ;

@@ -11,6 +11,7 @@ struct Material;
 namespace korvanta::parking {
 
 /// Draws a line through a set of objects.
+/// No scene places it: no level draws a line through objects.
 class Lines final : public Behaviour {
 public:
     List<Ref<Object>> points;

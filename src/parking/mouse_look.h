@@ -5,6 +5,7 @@
 namespace korvanta::parking {
 
 /// Looks about with the mouse.
+/// No scene places it: no view of this phone game looks about with the mouse.
 class MouseLook1 final : public Behaviour {
 public:
     enum class RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };

@@ -15,6 +15,7 @@ class NavigationAgent;
 namespace korvanta::parking {
 
 /// Switches an animator on from an animation event.
+/// No scene places it: no animation of ours calls it.
 class animators final : public Behaviour {
 public:
     Ref<Animator> two;
@@ -23,6 +24,7 @@ public:
 };
 
 /// Switches an animator off from an animation event.
+/// No scene places it: no animation of ours calls it.
 class animators1 final : public Behaviour {
 public:
     Ref<Animator> two;
@@ -31,6 +33,7 @@ public:
 };
 
 /// Holds the navigation agent of its object.
+/// No scene places it: it does nothing beyond holding its agent.
 class navag final : public Behaviour {
 public:
     Ref<NavigationAgent> agent;

@@ -6,6 +6,7 @@
 namespace korvanta::parking {
 
 /// Spins about its own axes, on every fourth frame's physics steps.
+/// No scene places it: no prop of ours spins this way.
 class rotate final : public Behaviour {
 public:
     Vec3 axis{}; ///< Degrees a second about x, y and z.
@@ -15,12 +16,14 @@ private:
 };
 
 /// Rolls a wheel five degrees a frame.
+/// No scene places it: no prop of ours rolls this way.
 class roratewheel final : public Behaviour {
 private:
     void update() override { object().rotate({5, 0, 0}); }
 };
 
 /// Turns to lie on its side, a quarter turn about z.
+/// No scene places it: no prop of ours tips over this way.
 class test final : public Behaviour {
 public:
     float rotateSpeed = 0; ///< Degrees a second.

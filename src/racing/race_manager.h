@@ -192,6 +192,7 @@ class getracemanger final : public Behaviour {
 };
 
 /// Shows its objective point, whenever its object comes on, unless the race running is its own level.
+/// No scene places it: no race spot of the city has an objective point to hide.
 class getlevel final : public Behaviour {
 public:
     int levelnum = 0;

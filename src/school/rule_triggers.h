@@ -131,6 +131,7 @@ private:
 };
 
 /// The left lane at a signal, where turning left on red is allowed.
+/// No scene places it: no junction of the school has a left lane where turning on red is allowed.
 class leftlanetrigger final : public Behaviour {
 public:
     static inline PerScene<bool> leftlane{false};
@@ -202,6 +203,7 @@ private:
 };
 
 /// A crossing point set up for one kind of pass.
+/// No scene places it: the school's crossings pay with `ped_points`.
 class pedestiran_point final : public Behaviour {
 public:
     static inline PerScene<bool> once_point{true};
@@ -220,6 +222,7 @@ private:
 };
 
 /// Watches a crossing scene from its own camera, then gives the view back to the car and pays for waiting.
+/// No scene places it: the school's crossings are watched from the car, with no camera of their own.
 class ped_check final : public Behaviour {
 public:
     Ref<Object> camera_ped, cameraplayer, canvas, pedpointsplus;

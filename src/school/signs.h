@@ -75,6 +75,7 @@ private:
 };
 
 /// A barrier that also opens and closes by itself every four seconds.
+/// No scene places it: the school's gate opens for the car, with `gatecontroller`.
 class gatecontroller1 final : public Behaviour {
 public:
     Ref<Object> gatebar;
@@ -89,6 +90,7 @@ private:
 };
 
 /// Switches between the gate's own camera and the car's follow camera.
+/// No scene places it: the school's gate has no camera of its own.
 class gatecameracontroller final : public Behaviour {
 public:
     Ref<Object> camera;
@@ -99,6 +101,7 @@ public:
 };
 
 /// Keeps a sign turned towards the player.
+/// No scene places it: the school's signs stand facing the road.
 class SIGNSLOOKAT final : public Behaviour {
 public:
     Ref<Object> player;

@@ -12,6 +12,7 @@ namespace korvanta::small_garage {
 
 /// A car picker of its own: its own choice of car, the coin balance, and three stat sliders that glide to the car
 /// on show.
+/// No scene places it: the three-car garage picks its cars with `carselection`.
 class CarSelector final : public Behaviour {
 public:
     struct Cars {

@@ -11,6 +11,7 @@ class TextRenderer;
 namespace korvanta::small_garage {
 
 /// On a car model: shows the bumpers, skirts, hood, roof, spoiler and wheels chosen for that car, and its plate text.
+/// No scene places it: nothing writes the hood, roof and wheel keys that it reads.
 class TuningLoader final : public Behaviour {
 public:
     int CarNumber = 0;

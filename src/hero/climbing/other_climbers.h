@@ -20,6 +20,7 @@ class ThirdPersonUserControl;
 
 /// A climber that takes hold of a wall in front of the hero in the air and moves him up and down it with the stick.
 /// Nothing lets go of the wall: an idle stick lets him slide down it.
+/// No scene places it: the hero climbs with `WallClimbScript`; this climber is another kind that he does not carry.
 class ThirdPersonWallClimbController final : public Behaviour {
 public:
     /// Metres from the wall at which he hangs.
@@ -44,6 +45,7 @@ private:
 
 /// A climber for the keyboard: with W held against a wall that he faces he climbs it for a while, and Space jumps
 /// him up and away from it.
+/// No scene places it: the hero climbs with `WallClimbScript`; this climber is another kind that he does not carry.
 class Climbing final : public Behaviour {
 public:
     Ref<Object> orientation;
@@ -73,6 +75,7 @@ private:
 };
 
 /// Holds nothing and does nothing: a place for a climber that scene data may put on the hero.
+/// No scene places it: it does nothing.
 class wallclimbthird final : public Behaviour {};
 
 } // namespace korvanta::hero

@@ -7,6 +7,7 @@ namespace korvanta::hero {
 class WallClimbScript;
 
 /// A sensor at the hero's left: notes a climbable wall on that side, and clears the right sensor's note.
+/// No scene places it: the hero's climb finds its walls with `Checkwall`, not with side sensors.
 class checkwalltriggerleft final : public Behaviour {
 public:
     static inline Ref<checkwalltriggerleft> instance;
@@ -22,6 +23,7 @@ private:
 };
 
 /// The same at his right.
+/// No scene places it: the hero's climb finds its walls with `Checkwall`, not with side sensors.
 class checkwalltriggerright final : public Behaviour {
 public:
     static inline Ref<checkwalltriggerright> instance;
@@ -38,6 +40,7 @@ private:
 
 /// One sensor for both sides, whose side flags come from where it is placed: hands the climb the child of the side it
 /// is on, and puts the children back under their parents once anything leaves.
+/// No scene places it: the hero's climb finds its walls with `Checkwall`, not with side sensors.
 class checkwalltrigger final : public Behaviour {
 public:
     static inline Ref<checkwalltrigger> instance;

@@ -11,6 +11,7 @@ class CapsuleCollider;
 namespace korvanta::hero {
 
 /// Flight: the button toggles it; while it flies the character goes where the camera and the stick point.
+/// No scene places it: the hero walks, climbs and swings on his hook, but does not fly.
 class FlyBehaviour final : public GenericBehaviour {
 public:
     std::string flyButton{"Fly"};

@@ -21,6 +21,7 @@ class ThirdPersonOrbitCamBasic;
 
 /// Runs one of a character's movement behaviours at a time, or those that override it, and feeds its animator the
 /// stick, the sprint and the ground.
+/// No scene places it: it runs the flight, and the hero does not fly.
 class BasicBehaviour final : public Behaviour {
 public:
     float turnSmoothing = 0.06f;
@@ -74,6 +75,7 @@ private:
 };
 
 /// A movement of a character under its `BasicBehaviour`.
+/// No scene places it: the flight is its only movement, and the hero does not fly.
 class GenericBehaviour : public Behaviour {
 public:
     Ref<BasicBehaviour> behaviourManager;

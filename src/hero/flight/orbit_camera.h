@@ -5,6 +5,7 @@
 namespace korvanta::hero {
 
 /// A camera that orbits its player by the look axes, kept clear of walls.
+/// No scene places it: the hero's camera is `PlayerCamera`; this one belongs to the flight, which he does not have.
 class ThirdPersonOrbitCamBasic final : public Behaviour {
 public:
     static constexpr std::string_view offsetWarning =

@@ -22,6 +22,7 @@ class ThirdPersonCharacter;
 class ThirdPersonUserControl;
 
 /// A hook for objects alone: thrown at a pullable object that the camera looks at, it pulls it to where it stops.
+/// No scene places it: the hero's hook is `GrapplingHook`, which pulls what it hooks as well.
 class GrapplingHook1 final : public Behaviour {
 public:
     /// Metres: objects this close are out of reach.
@@ -57,6 +58,7 @@ private:
 };
 
 /// Draws what the camera looks at, if it carries the tag, towards itself.
+/// No scene places it: the hero's hook is `GrapplingHook`, which pulls what it hooks as well.
 class PullObject final : public Behaviour {
 public:
     float pullSpeed = 5;    ///< N.
@@ -70,6 +72,7 @@ private:
 };
 
 /// Flies its object with the stick: sideways turns it, forward and back move it.
+/// No scene places it: the hero walks, climbs and swings on his hook, but does not fly.
 class FlyingController final : public Behaviour {
 public:
     float flyingSpeed = 10;      ///< m/s.
@@ -84,6 +87,7 @@ private:
 };
 
 /// A rope on a spring, fired with the mouse at what the camera looks at and let go with it.
+/// No scene places it: the hero's hook is `GrapplingHook`, thrown from its button.
 class GrapplingGun final : public Behaviour {
 public:
     Ref<LineRenderer> lr;

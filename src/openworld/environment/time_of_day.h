@@ -28,6 +28,7 @@ struct LightingPresetGI {
 };
 
 /// A clock that runs round a day of its own length and lights the scene at each moment of it.
+/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
 class LightingClock : public Behaviour {
 public:
     Ref<Light> DirectionalLight;
@@ -48,6 +49,7 @@ private:
 };
 
 /// Lights the scene from a preset, with the sun going round once a day.
+/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
 class PresetLighting : public LightingClock {
 public:
     std::shared_ptr<const LightingPreset> Preset;
@@ -61,12 +63,14 @@ private:
 };
 
 /// A day of 24 seconds.
+/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
 class LightingManager final : public PresetLighting {
 public:
     LightingManager() : PresetLighting(24, 1) {}
 };
 
 /// A day of 200 seconds.
+/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
 class LightingManager1 final : public PresetLighting {
 public:
     LightingManager1() : PresetLighting(200, 1) {}
@@ -75,6 +79,7 @@ public:
 class MaterialGI;
 
 /// A quick day of 9.6 seconds that tints the sky, refreshes what gloss reflects and makes lamps follow the clock.
+/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
 class LightingManagerGI final : public LightingClock {
 public:
     LightingManagerGI() : LightingClock(24, 2.5f) {}
@@ -95,6 +100,7 @@ private:
 };
 
 /// A glowing surface whose glow follows the time of day.
+/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, and its windows glow with them.
 class MaterialGI final : public Behaviour {
 public:
     Gradient Color; ///< Over the day.

@@ -202,6 +202,7 @@ private:
 };
 
 /// Puts a driver in a vehicle's seat: one of several bodies with its skeleton, and the pedestrian that would climb out.
+/// No scene places it: the traffic's drivers are drawn with their cars.
 class RunAway final : public Behaviour {
 public:
     Ref<Object> parent;

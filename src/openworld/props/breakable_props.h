@@ -29,6 +29,7 @@ private:
 };
 
 /// What a projectile carries to a `destruction` prop.
+/// No scene places it: nothing in the city is fired at its props.
 class BulletsDamage final : public Behaviour {
 public:
     int Damage = 34;
@@ -61,12 +62,14 @@ private:
 };
 
 /// A balloon that is removed once it drifts out of the play area.
+/// No scene places it: the city has no balloons.
 class destroybaloon final : public Behaviour {
 private:
     void onTriggerEnter(Collider& other) override;
 };
 
 /// Gives the particle effect on its object the third of its colours.
+/// No scene places it: no effect of ours takes its colour from a list.
 class getcolorfromarray final : public Behaviour {
 public:
     List<Color> color;

@@ -5,6 +5,7 @@
 namespace korvanta::shell {
 
 /// Gives the lower quality levels coarser models, and leaves the game at level 0.
+/// No scene places it: the splash sets the quality and the resolution by the device, and the settings change them.
 class Lowest_Quality_At_Start final : public Behaviour {
     void onEnable() override;
 };
@@ -32,6 +33,7 @@ private:
 };
 
 /// Draws the common screen sizes a little smaller, and picks a quality level by memory.
+/// No scene places it: the splash sets the quality and the resolution by the device, and the settings change them.
 class resolutionmanager final : public Behaviour {
 public:
     void verylowquality() { setQuality(0); }

@@ -6,6 +6,7 @@
 namespace korvanta::shell {
 
 /// Runs a highlight along the sprites of its children, in real time.
+/// No scene places it: no screen runs a highlight along its sprites.
 class DrawPathAnimation final : public Behaviour {
 public:
     float AnimationDuration = 0.1f; ///< Seconds on each sprite.
@@ -24,6 +25,7 @@ private:
 };
 
 /// Draws a straight line between two points of the world.
+/// No scene places it: no scene draws a line between two points.
 class drawline final : public Behaviour {
 public:
     Vec3 startpoint, endpoint;

@@ -8,6 +8,7 @@
 namespace korvanta::shell {
 
 /// A knob that follows the first touch within a circle, and springs back when a drag on it ends.
+/// No scene places it: the driving stick is the on-screen controls' own.
 class UIDragHandler final : public Behaviour, public ui::DragHandler {
 public:
     Ref<Object> center;
@@ -28,6 +29,7 @@ private:
 };
 
 /// A cursor that is dragged round the rim of a circle.
+/// No scene places it: no screen has a cursor on a circle.
 class UICircularCursor final : public Behaviour, public ui::DragHandler {
 public:
     Ref<Object> parentPivotCircle;
@@ -43,6 +45,7 @@ private:
 };
 
 /// Changes the mouse cursor over its collider and over screen controls.
+/// No scene places it: a phone game shows no mouse cursor.
 class CursorScript final : public Behaviour, public ui::ColliderPointerHandler {
 public:
     TexturePtr Default, Over, OverUI;
@@ -58,6 +61,7 @@ private:
 };
 
 /// Turns its object with the mouse.
+/// No scene places it: no view of this phone game turns with the mouse.
 class camerarotation final : public Behaviour {
     void update() override;
 };

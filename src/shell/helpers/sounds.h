@@ -11,6 +11,7 @@ class Image;
 namespace korvanta::shell {
 
 /// Keeps a sound object off while sound is switched off or the motorbike's is paused.
+/// No scene places it: nothing writes the keys that it reads, so it would leave every sound on.
 class SoundCheckkkss final : public Behaviour {
 public:
     Ref<Object> SoundGmObj; ///< May be empty.

@@ -53,6 +53,7 @@ private:
 };
 
 /// In a level scene: shows the object of the chosen level, for the first five.
+/// No scene places it: the level scenes build the chosen level from their tables.
 class levelcheck final : public Behaviour {
 public:
     List<Ref<Object>> leveobject;
@@ -63,6 +64,7 @@ private:
 };
 
 /// Adds a scene each time it is switched on.
+/// No scene places it: each level is built with its scene, and none adds another.
 class level_data final : public Behaviour {
 public:
     std::string scenename;
@@ -72,6 +74,7 @@ private:
 };
 
 /// Adds a scene once.
+/// No scene places it: each level is built with its scene, and none adds another.
 class loadscene final : public Behaviour {
 public:
     std::string scenename;

@@ -20,6 +20,7 @@ class ServicesInitial final : public Behaviour {
 };
 
 /// Event and advert calls for buttons to be bound to.
+/// No scene places it: the game's buttons call the adverts and send the events themselves.
 class eventcaller final : public Behaviour {
 public:
     void levelStart();

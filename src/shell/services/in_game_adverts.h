@@ -21,6 +21,7 @@ private:
 };
 
 /// Reports its camera to the in-game adverts whenever it is switched on.
+/// No scene places it: the in-game adverts learn of camera changes from the vehicle control manager.
 class CameraChangeInGameAds final : public Behaviour {
 public:
     Ref<Object> _camera; ///< Its own object when left empty.

@@ -134,6 +134,7 @@ private:
 };
 
 /// Spins its object about its own Z by the player car's speed: degrees a second for each km/h.
+/// No scene places it: the player's car turns its wheels with `DummyWheelRotate`.
 class rotate1 final : public Behaviour {
 public:
     float zangle = 0;

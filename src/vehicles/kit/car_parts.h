@@ -27,6 +27,7 @@ class Zelt_CarControllerV3;
 class Zelt_WheelCollider;
 
 /// A driver model's animation, by what its car does: the steering, a shift of gear, reversing and a knock.
+/// No scene places it: the hero himself sits in the player's car, with his own animation.
 class Zelt_CharacterController final : public Behaviour {
 public:
     /// The relative speed, in m/s, of a knock that the driver feels.
@@ -46,6 +47,7 @@ private:
 };
 
 /// A brake caliper, which steers with its wheel but does not turn with it.
+/// No scene places it: our car models have no brake calipers.
 class Zelt_Caliper final : public Behaviour {
 public:
     Ref<Zelt_WheelCollider> wheelCollider;
@@ -58,6 +60,7 @@ private:
 };
 
 /// A suspension arm that follows its wheel up and down, by sliding or by swinging.
+/// No scene places it: our car models have no suspension arms to show.
 class Zelt_SuspensionArm final : public Behaviour {
 public:
     enum class SuspensionType { Position, Rotation };
@@ -98,6 +101,7 @@ private:
 };
 
 /// A rear-view mirror: a camera, mirrored side to side, that shows only while the car is driven.
+/// No scene places it: our car models have no mirror camera; the race's mirror is its own.
 class Zelt_Mirror final : public Behaviour {
 public:
     Ref<Camera> cam;
@@ -109,6 +113,7 @@ private:
 };
 
 /// Keeps a shadow picture flat on the ground under its root, turned with the root's heading.
+/// No scene places it: no car of ours carries a shadow picture.
 class Zelt_ShadowRotConst final : public Behaviour {
 public:
     Ref<Object> root;
@@ -118,6 +123,7 @@ private:
 };
 
 /// A trailer behind a lorry: its anti-roll bars, its centre of mass, and wheels driven by the lorry's gas.
+/// No scene places it: no lorry of ours tows a trailer.
 class Zelt_TruckTrailer final : public Behaviour {
 public:
     Ref<Zelt_CarControllerV3> carController; ///< The lorry that tows it.
@@ -149,6 +155,7 @@ private:
 };
 
 /// Fills the tank of a car that stands in its volume.
+/// No scene places it: the city has no fuel station.
 class Zelt_FuelStation final : public Behaviour {
 public:
     Ref<Zelt_CarControllerV3> targetVehicle;

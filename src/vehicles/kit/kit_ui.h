@@ -13,6 +13,7 @@ class Text;
 namespace korvanta::vehicles {
 
 /// A message that shows for a moment.
+/// No scene places it: the HUD shows its messages itself.
 class Zelt_InfoLabel final : public Behaviour {
 public:
     /// Seconds that a message of `ShowInfo` stays.
@@ -35,6 +36,7 @@ private:
 };
 
 /// Writes the value of the slider above it into the text below it, with one decimal.
+/// No scene places it: no slider of ours writes its value beside it.
 class Zelt_UISliderTextReader final : public Behaviour {
 public:
     Ref<ui::Slider> slider;
@@ -46,6 +48,7 @@ private:
 };
 
 /// Tints the dashboard's pictures with the colour that three sliders give.
+/// No scene places it: the dashboard keeps its own colours.
 class Zelt_DashboardColors final : public Behaviour {
 public:
     List<Ref<ui::Image>> huds;

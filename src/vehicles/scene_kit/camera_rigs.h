@@ -8,6 +8,7 @@
 namespace korvanta::vehicles {
 
 /// Keeps the camera between its follow point and its spot, clear of walls.
+/// No scene places it: no camera of ours is held between a follow point and a spot.
 class CameraCollision final : public Behaviour {
 public:
     bool canScroll = true;
@@ -23,6 +24,7 @@ private:
 };
 
 /// Turns a camera by dragging.
+/// No scene places it: the garage turns its view with `DragCamera`.
 class cameradragrotate final : public Behaviour, public ui::DragHandler {
 public:
     Ref<Object> cameraTransform;
@@ -34,6 +36,7 @@ public:
 };
 
 /// Keeps a pivot on its camera: the pivot takes the camera's place and the camera sits at the pivot's middle.
+/// No scene places it: no camera rig of ours has a pivot.
 class CameraPivot final : public Behaviour {
 public:
     Ref<Object> mainCamera;
@@ -43,6 +46,7 @@ private:
 };
 
 /// Shakes the camera for a while, then puts it back.
+/// No scene places it: no camera of ours shakes.
 class CameraShake final : public Behaviour {
 public:
     Ref<Object> cameraTransform;
@@ -57,6 +61,7 @@ private:
 };
 
 /// A camera that circles its target at a distance, turned by the axes and clear of walls.
+/// No scene places it: no scene films with a camera that circles its target.
 class Camerawall final : public Behaviour {
 public:
     Ref<Object> target;
@@ -71,6 +76,7 @@ private:
 };
 
 /// A mirror's view: looks from its place along the way from `target` to it.
+/// No scene places it: the race's mirror is the game's only mirror.
 class RearLookAt final : public Behaviour {
 public:
     Ref<Object> target;

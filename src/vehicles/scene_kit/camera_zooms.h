@@ -12,6 +12,7 @@ class Camera;
 namespace korvanta::vehicles {
 
 /// A double tap zooms the camera back to a field of view of at least 40.
+/// No scene places it: no view of ours zooms with a double tap.
 class pinch final : public Behaviour {
 public:
     Ref<Camera> camera; ///< Its own object's, unless set.
@@ -24,6 +25,7 @@ private:
 };
 
 /// Two fingers, or the mouse wheel, zoom the main camera; the key B switches it to and from orthographic.
+/// No scene places it: no view of ours zooms with two fingers or the mouse wheel.
 class zoom final : public Behaviour {
 public:
     float orthoZoomSpeed = 10, perspectiveZoomSpeed = 10;
@@ -34,6 +36,7 @@ private:
 };
 
 /// Two fingers spread or pinch the main camera's field of view within limits.
+/// No scene places it: no view of ours zooms with two fingers.
 class ZoomPitchController final : public Behaviour {
 public:
     float zoomSpeed = 0.5f, minFOV = 20, maxFOV = 60;

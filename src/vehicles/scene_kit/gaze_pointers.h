@@ -12,6 +12,7 @@ class Camera;
 namespace korvanta::vehicles {
 
 /// The start of a scene's camera: shows an arrow that keeps pointing at the object tagged "target".
+/// No scene places it: no scene opens with an arrow that points the way.
 class CameraStartPos final : public Behaviour {
 public:
     static inline Ref<Object> arrow;
@@ -29,6 +30,7 @@ private:
 };
 
 /// Shows what lies at a point once the player has looked at it for a while.
+/// No scene places it: no scene shows what lies at a point once it is looked at.
 class cameraview final : public Behaviour {
 public:
     Ref<Object> targetPoint;

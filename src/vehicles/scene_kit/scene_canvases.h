@@ -15,11 +15,13 @@ class CanvasGroup;
 namespace korvanta::vehicles {
 
 /// Lets the look-around drag work only while the chase view is on.
+/// No scene places it: no look-around drag of ours waits for the chase view.
 class canvasactive final : public Behaviour {
     void update() override;
 };
 
 /// Fades its canvas group in each time it is shown, after a pause.
+/// No scene places it: no screen of ours fades in this way.
 class CanvasGroupAnimator final : public Behaviour {
 public:
     Ref<ui::CanvasGroup> canvasGroup;
@@ -31,6 +33,7 @@ private:
 };
 
 /// A one-way street's notice, and the hand-back from a scene camera to the car's.
+/// No scene places it: no scene has a one-way street's notice.
 class canvasobject final : public Behaviour {
 public:
     Ref<Object> onewaystreet;

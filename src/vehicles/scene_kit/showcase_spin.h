@@ -6,6 +6,7 @@
 namespace korvanta::vehicles {
 
 /// The showcase spin: the camera circles its parent, then the scene's buttons are let in.
+/// No scene places it: no scene opens with a showcase spin.
 class Camerarotation final : public Behaviour {
 public:
     float cameraRotateSpeed = 5, x = 0;

@@ -77,6 +77,7 @@ private:
 };
 
 /// A camera rig that glides between anchors: to a random one while slowed or on a ramp, to the first otherwise.
+/// No scene places it: the slow-motion ramps film with the stunt camera or a trailing smooth-follow camera.
 class slowlerb final : public Behaviour {
 public:
     List<Ref<Object>> lerb;
@@ -96,6 +97,7 @@ private:
 };
 
 /// Where slow motion ends: normal time, the car's camera and its controller back, which `endslowmo1` leaves alone.
+/// No scene places it: our slow-motion ramps end at a landing that carries `endslowmo1`.
 class endslowmo final : public Behaviour {
 public:
     Ref<Camera> slowcam;

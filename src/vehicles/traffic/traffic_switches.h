@@ -17,6 +17,7 @@ class Zelt_AL;
 
 /// What the two traffic zones share: the objects that they switch on when the player's car comes in, on a device
 /// that can carry them, and off again at `disable`.
+/// No scene places it: the city's traffic is loaded whole, by the phone's memory, as the city is built.
 class TrafficSwitch : public Behaviour {
 public:
     List<Ref<Object>> tarfficon;
@@ -33,6 +34,7 @@ private:
 
 /// Switches its objects on while the player's car is inside, on a device with more memory than `RammmSize` MB, and
 /// off when it leaves, after which it goes.
+/// No scene places it: the city's traffic is loaded whole, by the phone's memory, as the city is built.
 class TrafficEnabler final : public TrafficSwitch {
 public:
     int RammmSize = 2048;
@@ -43,6 +45,7 @@ private:
 };
 
 /// Switches its objects on when the player's car comes in, on any device; leaving changes nothing.
+/// No scene places it: the city's traffic is loaded whole, by the phone's memory, as the city is built.
 class TrafficEnabler1 final : public TrafficSwitch {};
 
 /// On a traffic car: holds it still while people are on the crossing in front of it.
@@ -53,6 +56,7 @@ private:
 };
 
 /// Notes for ten seconds that the player's car has reached an intersection.
+/// No scene places it: nothing reads what it notes.
 class stop_traffic1 final : public Behaviour {
 public:
     static inline Ref<stop_traffic1> _instance;
@@ -67,6 +71,7 @@ private:
 };
 
 /// Holds still, for good, a car that comes within five metres of it.
+/// No scene places it: traffic cars are held at crossings by the crossing's watch, not by a checker.
 class check_vehicles final : public Behaviour {
 public:
     static constexpr float reach = 5;
@@ -77,6 +82,7 @@ private:
 };
 
 /// Shows a red or a green light object, by what the scene asks. Each set of lights is a class of its own.
+/// No scene places it: the school's signal shows its lights with `enableTrafficTriggers` and `trafficlightenabler`.
 template <class Lights> class RedGreenLights : public Behaviour {
 public:
     static inline Ref<Lights> instance;
@@ -91,7 +97,11 @@ private:
         if (hidden) hidden->setActive(false);
     }
 };
+/// A first set of red and green lights.
+/// No scene places it: the school's signal shows its lights with `enableTrafficTriggers` and `trafficlightenabler`.
 class enableTrafficTriggers1 final : public RedGreenLights<enableTrafficTriggers1> {};
+/// A second set of red and green lights.
+/// No scene places it: the school's signal shows its lights with `enableTrafficTriggers` and `trafficlightenabler`.
 class enableTrafficTriggers2 final : public RedGreenLights<enableTrafficTriggers2> {};
 
 /// Takes its object out of the city once it is out of every camera's sight and far from the player.
