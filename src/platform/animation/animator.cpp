@@ -88,11 +88,6 @@ void Animator::play(std::string_view state, int layer, std::optional<float> norm
     enter(inLayer, index, graph->layers[inLayer].states[index].playFade, normalizedTime.value_or(0));
 }
 
-void Animator::crossFade(std::string_view state, float seconds, int layer) {
-    const auto [inLayer, index] = locate(state, layer);
-    if (currentState(inLayer) != state) enter(inLayer, index, seconds, 0);
-}
-
 void Animator::enter(int layer, int state, float fade, float progress) {
     List<Playback>& playing = layers[layer].playing;
     if (fade <= 0) playing.clear();

@@ -43,7 +43,6 @@ public:
 
     /// Enters a state at once. One that is current already runs on, unless `normalizedTime` is given.
     void play(std::string_view state, int layer = anyLayer, std::optional<float> normalizedTime = {});
-    void crossFade(std::string_view state, float seconds, int layer = anyLayer);
     /// During a cross-fade, the state that is fading in.
     const std::string& currentState(int layer = 0) const { return stateOf(layer).name; }
     /// 1 at the end of the current state's first pass. It grows on, whether the state loops or not.

@@ -30,7 +30,6 @@ public:
     bool isSuspended() const { return suspensions > 0; }
     float fixedStep() const { return step; }
     void setFixedStep(float seconds);
-    bool inFixedStep() const { return stepping; }
     /// How far (0..1) this frame lies past the last fixed step, for interpolation.
     float stepFraction() const;
 

@@ -49,7 +49,6 @@ public:
     Element& setWidth(float width) { return setLength(0, width); }
     Element& setHeight(float height) { return setLength(1, height); }
     /// The size beyond the span of the anchors.
-    Vec2 extraSize() const { return extra; }
     Element& setExtraSize(Vec2 size);
 
     /// In the object's own space, whose origin is the pivot.
