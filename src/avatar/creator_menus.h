@@ -108,7 +108,7 @@ private:
 };
 
 /// Plays one of the creator's sounds.
-/// No scene places it: the creator's screens bind their sounds to no control of this kind.
+/// No scene places it: the creator's controls click by themselves, and its manager plays its other sounds.
 class UISound final : public Behaviour {
 public:
     void playUISound(int index);

@@ -77,7 +77,7 @@ class onlevelcomplete1 final : public LevelEnd {
 };
 
 /// A volume past a race's finish: an opponent that drives into it once the player has finished leaves the street.
-/// No scene places it: the opponents stay on the street after the finish until the race is unloaded.
+/// No scene places it: each opponent's car takes itself off the street after the finish, with `distroyrace_cars`.
 class opponet_distroy final : public Behaviour {
 public:
     Ref<Object> opp; ///< The opponent taken off last.

@@ -60,7 +60,7 @@ private:
 };
 
 /// Shows the map HUD in the playing scenes, not in the splash or the menu.
-/// No scene places it: each playing scene builds its map HUD already on.
+/// No scene places it: each scene builds its own HUD, with the map where it has one.
 class checknavigation final : public Behaviour {
 public:
     Ref<Object> hud;

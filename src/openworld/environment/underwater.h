@@ -7,7 +7,7 @@
 namespace korvanta::openworld {
 
 /// What the two underwater volumes share: the water's own look, switched on inside and off outside.
-/// No scene places it: the city has no water to go under: the dive is a scene of its own.
+/// No scene places it: the city's sea is only a floor below the quay, and the dive under water is a scene of its own.
 class UnderwaterZone : public Behaviour {
 public:
     Ref<Object> underwater;
@@ -20,14 +20,14 @@ protected:
 };
 
 /// Under water while the player's car is in its volume, checked every physics step.
-/// No scene places it: the city has no water to go under: the dive is a scene of its own.
+/// No scene places it: the city's sea is only a floor below the quay, and the dive under water is a scene of its own.
 class undermanag final : public UnderwaterZone {
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 };
 
 /// Under water from the moment the car or the hero goes in until it comes out.
-/// No scene places it: the city has no water to go under: the dive is a scene of its own.
+/// No scene places it: the city's sea is only a floor below the quay, and the dive under water is a scene of its own.
 class wrongwaychecker1 final : public UnderwaterZone {
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;

@@ -6,7 +6,7 @@
 namespace korvanta::shell {
 
 /// Asks about personalised adverts if that was never answered, and opens the menu.
-/// No scene places it: a loader of an earlier splash: the splash opens the menu itself.
+/// No scene places it: a loader of an earlier splash, and the splash now opens the menu itself.
 class Loading final : public Behaviour {
 public:
     float loadingDelay = 2;
@@ -23,14 +23,14 @@ private:
 };
 
 /// Shows the activity spinner and opens the menu in the background.
-/// No scene places it: a loader of an earlier splash: the splash opens the menu itself.
+/// No scene places it: a loader of an earlier splash, and the splash now opens the menu itself.
 class loadmenulevel final : public Behaviour {
     void awake() override;
     void start() override;
 };
 
 /// Makes the menu from a template.
-/// No scene places it: a loader of an earlier splash: the splash opens the menu itself.
+/// No scene places it: a loader of an earlier splash, and the splash now opens the menu itself.
 class loadmenuscene final : public Behaviour {
 public:
     Template menu;
@@ -40,7 +40,7 @@ private:
 };
 
 /// Opens the menu after two seconds.
-/// No scene places it: a loader of an earlier splash: the splash opens the menu itself.
+/// No scene places it: a loader of an earlier splash, and the splash now opens the menu itself.
 class loadnewlevel final : public Behaviour {
     void start() override;
 };
