@@ -40,7 +40,8 @@ protected:
     /// Drives on into the marker until its offer, the control of that name, can be taken up, and lets go of the gas.
     void driveIntoTheOffer(std::string_view offer = "Start");
     /// Drives the car along a way with the pedals and the steering buttons until `done`, calling `onTheWay` each
-    /// frame; fails if the car rolls over. Gives back how often it had to back off something that it ran into.
+    /// frame; fails if the car rolls over, other than in a stunt. Gives back how often it had to back off something
+    /// that it ran into.
     int driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done, float atMost,
                    const std::function<void()>& onTheWay = {});
     /// The same with a driver of the caller's, which `done` and `onTheWay` may ask how far it has come.
