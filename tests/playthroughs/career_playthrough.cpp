@@ -166,15 +166,6 @@ protected:
         wait(2.5f); // The engine starts a moment after he sits down.
     }
 
-    /// Follows the points with the pedals and the steering, no faster than `fastest` km/h, until `done`.
-    void follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
-                float atMost) {
-        std::vector<Vec2> way;
-        way.reserve(points.size());
-        for (const Vec3& point : points) way.push_back({point.x, point.z});
-        driveAlong(way, {.fastest = fastest, .slowest = 16}, what, done, atMost);
-    }
-
     void driveIntoTheOfferAndStop() {
         driveIntoTheOffer();
         hold("Brake");

@@ -86,27 +86,14 @@ protected:
         drag("Look pad", {degrees / (orbit.xSpeed * 0.02f * 0.1f), 0}, 0.4f);
         wait(0.6f);
     }
-    /// Drives through the points with the pedals and the steering buttons, slowing for the corners.
+    /// Drives from where the car stands through the points with the pedals and the steering buttons, slowing for the
+    /// corners, to the last of them.
     void driveThrough(const std::vector<Vec2>& route, const std::function<void()>& onTheWay = {}) {
-        std::size_t next = 0;
-        waitUntil(
-            "the way round the block",
-            [&] {
-                if (onTheWay) onTheWay();
-                const Object& body = car().object();
-                if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
-                const Vec3 at = body.position(), point{route[next].x, at.y, route[next].y};
-                if (distance(at, point) < 4 && ++next == route.size()) return true;
-                const float turn = turnOnGround(body.forward(), Vec3{route[next].x, 0, route[next].y} - at);
-                setHeld("Steer right", turn > 4);
-                setHeld("Steer left", turn < -4);
-                const float wanted = std::abs(turn) > 25 ? 14.f : 32.f;
-                setHeld("Gas", car().speed < wanted);
-                setHeld("Brake", car().speed > wanted + 8);
-                return false;
-            },
-            150);
-        releaseAll();
+        std::vector<Vec2> way{groundPoint(car().object().position())};
+        way.insert(way.end(), route.begin(), route.end());
+        RouteDriver driver(std::move(way), {.fastest = 32, .slowest = 14});
+        driveAlong(
+            driver, "the way round the block", [&] { return driver.finished(); }, 150, onTheWay);
     }
 
     /// Looks round from the car, nearest its heading first, for a wall that it can drive straight at.
@@ -129,26 +116,25 @@ protected:
     void ram(Vec3& wall) {
         const vehicles::DamageDetector& damage = *vehicles::DamageDetector::Instance;
         const int before = damage.hitsLeft();
+        const auto towardsTheWall = [&] {
+            return RouteDriver({groundPoint(car().object().position()), groundPoint(wall)}, {.fastest = 28});
+        };
+        RouteDriver driver = towardsTheWall();
         int stuck = 0;
-        waitUntil(
-            "a knock on the wall",
+        driveAlong(
+            driver, "a knock on the wall",
             [&] {
                 if (damage.hitsLeft() < before) return true;
                 if (car().speed < 2 && ++stuck > 60) {
                     releaseAll();
                     backAway();
                     wall = aimAtAWall();
+                    driver = towardsTheWall();
                     stuck = 0;
                 }
-                const Object& body = car().object();
-                const float turn = turnOnGround(body.forward(), withY(wall - body.position(), 0));
-                setHeld("Steer right", turn > 3);
-                setHeld("Steer left", turn < -3);
-                setHeld("Gas", car().speed < 28);
                 return false;
             },
             30);
-        releaseAll();
         backAway();
     }
     void backAway() {

@@ -79,35 +79,6 @@ protected:
             });
     }
 
-    /// Follows the points with the pedals and the steering, no faster than `fastest` km/h, until `done`.
-    void follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
-                float atMost) {
-        std::size_t next = 1;
-        int frame = 0;
-        waitUntil(
-            what,
-            [&] {
-                if (done()) return true;
-                const Object& body = car().object();
-                const Vec3 at = body.position();
-                const auto flat = [](Vec3 v) { return Vec2{v.x, v.z}; };
-                while (next + 1 < points.size() && distance(flat(at), flat(points[next])) < 6) ++next;
-                const Vec2 from = flat(points[next - 1]), to = flat(points[next]), line = normalize(to - from);
-                const float along = dot(flat(at) - from, line) + 6 + 0.25f * car().speed;
-                const Vec2 aim = along < distance(from, to) ? from + line * along : to;
-                const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
-                const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
-                setHeld("Steer right", turn > 1.5f && tapNow);
-                setHeld("Steer left", turn < -1.5f && tapNow);
-                const float wanted = std::abs(turn) > 20 ? std::min(fastest, 30.f) : fastest;
-                setHeld("Gas", car().speed < wanted);
-                setHeld("Brake", car().speed > wanted + 8 && car().direction == 1);
-                return false;
-            },
-            atMost);
-        releaseAll();
-    }
-
     vehicles::playerscript& flight() const { return *car().get<vehicles::playerscript>(); }
 };
 

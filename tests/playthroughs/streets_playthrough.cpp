@@ -376,19 +376,9 @@ TEST_F(StreetsPlaythrough, ACarBreaksAFenceOnThePavement) {
         "him at the wheel", [&] { return walker->incarsit; }, 12);
     const Vec3 target = prop.position();
     wait(1);
-    waitUntil(
-        "the fence to break",
-        [&] {
-            if (fence->broken) return true;
-            const Object& body = car;
-            const float turn = turnOnGround(body.forward(), withY(target - body.position(), 0));
-            setHeld("Steer right", turn > 3);
-            setHeld("Steer left", turn < -3);
-            setHeld("Gas", car.get<vehicles::Zelt_CarControllerV3>()->speed < 25);
-            return false;
-        },
-        30);
-    releaseAll();
+    driveAlong(
+        {groundPoint(car.position()), groundPoint(target)}, {.fastest = 25}, "the fence to break",
+        [&] { return fence->broken; }, 30);
     EXPECT_FALSE(fence->object().find("object")) << "its whole form is gone";
     EXPECT_TRUE(fence->fragmentd) << "and in its place its pickets fly";
     hold("Brake");

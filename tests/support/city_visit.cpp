@@ -12,6 +12,8 @@
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
+#include "vehicles/stunts/ramp_flight.h"
+#include "vehicles/stunts/roll_stunt.h"
 
 #include <fmt/format.h>
 
@@ -128,13 +130,18 @@ void CityVisit::rideAt(const Ref<Object>& target, std::string_view what, const C
 int CityVisit::driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done,
                           float atMost, const std::function<void()>& onTheWay) {
     RouteDriver driver(std::move(way), style);
+    return driveAlong(driver, what, done, atMost, onTheWay);
+}
+
+int CityVisit::driveAlong(RouteDriver& driver, std::string_view what, const Condition& done, float atMost,
+                          const std::function<void()>& onTheWay) {
     waitUntil(
         what,
         [&] {
             if (done()) return true;
             if (onTheWay) onTheWay();
             const Object& body = car().object();
-            if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
+            if (body.up().y < 0.3f && !inAStunt()) throw PlayFailure("the car rolled over");
             const Pedals pedals =
                 driver.drive(body.position(), body.forward(), car().speed, car().direction, world().time().now());
             setHeld("Gas", pedals.gas);
@@ -150,51 +157,19 @@ int CityVisit::driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_v
 
 float CityVisit::driveTheWay(const std::vector<Vec2>& points, const Condition& done, float atMost,
                              const std::function<void()>& onTheWay) {
-    std::size_t next = 1;
-    int frame = 0;
     const float setOff = world().time().now();
-    waitUntil(
-        "the end of the way",
-        [&] {
-            if (done()) return true;
-            if (onTheWay) onTheWay();
-            const Object& body = car().object();
-            if (body.up().y < 0.3f) throw PlayFailure("the car rolled over");
-            const Vec3 at = body.position();
-            const Vec2 here{at.x, at.z};
-            while (next + 1 < points.size() && distance(here, points[next]) < 5) ++next;
-            const Vec2& target = points[next];
-            // A point a little ahead on the line from the last point to the next keeps the car in its lane.
-            const Vec2& from = points[next - 1];
-            const Vec2 line = normalize(target - from);
-            const float along = dot(here - from, line) + 6 + 0.25f * car().speed;
-            const Vec2 aim = along < distance(from, target) ? from + line * along : target;
-            const float turn = turnOnGround(body.forward(), Vec3{aim.x, 0, aim.y} - at);
-            // Small corrections in taps, as a driver does at speed; a bend with the wheel held.
-            const bool tapNow = ++frame % 2 == 0 || std::abs(turn) > 6;
-            setHeld("Steer right", turn > 1.5f && tapNow);
-            setHeld("Steer left", turn < -1.5f && tapNow);
-            // The next corner: the first point ahead at which the way bends, and how far off it is along the way.
-            float toCorner = distance(here, target);
-            for (std::size_t k = next; k + 1 < points.size(); ++k) {
-                const Vec2 in = normalize(points[k] - (k == next ? here : points[k - 1]));
-                const Vec2 out = normalize(points[k + 1] - points[k]);
-                if (dot(in, out) < 0.8f) break;
-                toCorner += distance(points[k], points[k + 1]);
-            }
-            // Slow enough to take it, braking at a steady rate on the way.
-            float wanted = std::min(75.f, 24 + 0.8f * toCorner);
-            // Straighten up before pressing on.
-            if (std::abs(turn) > 10) wanted = std::min(wanted, 45.f);
-            if (std::abs(turn) > 35) wanted = 22;
-            setHeld("Gas", car().speed < wanted);
-            // Never so long that the gearbox goes into reverse.
-            setHeld("Brake", car().speed > wanted + 5 && car().direction == 1);
-            return false;
-        },
-        atMost);
-    releaseAll();
+    // The city's lanes turn tightly at their junctions: it takes their bends more gently than a race's.
+    driveAlong(points, {.fastest = 70, .slowest = 16, .cornering = 4, .braking = 3}, "the end of the way", done, atMost,
+               onTheWay);
     return world().time().now() - setOff;
+}
+
+void CityVisit::follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
+                       float atMost, const std::function<void()>& onTheWay) {
+    std::vector<Vec2> way;
+    way.reserve(points.size());
+    for (const Vec3& point : points) way.push_back(groundPoint(point));
+    driveAlong(std::move(way), {.fastest = fastest, .slowest = 16}, what, done, atMost, onTheWay);
 }
 
 void CityVisit::walkTowards(Vec3 target, std::string_view what, const Condition& arrived) {
@@ -208,6 +183,11 @@ void CityVisit::walkTowards(Vec3 target, std::string_view what, const Condition&
         },
         20);
     releaseAll();
+}
+
+bool CityVisit::inAStunt() const {
+    const Ref<vehicles::playerscript> flight = car().get<vehicles::playerscript>();
+    return vehicles::stuntrollvxr::inroll || (flight && flight->inAir);
 }
 
 Vec3 CityVisit::heroAt() const { return hero->position(); }

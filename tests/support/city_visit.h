@@ -40,17 +40,27 @@ protected:
     /// Drives on into the marker until its offer, the control of that name, can be taken up, and lets go of the gas.
     void driveIntoTheOffer(std::string_view offer = "Start");
     /// Drives the car along a way with the pedals and the steering buttons until `done`, calling `onTheWay` each
-    /// frame; fails if the car rolls over. Gives back how often it had to back off something that it ran into.
+    /// frame; fails if the car rolls over, other than in a stunt. Gives back how often it had to back off something
+    /// that it ran into.
     int driveAlong(std::vector<Vec2> way, RouteStyle style, std::string_view what, const Condition& done, float atMost,
+                   const std::function<void()>& onTheWay = {});
+    /// The same with a driver of the caller's, which `done` and `onTheWay` may ask how far it has come.
+    int driveAlong(RouteDriver& driver, std::string_view what, const Condition& done, float atMost,
                    const std::function<void()>& onTheWay = {});
     /// Drives a mission's way of points with the pedals and the steering buttons, fast on the straights and slowing for
     /// the corners, until `done`, calling `onTheWay` each frame; fails if the car rolls over. Gives the seconds taken.
     float driveTheWay(const std::vector<Vec2>& points, const Condition& done, float atMost,
                       const std::function<void()>& onTheWay = {});
+    /// Follows the points, which may climb, no faster than `fastest` km/h until `done`, calling `onTheWay` each frame.
+    void follow(const std::vector<Vec3>& points, float fastest, std::string_view what, const Condition& done,
+                float atMost, const std::function<void()>& onTheWay = {});
     /// Rides the motorbike that he sits on at `target` until `done`, fast enough to run down whoever stands there.
     void rideAt(const Ref<Object>& target, std::string_view what, const Condition& done, float atMost);
     /// Walks him with the stick, which pushes away from the camera, until `arrived`.
     void walkTowards(Vec3 target, std::string_view what, const Condition& arrived);
+
+    /// Whether the car is off a stunt's ramp or in its roll, which may turn it over on purpose.
+    bool inAStunt() const;
 
     Vec3 heroAt() const;
     /// His orbit camera's object.

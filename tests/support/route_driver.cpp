@@ -74,6 +74,9 @@ Pedals RouteDriver::drive(Vec3 at, Vec3 forward, float speed, int direction, flo
     const Vec2 from = point(reached), to = point(reached + 1);
     const float run = std::max(distance(from, to), 0.01f);
     const Vec2 line = (to - from) / run;
+    // The end of an open way, for a driver who stops there.
+    atEnd = atEnd ||
+            (!style.closed && reached + 2 >= points.size() && (distance(here, to) < 4 || dot(here - from, line) > run));
 
     // The point to steer for, a little ahead on the way: further the faster it goes.
     float left = std::max(0.f, dot(here - from, line)) + 9 + 0.12f * std::abs(speed);

@@ -16,6 +16,9 @@ struct RouteStyle {
     bool closed = false;   ///< The last point leads back to the first, lap after lap.
 };
 
+/// Where a point lies on the plan of the ground, which is where a way's points are.
+inline Vec2 groundPoint(Vec3 point) { return {point.x, point.z}; }
+
 /// What the driver does with the pedals and the wheel this frame.
 struct Pedals {
     bool gas = false, brake = false, left = false, right = false;
@@ -35,6 +38,8 @@ public:
     std::size_t passed() const { return reached; }
     /// How often it has had to back off.
     int backOffs() const { return unsticks; }
+    /// Whether the car has come to the end of an open way: within 4 m of its last point, or past it.
+    bool finished() const { return atEnd; }
 
 private:
     Vec2 point(std::size_t k) const;
@@ -49,6 +54,7 @@ private:
     float stuckSince = -1, backingUntil = -1;
     int unsticks = 0;
     bool backLeft = false;
+    bool atEnd = false;
 };
 
 } // namespace korvanta::inline support
