@@ -24,9 +24,10 @@ check() {
 export -f check
 export cache
 
+# The largest sources first, as they take longest, so that no long one is left to run alone at the end.
 scripts/tidy_keys.py build | while IFS=$'\t' read -r key source; do
-  [[ $key != unknown && -e $cache/$key ]] || printf '%s\t%s\n' "$key" "$source"
-done >build/clang-tidy-todo.txt
+  [[ $key != unknown && -e $cache/$key ]] || printf '%s\t%s\t%s\n' "$(stat -c %s "$source")" "$key" "$source"
+done | sort -rn | cut -f2- >build/clang-tidy-todo.txt
 echo "clang-tidy: $(wc -l <build/clang-tidy-todo.txt) sources to check, the rest known clean." >&2
 rm -f build/clang-tidy/*.txt
 tr '\t' '\n' <build/clang-tidy-todo.txt | xargs -r -n 2 -P "$(nproc)" bash -c 'check "$0" "$1"'

@@ -8,6 +8,7 @@ taken from the checkout's root, so that another checkout of the same text has th
 
 import hashlib
 import json
+import os
 import re
 import subprocess
 import sys
@@ -16,7 +17,13 @@ from pathlib import Path
 build = Path(sys.argv[1])
 root = build.resolve().parent
 version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
-config = (root / ".clang-tidy").read_bytes()
+# The checks of every .clang-tidy in the checkout, as a folder's own file narrows or widens those above it.
+configs = []
+for folder, subfolders, files in os.walk(root):
+    subfolders[:] = sorted(name for name in subfolders if not name.startswith((".", "build")))
+    if ".clang-tidy" in files:
+        configs.append(Path(folder) / ".clang-tidy")
+config = b"".join(path.relative_to(root).as_posix().encode() + path.read_bytes() for path in configs)
 
 # What each object included, as the build's own record of it has it.
 deps, current = {}, None
