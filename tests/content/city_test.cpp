@@ -189,9 +189,10 @@ TEST_F(CityTest, TheGroundHasNoHolesAndTheEdgesHoldWhatHitsThem) {
             ASSERT_TRUE(hit) << x << ", " << z;
             ASSERT_GE(hit->point.y, -0.01f) << x << ", " << z;
             ASSERT_NE(hit->object().layer(), cityLayers::water) << x << ", " << z;
-            // What stands higher than the ground is a building that can be climbed, or a prop.
+            // What stands higher than the ground is a building that can be climbed, its awning, or a prop.
             const bool climbable = hit->object().hasTag(cityTags::climbable);
-            ASSERT_TRUE(hit->point.y < 3 || climbable || hit->object().layer() == cityLayers::props)
+            const int layer = hit->object().layer();
+            ASSERT_TRUE(hit->point.y < 3 || climbable || layer == cityLayers::props || layer == cityLayers::sightOnly)
                 << x << ", " << z << " " << hit->object().name();
         }
 
