@@ -338,6 +338,15 @@ private:
             wall.setLayer(cityLayers::edges);
             wall.add<BoxCollider>(at(along * (distance(edge.from, edge.to) + 4) + (Vec2{1} - along) * 2.f, height));
         }
+        // The ring's outer pavement stands a kerb high, as the blocks' pavements do.
+        const float inner = plan.ringKerb(), outer = inner + specOf(RoadKind::Ring).pavement;
+        for (const Heading side : {North, East, South, West}) {
+            const Vec2 out = headingVectors[side], along{out.y, -out.x};
+            Object& strip =
+                scenery.addChild("Ring pavement", at(out * ((inner + outer) / 2))).setLayer(cityLayers::ground);
+            const Vec2 size = glm::abs(along) * (2 * outer) + glm::abs(out) * (outer - inner);
+            strip.add<BoxCollider>(Vec3{size.x, plan.kerbHeight, size.y}, Vec3{0, plan.kerbHeight / 2, 0});
+        }
         // Lamps on the ring's outer pavement and billboards on its verge.
         const float e = plan.bounds.max.x;
         for (float t = -e + 30; t < e - 20; t += 34)
