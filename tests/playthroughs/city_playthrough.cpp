@@ -363,6 +363,14 @@ TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWhee
             }
     };
     const auto hasAny = [&] { return inside.empty() ? std::string{} : fmt::format("{}", fmt::join(inside, ", ")); };
+    // Walks him to a point with the stick, watching every frame on the way.
+    const auto walkWatching = [&](Vec3 target, std::string_view what, float within) {
+        walkTowards(target, what, [&] {
+            look();
+            return distance(withY(heroAt(), 0), withY(target, 0)) < within;
+        });
+        releaseAll();
+    };
     // Drags the look pad by each swing in turn, watching the frames while the camera settles after each.
     const auto swingRound = [&](std::initializer_list<Vec2> swings) {
         for (const Vec2& swing : swings) {
@@ -388,28 +396,18 @@ TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWhee
     ASSERT_TRUE(nearest) << "shops along the pavement";
     const Vec3 out = withY(nearest->normal, 0), along{out.z, 0, -out.x};
     const Vec3 byTheWall = withY(nearest->point, heroAt().y) + out * 0.7f;
-    walkTowards(byTheWall, "the shop fronts", [&] {
-        look();
-        return distance(withY(heroAt(), 0), withY(byTheWall, 0)) < 0.8f;
-    });
+    walkWatching(byTheWall, "the shop fronts", 0.8f);
     for (const float way : {1.f, -1.f}) {
         const Vec3 end = byTheWall + along * (12 * way);
         // Halfway, the camera swings round between him and the wall.
         drag("Look pad", {way * 700, 0}, 1.2f);
-        walkTowards(end, "along the shop fronts", [&] {
-            look();
-            return distance(withY(heroAt(), 0), withY(end, 0)) < 1;
-        });
+        walkWatching(end, "along the shop fronts", 1);
     }
     releaseAll();
     swingRound({{0, -900}, {500, 0}, {-1000, 0}});
     shot("camera/on-foot-by-the-shops");
     const Vec3 backToTheWall = withY(nearest->point, heroAt().y) + out * 0.35f;
-    walkTowards(backToTheWall, "his back to the wall", [&] {
-        look();
-        return distance(withY(heroAt(), 0), withY(backToTheWall, 0)) < 0.45f;
-    });
-    releaseAll();
+    walkWatching(backToTheWall, "his back to the wall", 0.45f);
     swingRound({{0, 300}});
     shot("camera/back-to-the-wall");
 
@@ -419,11 +417,7 @@ TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWhee
     const float nearSide = dot(heroAt() - parked, flank) > 0 ? 1.f : -1.f;
     for (const float side : {nearSide, -nearSide}) {
         const Vec3 beside = withY(parked + flank * (1.6f * nearSide) + car().object().forward() * side, heroAt().y);
-        walkTowards(beside, "the side of the car", [&] {
-            look();
-            return distance(withY(heroAt(), 0), withY(beside, 0)) < 0.6f;
-        });
-        releaseAll();
+        walkWatching(beside, "the side of the car", 0.6f);
         swingRound({{side * 500, 300}});
     }
     shot("camera/on-foot-by-the-car");
@@ -441,11 +435,7 @@ TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWhee
     const Vec2 underAwning =
         shop->footprint.center() + outOfShop * (std::abs(dot(outOfShop, shop->footprint.size())) / 2 + 1.2f);
     const Vec3 awning{underAwning.x, heroAt().y, underAwning.y};
-    walkTowards(awning, "under the shop's awning", [&] {
-        look();
-        return distance(withY(heroAt(), 0), withY(awning, 0)) < 0.6f;
-    });
-    releaseAll();
+    walkWatching(awning, "under the shop's awning", 0.6f);
     swingRound({{0, -900}, {600, 0}, {-1200, 0}});
     shot("camera/under-an-awning");
 
@@ -461,11 +451,7 @@ TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWhee
     // Set down on the pavement a few steps along from it.
     hero->setPosition(byTheHedge + Vec3{6, 0.2f, 0});
     wait(0.5f);
-    walkTowards(byTheHedge, "beside the hedge", [&] {
-        look();
-        return distance(withY(heroAt(), 0), withY(byTheHedge, 0)) < 0.6f;
-    });
-    releaseAll();
+    walkWatching(byTheHedge, "beside the hedge", 0.6f);
     swingRound({{0, 900}, {600, 0}, {-1200, 0}});
     shot("camera/beside-a-hedge");
     // Back beside his car, for the drive.
