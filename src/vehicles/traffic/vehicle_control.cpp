@@ -467,10 +467,18 @@ std::optional<float> VehicleControl::carAhead(float reach) const {
     const Ref<Object> front = AIVScript->raycastPoint;
     if (!front) return std::nullopt;
     const LayerMask cars = layerBit(object().layer());
-    for (const Hit& hit : Physics::of(world()).castRayThrough({front->position(), object().forward()}, reach,
-                                                              {.layers = cars, .triggers = Triggers::Ignore}))
-        if (!hit.object().isWithin(object())) return hit.distance;
-    return std::nullopt;
+    // Across the whole front, from where the driver's rays start: the cars of one direction keep anywhere across its
+    // lanes, so the one ahead may stand half a car aside, clear of a ray from the middle.
+    std::optional<float> nearest;
+    for (const float side : {-1.f, 0.f, 1.f})
+        for (const Hit& hit :
+             Physics::of(world()).castRayThrough({front->pointToWorld({side, 0, 0}), object().forward()}, reach,
+                                                 {.layers = cars, .triggers = Triggers::Ignore}))
+            if (!hit.object().isWithin(object())) {
+                if (!nearest || hit.distance < *nearest) nearest = hit.distance;
+                break;
+            }
+    return nearest;
 }
 
 // Gears, parking and knocks -------------------------------------------------------------------------------------

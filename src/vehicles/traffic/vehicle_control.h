@@ -161,7 +161,7 @@ private:
     void setGliding(bool glide);
     /// Moves the car along its driver's line at the speed that its throttle would hold, as a kinematic body.
     void glide(float dt);
-    /// Metres to the nearest other car within `reach` straight ahead of the front, if there is one.
+    /// Metres to the nearest other car within `reach` straight ahead of any part of the front, if there is one.
     std::optional<float> carAhead(float reach) const;
 
     int glideCheck = 0;
