@@ -189,9 +189,10 @@ TEST_F(CityTest, TheGroundHasNoHolesAndTheEdgesHoldWhatHitsThem) {
             ASSERT_TRUE(hit) << x << ", " << z;
             ASSERT_GE(hit->point.y, -0.01f) << x << ", " << z;
             ASSERT_NE(hit->object().layer(), cityLayers::water) << x << ", " << z;
-            // What stands higher than the ground is a building that can be climbed, or a prop.
+            // What stands higher than the ground is a building that can be climbed, its awning, or a prop.
             const bool climbable = hit->object().hasTag(cityTags::climbable);
-            ASSERT_TRUE(hit->point.y < 3 || climbable || hit->object().layer() == cityLayers::props)
+            const int layer = hit->object().layer();
+            ASSERT_TRUE(hit->point.y < 3 || climbable || layer == cityLayers::props || layer == cityLayers::sightOnly)
                 << x << ", " << z << " " << hit->object().name();
         }
 
@@ -225,6 +226,25 @@ TEST_F(CityTest, TheGroundHasNoHolesAndTheEdgesHoldWhatHitsThem) {
     EXPECT_GT(atRailing.position().z, -e);
     EXPECT_GT(walker.position().z, -e);
     for (const Object* thing : {&atWall, &atRailing, &walker}) EXPECT_GT(thing->position().y, 0) << thing->name();
+}
+
+TEST_F(CityTest, EveryPavementIsSolidAtTheHeightItIsDrawn) {
+    load();
+    Physics& physics = Physics::of(world);
+    const float e = plan.bounds.max.x;
+    int pavements = 0;
+    std::vector<std::string> sunk;
+    for (float x = -e + 1; x < e; x += 3.7f)
+        for (float z = -e + 1; z < e; z += 3.7f) {
+            if (plan.surfaceAt({x, z}) != Surface::Pavement) continue;
+            ++pavements;
+            const std::optional<Hit> hit =
+                physics.castRay({{x, 5, z}, {0, -1, 0}}, 10, {layerBit(cityLayers::ground), Triggers::Ignore});
+            if ((!hit || std::abs(hit->point.y - plan.kerbHeight) > 0.01f) && sunk.size() < 8)
+                sunk.push_back(fmt::format("({:.0f}, {:.0f}) at {:.2f}", x, z, hit ? hit->point.y : -1.f));
+        }
+    EXPECT_GT(pavements, 1000);
+    EXPECT_EQ(fmt::format("{}", fmt::join(sunk, ", ")), "") << "pavements a kerb high";
 }
 
 TEST_F(CityTest, TheGroundSaysWhatItIsAndTheSwitchedPartsStartAsAFreshInstallSeesThem) {

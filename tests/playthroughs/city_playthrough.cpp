@@ -327,7 +327,7 @@ TEST_F(CityPlaythrough, EachPanelHidesWhatIsUnderItOnFootAndInTheCar) {
     shot("layers/paused-in-the-car");
 }
 
-TEST_F(CityPlaythrough, TheFollowCameraKeepsOutOfWallsAndTrafficRoundABlock) {
+TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWheel) {
     reachCity();
     passIntro();
     // Each frame, the corners and the middle of the near plane of the camera that draws, against every solid.
@@ -349,13 +349,126 @@ TEST_F(CityPlaythrough, TheFollowCameraKeepsOutOfWallsAndTrafficRoundABlock) {
             }
     };
     const auto hasAny = [&] { return inside.empty() ? std::string{} : fmt::format("{}", fmt::join(inside, ", ")); };
+    // Walks him to a point with the stick, watching every frame on the way.
+    const auto walkWatching = [&](Vec3 target, std::string_view what, float within) {
+        walkTowards(target, what, [&] {
+            look();
+            return distance(withY(heroAt(), 0), withY(target, 0)) < within;
+        });
+        releaseAll();
+    };
+    // Drags the look pad by each swing in turn, watching the frames while the camera settles after each.
+    const auto swingRound = [&](std::initializer_list<Vec2> swings) {
+        for (const Vec2& swing : swings) {
+            drag("Look pad", swing, 1);
+            for (int frame = 0; frame < 45; ++frame) {
+                step();
+                look();
+            }
+        }
+    };
+
+    // On foot: up to the shop fronts beside him, along them with the camera swung round against them and high over
+    // him, and with his back to the wall.
+    Physics& physics = Physics::of(world());
+    const LayerMask walls = layerBit(content::cityLayers::buildings);
+    std::optional<Hit> nearest;
+    for (float yaw = 0; yaw < 360; yaw += 15) {
+        const Vec3 way{std::sin(toRadians(yaw)), 0, std::cos(toRadians(yaw))};
+        const auto hit =
+            physics.castRay({heroAt() + Vec3{0, 1, 0}, way}, 40, {.layers = walls, .triggers = Triggers::Ignore});
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    }
+    ASSERT_TRUE(nearest) << "shops along the pavement";
+    const Vec3 out = withY(nearest->normal, 0), along{out.z, 0, -out.x};
+    const Vec3 byTheWall = withY(nearest->point, heroAt().y) + out * 0.7f;
+    walkWatching(byTheWall, "the shop fronts", 0.8f);
+    for (const float way : {1.f, -1.f}) {
+        const Vec3 end = byTheWall + along * (12 * way);
+        // Halfway, the camera swings round between him and the wall.
+        drag("Look pad", {way * 700, 0}, 1.2f);
+        walkWatching(end, "along the shop fronts", 1);
+    }
+    releaseAll();
+    swingRound({{0, -900}, {500, 0}, {-1000, 0}});
+    shot("camera/on-foot-by-the-shops");
+    const Vec3 backToTheWall = withY(nearest->point, heroAt().y) + out * 0.35f;
+    walkWatching(backToTheWall, "his back to the wall", 0.45f);
+    swingRound({{0, 300}});
+    shot("camera/back-to-the-wall");
+
+    // Then round the car that waits for him, the camera low and swung in against its flank.
+    const Vec3 parked = car().object().position();
+    const Vec3 flank = car().object().right();
+    const float nearSide = dot(heroAt() - parked, flank) > 0 ? 1.f : -1.f;
+    for (const float side : {nearSide, -nearSide}) {
+        const Vec3 beside = withY(parked + flank * (1.6f * nearSide) + car().object().forward() * side, heroAt().y);
+        walkWatching(beside, "the side of the car", 0.6f);
+        swingRound({{side * 500, 300}});
+    }
+    shot("camera/on-foot-by-the-car");
+
+    // Under the awning of the nearest shop, with the camera high over him and swung round.
+    const city::StreetPlan& plan = city::cityPlan();
+    const city::Building* shop = nullptr;
+    const Vec2 here{heroAt().x, heroAt().z};
+    for (const city::Building& building : plan.buildings)
+        if (building.kind == city::BuildingKind::Shop &&
+            (!shop || distance(building.footprint.center(), here) < distance(shop->footprint.center(), here)))
+            shop = &building;
+    ASSERT_TRUE(shop);
+    const Vec2 outOfShop = city::headingVectors[shop->facing];
+    const Vec2 underAwning =
+        shop->footprint.center() + outOfShop * (std::abs(dot(outOfShop, shop->footprint.size())) / 2 + 1.2f);
+    const Vec3 awning{underAwning.x, heroAt().y, underAwning.y};
+    walkWatching(awning, "under the shop's awning", 0.6f);
+    swingRound({{0, -900}, {600, 0}, {-1200, 0}});
+    shot("camera/under-an-awning");
+
+    // Beside the hedge round the nearest houses' lawns, the camera low and swung in against it.
+    const city::Block* houses = nullptr;
+    for (const city::Block& block : plan.blocks)
+        if (block.use == city::Use::Houses &&
+            (!houses || distance(block.lot.center(), here) < distance(houses->lot.center(), here)))
+            houses = &block;
+    ASSERT_TRUE(houses);
+    const Vec2 hedgeSide{houses->lot.center().x, houses->lot.min.y - 0.7f};
+    const Vec3 byTheHedge{hedgeSide.x, heroAt().y, hedgeSide.y};
+    // Set down on the pavement a few steps along from it.
+    hero->setPosition(byTheHedge + Vec3{6, 0.2f, 0});
+    wait(0.5f);
+    walkWatching(byTheHedge, "beside the hedge", 0.6f);
+    swingRound({{0, 900}, {600, 0}, {-1200, 0}});
+    shot("camera/beside-a-hedge");
+    // Back beside his car, for the drive.
+    hero->setPosition(parked + flank * 4.f + Vec3{0, 0.3f, 0});
+    wait(0.5f);
+
+    EXPECT_EQ(hasAny(), "") << "on foot, of " << frames << " frames";
 
     // At the wheel: round the block, with the traffic, past the kerbs and the shops at the corners.
+    inside.clear();
     intoTheCar();
     const Vec3 parkedAt = car().object().position();
     driveThrough(blockOnTheLeft({parkedAt.x, parkedAt.z}), look);
     EXPECT_EQ(hasAny(), "") << "at the wheel, of " << frames << " frames";
     shot("camera/at-the-wheel");
+}
+
+TEST_F(CityPlaythrough, HeWalksOnTheRingRoadsOuterPavementRatherThanSinkingIntoIt) {
+    reachCity();
+    passIntro();
+    const city::StreetPlan& plan = city::cityPlan();
+    const float middle = plan.ringKerb() + city::specOf(city::RoadKind::Ring).pavement / 2;
+    hero->setPose({{0, 0.5f, middle}, fromEuler(0, 90, 0)});
+    camera().get<hero::PlayerCamera>()->x = 60;
+    wait(1);
+    const Vec3 along = heroAt() + Vec3{8, 0, 0};
+    walkTowards(along, "along the pavement", [&] { return heroAt().x > along.x - 0.5f; });
+    releaseAll();
+    wait(0.5f);
+    EXPECT_NEAR(heroAt().y, plan.kerbHeight, 0.03f) << "his soles on the paving";
+    shot("city/on-the-ring-pavement");
 }
 
 TEST_F(CityPlaythrough, AWreckedCarsPanelsStayWithTheCarAndTheDoorsButtonsLeaveWithHim) {

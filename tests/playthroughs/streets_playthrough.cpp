@@ -316,7 +316,9 @@ TEST_F(StreetsPlaythrough, TrafficKeepsToTheRoadsAndItsLightsAndTheHeroTakesACar
     EXPECT_GE(float(wentOn), 0.9f * float(seenGreen)) << "they go on green";
     const auto [moved, near] = log.movingNear(player, minutes * 60, 250);
     // Cars that pass through do not stay within reach for a whole minute; a few that do are traffic round him.
-    std::printf("traffic: %d of the %d cars that stayed near him moved in the last minute\n", moved, near);
+    std::printf(
+        "traffic: %d of %d samples off the road; %d of the %d cars that stayed near him moved in the last minute\n",
+        log.offRoad, log.samples, moved, near);
     EXPECT_GE(near, 4) << "there is traffic round him";
     EXPECT_GE(float(moved), 0.9f * float(near)) << "and it moves";
 

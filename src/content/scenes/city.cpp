@@ -14,6 +14,7 @@
 #include "openworld/environment/scene_switches.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/light_effects.h"
 #include "platform/render/lighting.h"
@@ -152,6 +153,9 @@ private:
             Object& slab = scenery.addChild("Block", at(block.kerb.center())).setLayer(cityLayers::ground);
             const Vec2 size = block.kerb.size();
             slab.add<BoxCollider>(Vec3{size.x, plan.kerbHeight, size.y}, Vec3{0, plan.kerbHeight / 2, 0});
+            for (const Rect& hedge : hedgesOf(block))
+                solid<BoxCollider>(scenery, cityLayers::sightOnly, at(hedge.size(), hedgeHeight),
+                                   at(hedge.center(), plan.kerbHeight + hedgeHeight / 2));
             Object& look = scenery.addChild("Block surface");
             draw(look, blockMesh(plan, block), Reach::Far).castsShadow = false;
         }
@@ -169,6 +173,8 @@ private:
                                at(foot.center(), top / 2))
                 .object()
                 .setTag(cityTags::climbable);
+            for (const Overhang& over : overhangsOf(building))
+                solid<BoxCollider>(made, cityLayers::sightOnly, over.size, over.center);
         }
     }
 
@@ -332,6 +338,15 @@ private:
             wall.setLayer(cityLayers::edges);
             wall.add<BoxCollider>(at(along * (distance(edge.from, edge.to) + 4) + (Vec2{1} - along) * 2.f, height));
         }
+        // The ring's outer pavement stands a kerb high, as the blocks' pavements do.
+        const float inner = plan.ringKerb(), outer = inner + specOf(RoadKind::Ring).pavement;
+        for (const Heading side : {North, East, South, West}) {
+            const Vec2 out = headingVectors[side], along{out.y, -out.x};
+            Object& strip =
+                scenery.addChild("Ring pavement", at(out * ((inner + outer) / 2))).setLayer(cityLayers::ground);
+            const Vec2 size = glm::abs(along) * (2 * outer) + glm::abs(out) * (outer - inner);
+            strip.add<BoxCollider>(Vec3{size.x, plan.kerbHeight, size.y}, Vec3{0, plan.kerbHeight / 2, 0});
+        }
         // Lamps on the ring's outer pavement and billboards on its verge.
         const float e = plan.bounds.max.x;
         for (float t = -e + 30; t < e - 20; t += 34)
@@ -458,6 +473,10 @@ private:
 
 } // namespace
 
-void buildCity(Scene& scene) { CityBuilder(scene).build(); }
+void buildCity(Scene& scene) {
+    CityBuilder(scene).build();
+    Physics& physics = Physics::of(scene.world());
+    for (int layer = 0; layer < 32; ++layer) physics.setLayersCollide(cityLayers::sightOnly, layer, false);
+}
 
 } // namespace korvanta::content

@@ -12,6 +12,8 @@ inline constexpr int ground = 9; ///< Roads, kerbs, pavements, lawns and quays.
 inline constexpr int buildings = 10;
 inline constexpr int props = 11; ///< Lamps, trees, signs, benches and the like.
 inline constexpr int edges = 12; ///< The walls and railings round the city.
+/// Awnings, porch roofs and hedges: nothing bumps into them, but they stand in the way of the cameras' view.
+inline constexpr int sightOnly = 15;
 } // namespace cityLayers
 
 /// Tags of the city's solids that the rules know them by.

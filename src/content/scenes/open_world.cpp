@@ -22,6 +22,7 @@
 #include "content/templates/car_entry.h"
 #include "content/templates/drivers_view.h"
 #include "content/templates/hero.h"
+#include "content/traffic/traffic_cars.h"
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/environment/sky_modes.h"
@@ -176,9 +177,10 @@ void buildOpenWorld(Scene& scene) {
 
     Object& heroCamera = world.instantiate(heroCameraTemplate());
     auto& orbit = *heroCamera.get<hero::PlayerCamera>();
-    // Every solid of the city stands in the way of his view: the buildings, the street's props, its walls and the
-    // ground itself.
-    for (const int layer : {cityLayers::ground, cityLayers::buildings, cityLayers::props, cityLayers::edges})
+    // Every solid of the city stands in the way of his view: the buildings, their awnings and hedges, the street's
+    // props, its walls, the ground itself and the traffic.
+    for (const int layer : {cityLayers::ground, cityLayers::buildings, cityLayers::sightOnly, cityLayers::props,
+                            cityLayers::edges, traffic::trafficLayers::cars})
         orbit.lineOfSightMask |= layerBit(layer);
     // It drives the main camera only for vehicles that are not kit cars.
     auto& follower = heroCamera.add<vehicles::VehicleCamera>();

@@ -34,6 +34,11 @@ private:
     /// Turns by the look input, or by itself while the hero falls.
     void orbit(std::string_view horizontal, std::string_view vertical, bool spinsWhileFalling);
     void follow();
+    /// Metres, up to `reach`, that the view goes from `from` along `way` before it stops `clearance` short of what is
+    /// in the way.
+    float lineOfSight(Vec3 from, Vec3 way, float clearance, float reach) const;
+    /// Whether a lens at `place` would stand inside the hero's body, or nearer it than `clearance`.
+    bool nearHim(Vec3 place, float clearance) const;
 };
 
 } // namespace korvanta::hero

@@ -226,6 +226,10 @@ void AIVehicle::AIControl() {
 
 Ref<Object> AIVehicle::RandomWay(Ref<Object> next, int ways) {
     const Ref<WaysControl> crossing = currentNode ? currentNode->get<WaysControl>() : Ref<WaysControl>{};
+    // The lanes that its new offset is drawn from: those of the way that it turns into, once it has drawn one. Drawn
+    // from the way that it came by, a car that turned off an avenue into a street aimed past the street's kerb until
+    // it reached the street's first node.
+    Ref<Object> onto = lastNode;
     if (ways <= 1 || !crossing) {
         randomWays = 1;
     } else {
@@ -242,14 +246,14 @@ Ref<Object> AIVehicle::RandomWay(Ref<Object> next, int ways) {
             Object& way = *crossing->way[randomWays - 1];
             oneWay = crossing->wayMode[randomWays - 1] == 0;
             wayMove = numberOf(way.name()) <= 1 ? WayMove::Right : WayMove::Left;
-            next = way;
+            next = onto = way;
             if (const auto entry = way.get<Node>()) myStatue = entry->nodeState;
         }
     }
     wayActive = false;
     maxWidthDistance -= 0.1f;
-    if (lastNode)
-        if (const auto before = lastNode->get<Node>()) widthDistanceRefrash(*before);
+    if (onto)
+        if (const auto node = onto->get<Node>()) widthDistanceRefrash(*node);
     return next;
 }
 

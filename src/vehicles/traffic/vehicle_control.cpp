@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
@@ -444,6 +445,10 @@ void VehicleControl::glide(float dt) {
     const float cruise = std::max(AIVScript->AIAccel, 0.f) * redLine * 2 * pi * radius / 60;
     constexpr float easing = 3; // m/s²
     glideSpeed = moveTowards(glideSpeed, AIVScript->AIBrake ? 0 : cruise, easing * dt);
+    // Gliders pass through one another, and shove a car that drives, so each keeps its place in a queue: no faster
+    // than it can still stop from, at its easing, short of the car ahead.
+    if (const std::optional<float> ahead = carAhead(glideSpeed * glideSpeed / (2 * easing) + queueGap))
+        glideSpeed = std::min(glideSpeed, std::sqrt(2 * easing * std::max(*ahead - queueGap, 0.f)));
     speed = glideSpeed * 3.6f;
     AIVScript->vehicleSpeed = speed;
     // Turning as a car of its wheelbase does at its steering angle.
@@ -456,6 +461,24 @@ void VehicleControl::glide(float dt) {
     const Vec3 at = object().position() + heading * axis::forward * (glideSpeed * dt);
     myRigidbody->turnTo(fromEuler(0, toEuler(heading).y, 0));
     myRigidbody->moveTo(withY(at, moveTowards(at.y, 0, dt)));
+}
+
+std::optional<float> VehicleControl::carAhead(float reach) const {
+    const Ref<Object> front = AIVScript->raycastPoint;
+    if (!front) return std::nullopt;
+    const LayerMask cars = layerBit(object().layer());
+    // Across the whole front, from where the driver's rays start: the cars of one direction keep anywhere across its
+    // lanes, so the one ahead may stand half a car aside, clear of a ray from the middle.
+    std::optional<float> nearest;
+    for (const float side : {-1.f, 0.f, 1.f})
+        for (const Hit& hit :
+             Physics::of(world()).castRayThrough({front->pointToWorld({side, 0, 0}), object().forward()}, reach,
+                                                 {.layers = cars, .triggers = Triggers::Ignore}))
+            if (!hit.object().isWithin(object())) {
+                if (!nearest || hit.distance < *nearest) nearest = hit.distance;
+                break;
+            }
+    return nearest;
 }
 
 // Gears, parking and knocks -------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
+#include <optional>
+
 #include <array>
 
 namespace korvanta {
@@ -159,10 +161,13 @@ private:
     void setGliding(bool glide);
     /// Moves the car along its driver's line at the speed that its throttle would hold, as a kinematic body.
     void glide(float dt);
+    /// Metres to the nearest other car within `reach` straight ahead of any part of the front, if there is one.
+    std::optional<float> carAhead(float reach) const;
 
     int glideCheck = 0;
     float stalledFor = 0, glideHold = 0; ///< Seconds held fast, and left of gliding clear of what held it.
     float glideSpeed = 0;                ///< m/s
+    static constexpr float queueGap = 2; ///< Metres that a glider keeps behind the car ahead of it.
 };
 
 } // namespace korvanta::vehicles

@@ -1,5 +1,6 @@
 #include "common/tags.h"
 #include "content/models/mesh_builder.h"
+#include "content/traffic/traffic_cars.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -10,6 +11,9 @@
 #include "vehicles/traffic/create_ai.h"
 #include "vehicles/traffic/skidmarks.h"
 #include "vehicles/traffic/traffic_switches.h"
+#include "vehicles/traffic/vehicle_control.h"
+
+#include <fmt/core.h>
 
 namespace korvanta::vehicles {
 namespace {
@@ -154,6 +158,38 @@ TEST(Skidmarks, JoinEachSectionToTheOneBeforeAndGiveTheFirstItsEdges) {
     EXPECT_EQ(mesh.positions.size(), 4u) << "one quad, from the first to the second";
     EXPECT_EQ(mesh.indices.size(), 6u);
     EXPECT_EQ(mesh.colors[2].a, 255);
+}
+
+} // namespace
+} // namespace korvanta::vehicles
+
+namespace korvanta::vehicles {
+namespace {
+
+/// Far from the player and out of every camera's sight, a traffic car glides; one comes up behind a car that stands
+/// in its lane, as a glider stands at a red light, and keeps its place in the queue rather than glide into it. Two
+/// cars of one direction may keep anywhere across its lanes, so the one ahead may stand half a car aside; a glider
+/// that went into its corner shoved it onto the pavement, or over the line on red, once it took to its wheels again.
+TEST(VehicleControl, AGlidingCarStopsShortOfTheCarAheadInsteadOfGlidingIntoIt) {
+    for (const float aside : {0.f, 1.4f, -1.4f}) {
+        SCOPED_TRACE(fmt::format("the car ahead {} m aside", aside));
+        TrafficWorld test;
+        test.player->setPosition({0, 0, -400});
+        Object& car = test.world.instantiate(content::traffic::trafficCars().front(), {.position = Vec3{0, 0.5f, 0}});
+        Object& standing = test.world.create("Standing", {aside, 0.8f, 30});
+        standing.setLayer(car.layer());
+        standing.add<Body>().kinematic = true;
+        standing.add<BoxCollider>(Vec3{1.8f, 1.4f, 4.4f});
+        const Ref<VehicleControl> glider = car.get<VehicleControl>();
+        ASSERT_TRUE(glider);
+        test.run(1);
+        ASSERT_TRUE(glider->gliding);
+        test.run(25);
+        const float front = car.get<AIVehicle>()->raycastPoint->position().z, back = standing.position().z - 2.2f;
+        EXPECT_LT(front, back) << "behind it, not in it";
+        EXPECT_GT(front, back - 4) << "close up behind it";
+        EXPECT_LT(glider->speed, 1);
+    }
 }
 
 } // namespace

@@ -101,6 +101,21 @@ TEST_F(Crossroads, NeverDrawsTheWayItCameByAndDrivesEachWayFromItsEnd) {
     }
 }
 
+TEST_F(Crossroads, KeepsWithinTheLanesOfTheWayItTurnsInto) {
+    // It comes off a wide road into narrow streets: it takes up the streets' offset as it turns, not one of the road
+    // that it leaves, which would aim it past the street's kerb.
+    AIVehicle& car = *driver;
+    ends[1]->get<Node>()->widthDistance = 5.25f;
+    for (const int k : {0, 2}) ends[k]->get<Node>()->widthDistance = 2;
+    for (int draw = 0; draw < 20; ++draw) {
+        car.currentNode = crossing->object();
+        car.lastNode = ends[1];
+        car.maxWidthDistance = car.widthDistance = 5.25f;
+        car.RandomWay({}, 3);
+        EXPECT_FLOAT_EQ(car.widthDistance, 3) << "as far right as a two-way street allows, and no farther";
+    }
+}
+
 TEST_F(Crossroads, TurnsBackWhereTheWayBackIsTheOnlyWayOn) {
     AIVehicle& car = *driver;
     crossing->way[1] = crossing->way[2] = {};

@@ -47,6 +47,16 @@ struct Frame {
     Vec3 low, high;
 };
 
+/// The roof over a house's door.
+Overhang porchRoof(const Frame& f) {
+    return {f.front(1.2f) + Vec3{0, 1.35f, 0} + f.out() * 0.5f, f.frontBox(2, 0.12f, 1)};
+}
+
+/// A shop's awning over its front.
+Overhang awning(const Frame& f) {
+    return {f.front(shopFloor - 0.4f) + f.out() * 0.9f, f.frontBox(f.frontWidth() - 1, 0.12f, 1.8f)};
+}
+
 void roofClutter(MeshBuilder& b, const Frame& f, float top, int look) {
     const Vec3 middle = f.middle(top, top);
     const Vec3 size = f.size(0, 0);
@@ -92,7 +102,8 @@ void house(MeshBuilder& b, const Frame& f, bool detailed) {
     if (!detailed) return;
     const Vec3 door = f.front(1.2f);
     b.color(palette::wood.shaded(0.8f)).box(door + f.out() * 0.05f, f.frontBox(1.2f, 2.2f, 0.12f));
-    b.color(palette::trim).box(door + Vec3{0, 1.35f, 0} + f.out() * 0.5f, f.frontBox(2, 0.12f, 1));
+    const Overhang porch = porchRoof(f);
+    b.color(palette::trim).box(porch.center, porch.size);
     b.color(palette::concrete).box(door + Vec3{0, -1.05f, 0} + f.out() * 0.9f, f.frontBox(2, 0.2f, 1.6f));
     b.color(palette::brick).box(middle + Vec3{size.x * 0.25f, rise * 0.7f, size.z * 0.15f}, {0.8f, rise * 1.2f, 0.8f});
 }
@@ -116,10 +127,10 @@ void shop(MeshBuilder& b, const Frame& f, bool detailed) {
     flatRoof(b, f, h, palette::trim, look % 3 ? palette::concreteDark : palette::roofs[look % 5], detailed);
     if (!detailed) return;
     // An awning over the front, with a white edge.
-    const float width = f.frontWidth() - 1;
-    const Vec3 lip = f.front(shopFloor - 0.4f) + f.out() * 0.9f;
-    b.section(Plain).color(sign).box(lip, f.frontBox(width, 0.12f, 1.8f));
-    b.color(colors::white).box(lip + f.out() * 0.9f + Vec3{0, -0.1f, 0}, f.frontBox(width, 0.3f, 0.06f));
+    const Overhang shade = awning(f);
+    b.section(Plain).color(sign).box(shade.center, shade.size);
+    b.color(colors::white)
+        .box(shade.center + f.out() * 0.9f + Vec3{0, -0.1f, 0}, f.frontBox(f.frontWidth() - 1, 0.3f, 0.06f));
     roofClutter(b, f, h + roofThickness, look);
 }
 
@@ -198,5 +209,14 @@ MeshPtr build(const Building& building, bool detailed) {
 } // namespace
 
 BuildingMeshes buildingMeshes(const Building& building) { return {build(building, true), build(building, false)}; }
+
+std::vector<Overhang> overhangsOf(const Building& building) {
+    const Frame frame(building);
+    switch (building.kind) {
+    case BuildingKind::House: return {porchRoof(frame)};
+    case BuildingKind::Shop: return {awning(frame)};
+    default: return {};
+    }
+}
 
 } // namespace korvanta::content::city

@@ -13,4 +13,11 @@ struct BuildingMeshes {
 
 BuildingMeshes buildingMeshes(const Building& building);
 
+/// A box that stands out from a building's front over the pavement: a shop's awning, a porch roof.
+struct Overhang {
+    Vec3 center, size;
+};
+/// The overhangs of a building's near look, where its walls' solid does not reach.
+std::vector<Overhang> overhangsOf(const Building& building);
+
 } // namespace korvanta::content::city

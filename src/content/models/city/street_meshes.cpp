@@ -41,6 +41,17 @@ MeshPtr asphaltMesh(Rect area) {
     return b.build();
 }
 
+std::vector<Rect> hedgesOf(const Block& block) {
+    if (block.use != Use::Houses) return {};
+    // Low hedges round the lawns of the houses.
+    const Rect& lot = block.lot;
+    constexpr float thick = 0.6f;
+    return {{lot.min, {lot.max.x, lot.min.y + thick}},
+            {{lot.min.x, lot.max.y - thick}, lot.max},
+            {lot.min, {lot.min.x + thick, lot.max.y}},
+            {{lot.max.x - thick, lot.min.y}, lot.max}};
+}
+
 MeshPtr blockMesh(const StreetPlan& plan, const Block& block) {
     MeshBuilder b;
     const float h = plan.kerbHeight;
@@ -59,14 +70,8 @@ MeshPtr blockMesh(const StreetPlan& plan, const Block& block) {
     case Use::Houses:
         b.section(Lawn).uvTiled({8, 8}).color(block.use == Use::Park ? palette::grass : palette::grass.shaded(0.95f));
         b.panel(at(lot.center(), h + 0.01f), lot.size(), axis::up);
-        // Low hedges round the lawns of the houses.
-        if (block.use == Use::Houses) {
-            b.color(palette::leaves[2]);
-            slab(b, lot.min, {lot.max.x, lot.min.y + 0.6f}, h, h + 0.8f);
-            slab(b, {lot.min.x, lot.max.y - 0.6f}, lot.max, h, h + 0.8f);
-            slab(b, lot.min, {lot.min.x + 0.6f, lot.max.y}, h, h + 0.8f);
-            slab(b, {lot.max.x - 0.6f, lot.min.y}, lot.max, h, h + 0.8f);
-        }
+        b.color(palette::leaves[2]);
+        for (const Rect& hedge : hedgesOf(block)) slab(b, hedge.min, hedge.max, h, h + hedgeHeight);
         break;
     case Use::Harbour:
         b.section(Paving)

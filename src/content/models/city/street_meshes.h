@@ -8,6 +8,10 @@ namespace korvanta::content::city {
 
 /// Asphalt over a part of the ground, at y = 0: the roads are what the blocks leave of it.
 MeshPtr asphaltMesh(Rect area);
+/// Metres that the hedges round the houses' lawns stand above the pavement.
+inline constexpr float hedgeHeight = 0.8f;
+/// The hedges of a block, on its pavement round its lot.
+std::vector<Rect> hedgesOf(const Block& block);
 /// A block's kerbs and pavement, and what covers its lot: lawn, plaza or quay.
 MeshPtr blockMesh(const StreetPlan& plan, const Block& block);
 /// The paint of a segment: centre line, lane lines and the stop lines before junctions with lights.
