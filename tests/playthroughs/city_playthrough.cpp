@@ -2,6 +2,7 @@
 #include "avatar/keys.h"
 #include "common/tags.h"
 #include "content/models/city/city_materials.h"
+#include "content/people/people_scene.h"
 #include "content/scenes/city.h"
 #include "content/tables/street_plan.h"
 #include "content/textures/artwork.h"
@@ -499,7 +500,7 @@ TEST_F(CityPlaythrough, InTheSeaTheWaterClosesRoundHimAndOutOfItTheCitysOwnSkyCo
     EXPECT_TRUE(lighting.fog.enabled) << "the city's haze stays on";
 }
 
-TEST_F(CityPlaythrough, LaysTheContainersInOnlyAboveTwoGigabytes) {
+TEST_F(CityPlaythrough, LaysTheContainersAndTheWalkersOverTheCrossingsInOnlyAboveTwoGigabytes) {
     for (const int memory : {2048, 2049, 3073}) {
         options.device.memoryMb = memory;
         if (memory != 2048) quit();
@@ -514,6 +515,13 @@ TEST_F(CityPlaythrough, LaysTheContainersInOnlyAboveTwoGigabytes) {
         EXPECT_TRUE(world().scenes().isLoaded("citytest") && world().scenes().isLoaded("sidestunts")) << memory;
         EXPECT_EQ(world().scenes().isLoaded("container_level"), memory > 2048) << memory;
         EXPECT_EQ(bool(world().findByName("containerholder")), memory > 2048) << memory;
+        // The people come with the containers, and the walkers over the crossings with a gigabyte more.
+        const Ref<Object> people = world().findByName(content::peopleNames::container);
+        EXPECT_EQ(bool(people), memory > 2048) << memory;
+        if (!people) continue;
+        const Ref<Object> crossings = people->find(content::peopleNames::crossings);
+        ASSERT_TRUE(crossings) << memory;
+        EXPECT_EQ(crossings->isActive(), memory > 3072) << memory;
     }
 }
 

@@ -48,8 +48,6 @@ class textureMoving1 final : public TextureScroller {
 };
 
 /// A texture that drifts sideways each frame, on its own copy of the material.
-/// No scene places it: the one texture of ours that moves, the light on the dive's sea floor, does so with
-/// `ScrollUV_Caustics`.
 class textureoffset final : public Behaviour {
 public:
     float scrollSpeed = 0.5f; ///< Texture widths a second.
