@@ -31,8 +31,8 @@ constexpr float fightingGround = 180;
 
 Vec3 onPavement(Vec2 point) { return {point.x, city::cityPlan().kerbHeight, point.y}; }
 
-/// A chain of points with a spawner at its middle, whose pedestrians walk it back and forth.
-/// A path under `parent`, whose pedestrians join `container`.
+/// A chain of points with a spawner at its middle, whose pedestrians walk it back and forth and join `container`.
+/// It hangs under `parent` where one is given, and under the container otherwise.
 void addPath(Object& container, std::string_view name, const std::vector<Vec3>& points, Object* parent = nullptr) {
     if (points.size() < 2) return;
     Object& path = (parent ? *parent : container).addChild(name);
