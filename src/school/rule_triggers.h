@@ -130,8 +130,7 @@ private:
     CarInside inside; ///< The car counts once, however many of its shapes are in.
 };
 
-/// The left lane at a signal, where turning left on red is allowed.
-/// No scene places it: no junction of the school has a left lane where turning on red is allowed.
+/// The left lane at a signal, where turning left on red is allowed (the right one where the school keeps right).
 class leftlanetrigger final : public Behaviour {
 public:
     static inline PerScene<bool> leftlane{false};
@@ -203,7 +202,8 @@ private:
 };
 
 /// A crossing point set up for one kind of pass.
-/// No scene places it: the school's crossings pay with `ped_points`.
+/// No scene places it: every crossing of the school already pays at each pass by `ped_points`, from whether people
+/// are on it, and a point set up beforehand for one kind of pass would pay a second time, perhaps the other way.
 class pedestiran_point final : public Behaviour {
 public:
     static inline PerScene<bool> once_point{true};
@@ -222,7 +222,8 @@ private:
 };
 
 /// Watches a crossing scene from its own camera, then gives the view back to the car and pays for waiting.
-/// No scene places it: the school's crossings are watched from the car, with no camera of their own.
+/// No scene places it: it only gives the view back, and nothing in the school cuts away to a crossing's own camera;
+/// its crossings are watched from the car.
 class ped_check final : public Behaviour {
 public:
     Ref<Object> camera_ped, cameraplayer, canvas, pedpointsplus;

@@ -1,6 +1,8 @@
 #include "avatar/hero_outfits.h"
 #include "avatar/keys.h"
 #include "common/tags.h"
+#include "content/models/city/city_materials.h"
+#include "content/people/people_scene.h"
 #include "content/scenes/city.h"
 #include "content/tables/street_plan.h"
 #include "content/textures/artwork.h"
@@ -14,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/lighting.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -561,7 +564,42 @@ TEST_F(CityPlaythrough, TheScreensHoldOnTheSmallestAndTheWidestScreen) {
     }
 }
 
-TEST_F(CityPlaythrough, LaysTheContainersInOnlyAboveTwoGigabytes) {
+TEST_F(CityPlaythrough, InTheSeaTheWaterClosesRoundHimAndOutOfItTheCitysOwnSkyComesBack) {
+    reachCity();
+    passIntro();
+    setSky(&openworld::SkyboxChanger::setNightMode);
+    const Lighting& lighting = lightingOf(world());
+    const MaterialPtr night = lighting.sky;
+    ASSERT_TRUE(night && lighting.fog.enabled);
+    const Ref<Object> sea = world().findByName("Underwater zone");
+    ASSERT_TRUE(sea) << "the city's sea has no water to be under";
+    const Ref<Object> water = sea->find("Under water");
+    EXPECT_FALSE(water->isActive());
+
+    // No jump clears the quay's railing: he is put beyond it, over the sea, and sinks.
+    const city::StreetPlan& plan = city::cityPlan();
+    hero->setPosition({-60, plan.waterLevel + 1, plan.water.max.y - 20});
+    waitUntil(
+        "he is under water", [&] { return water->isActive(); }, 3);
+    EXPECT_TRUE(lighting.fog.enabled);
+    EXPECT_FALSE(lighting.sky) << "under water there is no sky";
+    // The light on the surface above him ripples, and the sea's waves drift.
+    const Ref<MeshRenderer> waves = sea->find("Surface from below")->get<MeshRenderer>();
+    const Material& seaTop = *city::cityMaterials()[city::Sea];
+    const Vec2 ripple = waves->material().textureOffset(), drift = seaTop.textureOffset();
+    wait(1.5f);
+    EXPECT_NE(waves->material().textureOffset(), ripple);
+    EXPECT_GT(seaTop.textureOffset().x, drift.x);
+    shot("city-under-the-sea");
+
+    hero->setPosition({-60, 0.5f, plan.water.max.y + 12});
+    waitUntil(
+        "he is out of the water", [&] { return !water->isActive(); }, 3);
+    EXPECT_EQ(lighting.sky, night) << "the night sky, not the day's that the sea was built with";
+    EXPECT_TRUE(lighting.fog.enabled) << "the city's haze stays on";
+}
+
+TEST_F(CityPlaythrough, LaysTheContainersAndTheWalkersOverTheCrossingsInOnlyAboveTwoGigabytes) {
     for (const int memory : {2048, 2049, 3073}) {
         options.device.memoryMb = memory;
         if (memory != 2048) quit();
@@ -576,6 +614,13 @@ TEST_F(CityPlaythrough, LaysTheContainersInOnlyAboveTwoGigabytes) {
         EXPECT_TRUE(world().scenes().isLoaded("citytest") && world().scenes().isLoaded("sidestunts")) << memory;
         EXPECT_EQ(world().scenes().isLoaded("container_level"), memory > 2048) << memory;
         EXPECT_EQ(bool(world().findByName("containerholder")), memory > 2048) << memory;
+        // The people come with the containers, and the walkers over the crossings with a gigabyte more.
+        const Ref<Object> people = world().findByName(content::peopleNames::container);
+        EXPECT_EQ(bool(people), memory > 2048) << memory;
+        if (!people) continue;
+        const Ref<Object> crossings = people->find(content::peopleNames::crossings);
+        ASSERT_TRUE(crossings) << memory;
+        EXPECT_EQ(crossings->isActive(), memory > 3072) << memory;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "content/school/school_levels.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
@@ -260,6 +261,16 @@ TEST_F(SchoolPlaythrough, RunningAGiveWayAStopLineOrASignalCostsItsPointsWhenThe
         EXPECT_EQ(score(), cost);
         tap("Menu");
     }
+    // Turning left at a signal, keeping left, the car is in the lane that may turn on red: it may earn there, for
+    // slowing down, but loses nothing.
+    reachLevel(12);
+    std::optional<int> least;
+    driveToFinish({.lawful = false}, {}, [&] {
+        if (!school::leftlanetrigger::leftlane) return;
+        if (!least) least = score();
+        EXPECT_GE(score(), *least) << "a point taken in the turning lane";
+    });
+    EXPECT_TRUE(least) << "the car never was in the turning lane";
 }
 
 TEST_F(SchoolPlaythrough, TheFirstLevelTeachesThePullAwayAndIsDrivenToItsFinish) {
@@ -381,12 +392,17 @@ TEST_F(SchoolPlaythrough, ABridgeLevelInTheAmericanStyleKeepsRightOverTheSteelBr
     reachLevel(14);
     EXPECT_TRUE(world().findByName("American bridge"));
     EXPECT_FALSE(world().findByName("Pakistani bridge"));
+    const Ref<Object> river = world().findByName("River water");
+    ASSERT_TRUE(river);
+    const Ref<MeshRenderer> water = river->get<MeshRenderer>();
+    const float flowed = water->material().textureOffset().x;
     bool onTheBridge = false;
     driveToFinish({.lawful = true}, {}, [&] {
         const Vec3 at = car().object().position();
         if (onTheBridge || at.z < 240) return;
         onTheBridge = true;
         EXPECT_GT(at.x, 1) << "on the right of the road";
+        EXPECT_GT(water->material().textureOffset().x, flowed) << "the river flows under the bridge";
         shot("school-bridge");
     });
     EXPECT_TRUE(onTheBridge);

@@ -34,6 +34,17 @@ TEST(SchoolLevels, AreRoutesOfTheGridThatGrowHarderAndCrossTheRiverInTheBridgeLe
             EXPECT_GE(rule.routeIndex, 1) << what;
             EXPECT_LT(rule.routeIndex, int(level.route.size())) << what;
         }
+        // A briefing that names a turn names the route's first; +X is on the right of +Y.
+        for (const auto& [words, right] : {std::pair{"urn left", false}, {"urn right", true}}) {
+            if (level.briefing.find(words) == std::string_view::npos) continue;
+            for (std::size_t k = 1; k + 1 < level.route.size(); ++k) {
+                const Junction in = level.route[k] - level.route[k - 1], out = level.route[k + 1] - level.route[k];
+                const int cross = in.x * out.y - in.y * out.x;
+                if (cross == 0) continue;
+                EXPECT_EQ(cross < 0, right) << what << ": the briefing says to t" << words;
+                break;
+            }
+        }
         EXPECT_LT(level.solidLine, int(level.route.size()) - 1) << what;
         EXPECT_LT(level.gate, int(level.route.size()) - 1) << what;
         const bool crosses = std::ranges::any_of(level.route, [](Junction j) { return j.y > 4; });

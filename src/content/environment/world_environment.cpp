@@ -179,7 +179,7 @@ void addRoadStyleSwitch(Scene& scene, Ref<Object> american, Ref<Object> pakistan
     });
 }
 
-Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr restoredSky, bool heroToo) {
+Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr restoredSky) {
     Object& zone = scene.create("Underwater zone", floor);
     zone.add<BoxCollider>(size, Vec3{0, size.y / 2, 0}).setTrigger();
 
@@ -226,15 +226,11 @@ Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr resto
     });
 
     for (Object* part : {&underwater, &bubbles, &surface}) part->setActive(false);
-    const auto fill = [&](UnderwaterZone& water) {
+    zone.addWith<wrongwaychecker1>([&](wrongwaychecker1& water) {
         water.underwater = underwater;
         water.layers = {bubbles, surface};
         water.material = std::move(restoredSky);
-    };
-    if (heroToo)
-        zone.addWith<wrongwaychecker1>(fill);
-    else
-        zone.addWith<undermanag>(fill);
+    });
     return zone;
 }
 

@@ -44,10 +44,9 @@ WorldEnvironment addWorldEnvironment(Scene& scene, const EnvironmentSetup& setup
 void addRoadStyleSwitch(Scene& scene, Ref<Object> american, Ref<Object> pakistani, Ref<Object> americanBridge = {},
                         Ref<Object> pakistaniBridge = {});
 
-/// Water that fogs the view blue, lays rippling light on its floor and rises in bubbles while the player is in it.
-/// `floor` is the middle of its bottom; `restoredSky` is the sky given back on leaving. With `heroToo` the hero on foot
-/// counts as well as a vehicle, on entering and leaving; without it a vehicle counts each physics step.
-Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr restoredSky, bool heroToo = true);
+/// Water that fogs the view blue, lays rippling light on its floor and rises in bubbles while the player, on foot or
+/// in a vehicle, is in it. `floor` is the middle of its bottom; `restoredSky` is the sky given back on leaving.
+Object& addUnderwaterZone(Scene& scene, Vec3 floor, Vec3 size, MaterialPtr restoredSky);
 
 /// A flag of one of the painted designs on a pole, which waves with the wind. `foot` stands on the ground.
 Object& addWavingFlag(Object& parent, Vec3 foot, int design);

@@ -21,6 +21,9 @@ namespace {
 constexpr float nodeSize = 1.6f;
 /// Metres from a crossing's zebra to where its path begins on the pavement.
 constexpr float crossingApproach = 1.5f;
+/// MB above which the crossings have walkers: the pavements have theirs from a little over 2 GB, when the people are
+/// laid in at all.
+constexpr int crossingsMemory = 3072;
 /// Every so many crossings has a path of its own.
 constexpr int crossingEvery = 3;
 /// The park's ground, where the street fighters roam: a square round its middle, metres across.
@@ -28,10 +31,11 @@ constexpr float fightingGround = 180;
 
 Vec3 onPavement(Vec2 point) { return {point.x, city::cityPlan().kerbHeight, point.y}; }
 
-/// A chain of points with a spawner at its middle, whose pedestrians walk it back and forth.
-void addPath(Object& container, std::string_view name, const std::vector<Vec3>& points) {
+/// A chain of points with a spawner at its middle, whose pedestrians walk it back and forth and join `container`.
+/// It hangs under `parent` where one is given, and under the container otherwise.
+void addPath(Object& container, std::string_view name, const std::vector<Vec3>& points, Object* parent = nullptr) {
     if (points.size() < 2) return;
-    Object& path = container.addChild(name);
+    Object& path = (parent ? *parent : container).addChild(name);
     List<Ref<openworld::MyNode>> nodes;
     for (std::size_t i = 0; i < points.size(); ++i) {
         Object& node = path.addChild("Node " + std::to_string(i), points[i]);
@@ -103,8 +107,13 @@ void addPavementPaths(Object& container) {
     }
 }
 
-/// Over some of the zebra crossings, from one pavement to the other.
+/// Over some of the zebra crossings, from one pavement to the other: off until a phone with memory to spare adds them.
 void addCrossingPaths(Object& container) {
+    Object& crossings = container.addChild(peopleNames::crossings).setActive(false);
+    container.addWith<openworld::checkram>([&](openworld::checkram& extra) {
+        extra.RammmSize = crossingsMemory;
+        extra.paths = {crossings};
+    });
     const city::StreetPlan& plan = city::cityPlan();
     for (int c = 0; c < int(plan.crossings.size()); c += crossingEvery) {
         const city::Crossing& crossing = plan.crossings[std::size_t(c)];
@@ -112,7 +121,8 @@ void addCrossingPaths(Object& container) {
         addPath(container, "Crossing " + std::to_string(c),
                 {onPavement(crossing.center - reach),
                  {crossing.center.x, 0, crossing.center.y},
-                 onPavement(crossing.center + reach)});
+                 onPavement(crossing.center + reach)},
+                &crossings);
     }
 }
 

@@ -8,6 +8,7 @@ namespace korvanta::content {
 namespace peopleNames {
 inline constexpr std::string_view container = "People"; ///< Paths, spawners and the pedestrians on them.
 inline constexpr std::string_view ring = "Street fighters";
+inline constexpr std::string_view crossings = "Crossing paths"; ///< Under the container: only with memory to spare.
 } // namespace peopleNames
 
 /// The city's people, laid in additively: a path along the middle of every block's pavement and over the zebra

@@ -1,17 +1,20 @@
 #include "content/scenes/city.h"
 
+#include "content/environment/world_environment.h"
 #include "content/models/city/building_meshes.h"
 #include "content/models/city/city_materials.h"
 #include "content/models/city/prop_meshes.h"
 #include "content/models/city/street_meshes.h"
 #include "content/palette.h"
 #include "content/props/street_props.h"
+#include "content/scenes/city_sky.h"
 #include "content/tables/side_stunt_ramps.h"
 #include "content/tables/street_plan.h"
 #include "content/tables/stunt_courses.h"
 #include "content/textures/artwork.h"
 #include "content/textures/city_textures.h"
 #include "openworld/environment/scene_switches.h"
+#include "openworld/environment/scenery_motion.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -36,6 +39,10 @@ struct ReachSpec {
 constexpr ReachSpec reaches[] = {{1100, 110}, {190, 60}};
 
 constexpr float mergeBlock = 128, farMergeBlock = 192;
+/// Tiles of the water texture a second that the waves drift by.
+constexpr float seaDrift = 0.02f;
+/// Metres from the sea's surface to its bed.
+constexpr float seaDepth = 12;
 
 Vec3 at(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
 float yawOf(Vec2 direction) { return toDegrees(std::atan2(direction.x, direction.y)); }
@@ -142,9 +149,14 @@ private:
         Object& sea = city.addChild("Sea", at(plan.water.center(), plan.waterLevel - 6)).setTag(cityTags::water);
         sea.setLayer(cityLayers::water);
         sea.add<BoxCollider>(Vec3{plan.water.size().x, 12, plan.water.size().y}).setTrigger();
-        city.addChild("Sea bed", at(plan.water.center(), plan.waterLevel - 12.5f))
+        city.addChild("Sea bed", at(plan.water.center(), plan.waterLevel - seaDepth - 0.5f))
             .setLayer(cityLayers::ground)
             .add<BoxCollider>(Vec3{plan.water.size().x, 1, plan.water.size().y});
+        // The waves drift on the one water material, so the park's fountains run with the sea.
+        Object& surface = city.addChild("Sea surface", at(plan.water.center(), plan.waterLevel));
+        surface.add<MeshRenderer>(seaMesh(plan), List<MaterialPtr>{cityMaterials()[Sea]}).castsShadow = false;
+        surface.addWith<openworld::textureMoving1>(
+            [](openworld::textureMoving1& drift) { drift.horizontalScrollSpeed = seaDrift; });
         scenery.addChild("Surroundings").add<MeshRenderer>(surroundingsMesh(plan), cityMaterials());
     }
 
@@ -477,6 +489,10 @@ void buildCity(Scene& scene) {
     CityBuilder(scene).build();
     Physics& physics = Physics::of(scene.world());
     for (int layer = 0; layer < 32; ++layer) physics.setLayersCollide(cityLayers::sightOnly, layer, false);
+    // From the sea's bed up to its surface, where whoever falls in sees the water round him.
+    const StreetPlan& plan = cityPlan();
+    addUnderwaterZone(scene, at(plan.water.center(), plan.waterLevel - seaDepth),
+                      {plan.water.size().x, seaDepth, plan.water.size().y}, daySky().skybox);
 }
 
 } // namespace korvanta::content

@@ -26,8 +26,10 @@
 #include "hero/camera/player_camera.h"
 #include "hero/locomotion/third_person_character.h"
 #include "openworld/environment/sky_modes.h"
+#include "openworld/environment/underwater.h"
 #include "openworld/open_world_manager.h"
 #include "platform/render/light.h"
+#include "platform/render/lighting.h"
 #include "platform/render/renderer.h"
 #include "shell/display/quality_control.h"
 #include "vehicles/camera/follow_camera.h"
@@ -143,6 +145,14 @@ struct CityWiring {
             if (const Ref<Object> faces = root->find(cityNames::billboards))
                 for (Object* face : faces->children()) face->get<MeshRenderer>()->setMaterial(environment.billboard);
         }
+        // Coming up out of the sea, the sky is the one of the city's look now, not the one it had when built.
+        for (Object* root : city.roots())
+            if (const Ref<openworld::UnderwaterZone> zone = root->get<openworld::UnderwaterZone>()) {
+                if (const MaterialPtr& now = lightingOf(world.world()).sky) zone->material = now;
+                for (openworld::SkyBoxData* look :
+                     {&environment.sky->DaySkybox, &environment.sky->EveningSkybox, &environment.sky->NightSkybox})
+                    look->myEvent.connect(*zone, [zone, look] { zone->material = look->mySkybox; });
+            }
     }
     void light(float glow) const {
         city::lightCity(glow);

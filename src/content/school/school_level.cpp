@@ -223,6 +223,9 @@ private:
             signal.Stoppointsplus = hud.xpPanel("Stopped at the signal +50XP", true);
             signal.stoppointMins = hud.xpPanel("You ran the signal -50XP", false);
             zone("Signal traffic", leg, line + 4, 4, true).add<enableTrafficTriggers>();
+            // Where the route turns towards the kerb, the turn may be taken on red: from the signal's zone through
+            // its check line, a run line costs only once the car is out of the turning lane.
+            if (turnsToTheKerb(rule.routeIndex)) zone("Turning lane", leg, line - 1, 14).add<leftlanetrigger>();
             const Vec2 post = leg.middle(line + 1) + leg.right * (side > 0 ? 1.f : -1.f) * (roadWidth / 2 + 0.8f);
             prop("Traffic light", post, yawOf(-leg.heading) + (side > 0 ? 0.f : 180.f), props::trafficLight())
                 .add<vehicles::trafficlightenabler>();
@@ -231,6 +234,14 @@ private:
         }
         case Control::Crossing: addCrossing(leg, line - 10); break;
         }
+    }
+
+    /// Whether the route turns at the end of this leg to the side that the car keeps to: left when it keeps left.
+    bool turnsToTheKerb(int routeIndex) const {
+        if (std::size_t(routeIndex) >= legs.size()) return false;
+        const Leg &in = legs[std::size_t(routeIndex - 1)], &out = legs[std::size_t(routeIndex)];
+        const float cross = in.heading.x * out.heading.y - in.heading.y * out.heading.x;
+        return std::abs(cross) > 0.5f && (cross < 0) == (side > 0);
     }
 
     /// A rule judged just before the junction, with its check line `checkAt` past the line, switched off.

@@ -26,7 +26,7 @@ const std::array<SchoolLevel, schoolLevelCount> levels{{
     {"Stop, then give way.", {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 3}}, 0, {{1, C::Stop}, {3, C::GiveWay}}},
     {"Two stop lines and a limit of 60.", {{4, 0}, {4, 3}, {3, 3}}, 60, {{1, C::Stop}, {2, C::Stop}}},
     {"Stop at the traffic signal's line, then go on.", {{2, 0}, {2, 1}, {2, 2}, {3, 2}}, 0, {{1, C::Signal}}},
-    {"Stop at the signal's line, then turn left.", {{1, 0}, {1, 1}, {1, 2}, {2, 2}}, 0, {{2, C::Signal}}},
+    {"Stop at the signal's line, then turn right.", {{1, 0}, {1, 1}, {1, 2}, {2, 2}}, 0, {{2, C::Signal}}},
     {"A signal and a stop line, under 50.", {{3, 0}, {3, 2}, {2, 2}, {2, 3}}, 50, {{1, C::Signal}, {2, C::Stop}}},
     {"Let the people cross before you drive over the crossing.",
      {{2, 0}, {2, 1}, {2, 2}, {1, 2}},

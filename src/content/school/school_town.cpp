@@ -7,6 +7,7 @@
 #include "content/palette.h"
 #include "content/scenes/city.h"
 #include "content/school/school_parts.h"
+#include "openworld/environment/scenery_motion.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
@@ -26,6 +27,8 @@ constexpr float pavementWidth = 4;
 constexpr float edge = 2 * pitch + 30; ///< Where the streets end, east, west and south.
 constexpr float bridgeFrom = 200, bridgeTo = 310;
 constexpr float waterLevel = -2.5f;
+/// Tiles of the water texture a second that the river carries along.
+constexpr float riverFlow = 0.03f;
 
 Vec3 at(Vec2 p, float y = 0) { return {p.x, y, p.y}; }
 float coordinate(int line) { return (float(line) - 2) * pitch; }
@@ -219,9 +222,14 @@ private:
     }
 
     void addRiver() {
+        // The water flows downstream, along the river: apart from the merged scenery, which would stop it.
+        MeshBuilder water;
+        water.section(0).uvTiled({12, 12}).color(palette::water);
+        water.panel({0, waterLevel, (riverFrom + riverTo) / 2}, {1400, riverTo - riverFrom}, axis::up);
+        Object& flow = root.addChild("River water");
+        flow.add<MeshRenderer>(water.build(), List<MaterialPtr>{city::cityMaterials()[city::Sea]}).castsShadow = false;
+        flow.add<openworld::textureoffset>().scrollSpeed = riverFlow;
         MeshBuilder b;
-        b.section(city::Sea).uvTiled({12, 12}).color(palette::water);
-        b.panel({0, waterLevel, (riverFrom + riverTo) / 2}, {1400, riverTo - riverFrom}, axis::up);
         b.section(city::Plain).color(palette::rock);
         for (const float bank : {riverFrom, riverTo}) {
             const float out = bank == riverFrom ? -1.f : 1.f;

@@ -65,7 +65,6 @@ private:
 };
 
 /// Adds the extra paths on phones with more memory than it asks for.
-/// No scene places it: the city chooses what it loads by the phone's memory as it is built.
 class checkram final : public Behaviour {
 public:
     int RammmSize = 2048; ///< MB.

@@ -38,22 +38,16 @@ private:
 };
 
 /// A texture that drifts on its own copy of the material.
-/// No scene places it: the one texture of ours that moves, the light on the dive's sea floor, does so with
-/// `ScrollUV_Caustics`.
 class textureMoving final : public TextureScroller {
     void fixedUpdate() override;
 };
 
 /// A texture that drifts sideways on the shared material, so everything that uses it drifts together.
-/// No scene places it: the one texture of ours that moves, the light on the dive's sea floor, does so with
-/// `ScrollUV_Caustics`.
 class textureMoving1 final : public TextureScroller {
     void fixedUpdate() override;
 };
 
 /// A texture that drifts sideways each frame, on its own copy of the material.
-/// No scene places it: the one texture of ours that moves, the light on the dive's sea floor, does so with
-/// `ScrollUV_Caustics`.
 class textureoffset final : public Behaviour {
 public:
     float scrollSpeed = 0.5f; ///< Texture widths a second.

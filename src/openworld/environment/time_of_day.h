@@ -28,7 +28,8 @@ struct LightingPresetGI {
 };
 
 /// A clock that runs round a day of its own length and lights the scene at each moment of it.
-/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
+/// No scene places it: the city's sun, ambient light and fog are set by `SkyboxChanger`'s day, evening and night, and a
+/// clock would set the same light again every frame, so that the two fight over one sun.
 class LightingClock : public Behaviour {
 public:
     Ref<Light> DirectionalLight;
@@ -49,7 +50,8 @@ private:
 };
 
 /// Lights the scene from a preset, with the sun going round once a day.
-/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
+/// No scene places it: the city's sun, ambient light and fog are set by `SkyboxChanger`'s day, evening and night, and a
+/// clock would set the same light again every frame, so that the two fight over one sun.
 class PresetLighting : public LightingClock {
 public:
     std::shared_ptr<const LightingPreset> Preset;
@@ -63,14 +65,16 @@ private:
 };
 
 /// A day of 24 seconds.
-/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
+/// No scene places it: the city's sun, ambient light and fog are set by `SkyboxChanger`'s day, evening and night, and a
+/// clock would set the same light again every frame, so that the two fight over one sun.
 class LightingManager final : public PresetLighting {
 public:
     LightingManager() : PresetLighting(24, 1) {}
 };
 
 /// A day of 200 seconds.
-/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
+/// No scene places it: the city's sun, ambient light and fog are set by `SkyboxChanger`'s day, evening and night, and a
+/// clock would set the same light again every frame, so that the two fight over one sun.
 class LightingManager1 final : public PresetLighting {
 public:
     LightingManager1() : PresetLighting(200, 1) {}
@@ -79,7 +83,8 @@ public:
 class MaterialGI;
 
 /// A quick day of 9.6 seconds that tints the sky, refreshes what gloss reflects and makes lamps follow the clock.
-/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, not a clock.
+/// No scene places it: the city's sky, sun and fog are set by `SkyboxChanger`'s day, evening and night, and a clock
+/// would tint the same sky and sun again every frame, so that the two fight over one light.
 class LightingManagerGI final : public LightingClock {
 public:
     LightingManagerGI() : LightingClock(24, 2.5f) {}
@@ -100,7 +105,8 @@ private:
 };
 
 /// A glowing surface whose glow follows the time of day.
-/// No scene places it: the city's sky and light follow `SkyboxChanger`'s modes, and its windows glow with them.
+/// No scene places it: it follows the clock of `LightingManagerGI`, which no scene has, and the city's windows, lamps
+/// and signs already glow with `SkyboxChanger`'s evening and night.
 class MaterialGI final : public Behaviour {
 public:
     Gradient Color; ///< Over the day.

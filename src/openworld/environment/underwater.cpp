@@ -17,7 +17,10 @@ void UnderwaterZone::setUnderwater(bool under) {
     underwater->setActive(under);
     for (int i = 0; i < std::min(2, layers.count()); ++i) layers[i]->setActive(under);
     Lighting& lighting = lightingOf(world());
-    lighting.fog.enabled = under;
+    // The city's own haze is on by day and night; the water only lays its colour over it while one is inside.
+    if (under && !inside) fogBefore = lighting.fog.enabled;
+    lighting.fog.enabled = under || fogBefore;
+    inside = under;
     // Its own sky comes back, whatever was there before.
     lighting.sky = under ? nullptr : material;
 }

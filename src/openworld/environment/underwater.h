@@ -7,7 +7,6 @@
 namespace korvanta::openworld {
 
 /// What the two underwater volumes share: the water's own look, switched on inside and off outside.
-/// No scene places it: the city's sea is only a floor below the quay, and the dive under water is a scene of its own.
 class UnderwaterZone : public Behaviour {
 public:
     Ref<Object> underwater;
@@ -15,19 +14,23 @@ public:
     MaterialPtr material;     ///< The sky given back on leaving.
 
 protected:
-    /// Fog and the water's look on and no sky, or the other way round.
+    /// Fog and the water's look on and no sky, or the other way round. Coming out, the fog is as it was going in.
     void setUnderwater(bool under);
+
+private:
+    bool inside = false;
+    bool fogBefore = false;
 };
 
 /// Under water while the player's car is in its volume, checked every physics step.
-/// No scene places it: the city's sea is only a floor below the quay, and the dive under water is a scene of its own.
+/// No scene places it: the city's sea has one zone, which counts the hero as well as a car; a second over the same
+/// water would only switch the same things.
 class undermanag final : public UnderwaterZone {
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 };
 
 /// Under water from the moment the car or the hero goes in until it comes out.
-/// No scene places it: the city's sea is only a floor below the quay, and the dive under water is a scene of its own.
 class wrongwaychecker1 final : public UnderwaterZone {
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;

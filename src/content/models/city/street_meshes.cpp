@@ -221,11 +221,16 @@ MeshPtr rimMesh(const StreetPlan& plan, const Edge& edge, float from, float to) 
     return b.build();
 }
 
+MeshPtr seaMesh(const StreetPlan& plan) {
+    MeshBuilder b;
+    b.section(Sea).uvTiled({12, 12}).color(palette::water);
+    b.panel({}, plan.water.size(), axis::up);
+    return b.build();
+}
+
 MeshPtr surroundingsMesh(const StreetPlan& plan) {
     MeshBuilder b;
     const float e = plan.bounds.max.x, far = 1500;
-    b.section(Sea).uvTiled({12, 12}).color(palette::water);
-    b.panel(at(plan.water.center(), plan.waterLevel), plan.water.size(), axis::up);
     b.section(Lawn).uvTiled({16, 16}).color(palette::grassDark);
     b.panel(at({0, (e + far) / 2}), {2 * far, far - e}, axis::up);
     b.panel(at({(e + far) / 2, 0}), {far - e, 2 * e}, axis::up);

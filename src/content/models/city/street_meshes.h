@@ -22,7 +22,9 @@ MeshPtr parkPathsMesh(const Block& park);
 /// A piece of the land beyond the ring road along an edge, from `from` to `to` of it (0..1): pavement, then the
 /// verge and its wall, or the quay and its railing over the sea.
 MeshPtr rimMesh(const StreetPlan& plan, const Edge& edge, float from, float to);
-/// The far land round the city and the sea, which nobody reaches.
+/// The far land round the city, which nobody reaches.
 MeshPtr surroundingsMesh(const StreetPlan& plan);
+/// The sea's surface, round the middle of the water.
+MeshPtr seaMesh(const StreetPlan& plan);
 
 } // namespace korvanta::content::city
