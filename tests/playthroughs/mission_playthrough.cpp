@@ -203,7 +203,7 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
     std::vector<const city::Spot*> markers;
     for (const city::MarkerSpot& spot : city::cityPlan().markerSpots)
         if (spot.kind == city::MissionKind::Stunt) markers.push_back(&spot.spot);
-    bool flightShot = false, slowShot = false;
+    bool flightShot = false, slowShot = false, glideShot = false;
     bool guided[2] = {false, false}; // by the long guide, and by the steady one
     int scorePaid = score();
     for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
@@ -253,6 +253,12 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
                     const Ref<Object> spot = view ? view->parent()->find("Stunt view spot") : Ref<Object>{};
                     EXPECT_TRUE(view && view->isActive() && spot && distance(view->position(), spot->position()) > 1);
                 }
+                if (!glideShot && world().time().scale() < 1 && !manager().current_level->findBelow("Slow camera")) {
+                    // A ramp without a trailing camera of its own films the slowed car with the gliding stunt view.
+                    wait(0.6f);
+                    shot("stunt-slow-glide");
+                    glideShot = true;
+                }
                 for (const bool steady : {false, true}) {
                     const bool carried =
                         steady ? vehicles::stunt_view1::instance && vehicles::stunt_view1::instance->instunt
@@ -295,7 +301,7 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
         EXPECT_EQ(world().time().scale(), 1);
         EXPECT_TRUE(walker->isEnabled());
     }
-    EXPECT_TRUE(flightShot && slowShot);
+    EXPECT_TRUE(flightShot && slowShot && glideShot);
     EXPECT_TRUE(guided[0] && guided[1]) << "both guides carried the car over a gap";
 }
 
