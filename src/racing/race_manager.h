@@ -192,7 +192,8 @@ class getracemanger final : public Behaviour {
 };
 
 /// Shows its objective point, whenever its object comes on, unless the race running is its own level.
-/// No scene places it: no race spot of the city has an objective point to hide.
+/// No scene places it: a race spot's marker goes with all the city's markers while its race runs, and hidden when they
+/// come back, it would keep the player from running that race again.
 class getlevel final : public Behaviour {
 public:
     int levelnum = 0;

@@ -170,12 +170,14 @@ TEST_F(StuntTest, TheFastGuideCarriesTheCarOntoItsTargetAndItsLeavingGivesTheRoa
     Object& guide = world.create("Fast guide", {0, 5, 60});
     guide.add<BoxCollider>(Vec3{20, 20, 80}).setTrigger();
     auto& view = guide.add<stunt_view1>();
-    view.target = world.create("Target", {0, 4, 90});
+    // Just over the road, as on a course, where the wheels find the ground as the car arrives.
+    view.target = world.create("Target", {0, car->object().position().y + 0.3f, 90});
     car->rigid->drag = 3;
     driveThrough(19, 36);
     ASSERT_TRUE(view.instunt);
     run(2);
     EXPECT_FALSE(view.instunt) << "arrived";
+    EXPECT_GT(car->rigid->velocity().z, -0.5f) << "set down on the target, not thrown back off it";
     driveThrough(110, 60);
     EXPECT_EQ(car->rigid->drag, CarComponents::roadDrag);
 }

@@ -11,12 +11,14 @@
 #include "platform/physics/body.h"
 #include "platform/scene/game_time.h"
 #include "support/city_visit.h"
+#include "vehicles/camera/follow_camera.h"
 #include "vehicles/controller/car_controller.h"
 #include "vehicles/entry/car_components.h"
 #include "vehicles/entry/drive_vehicle.h"
 #include "vehicles/keys.h"
 #include "vehicles/stunts/ramp_flight.h"
 #include "vehicles/stunts/roll_stunt.h"
+#include "vehicles/stunts/slow_motion.h"
 
 #include <fmt/core.h>
 
@@ -80,6 +82,8 @@ protected:
     }
 
     vehicles::playerscript& flight() const { return *car().get<vehicles::playerscript>(); }
+    /// The camera that ramps show, on the car camera's pivot.
+    const Object* stuntView() const { return manager().camer_zelt->object().child(0).findBelow("Stunt view").get(); }
 };
 
 TEST_F(MissionPlaythrough, DrivesEveryTimeChallengeIsPaidOnceEachAndRunsOutOfTimeOnce) {
@@ -170,7 +174,8 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
     std::vector<const city::Spot*> markers;
     for (const city::MarkerSpot& spot : city::cityPlan().markerSpots)
         if (spot.kind == city::MissionKind::Stunt) markers.push_back(&spot.spot);
-    bool flightShot = false, slowShot = false;
+    bool flightShot = false, slowShot = false, glideShot = false;
+    bool guided[2] = {false, false}; // by the long guide, and by the steady one
     int scorePaid = score();
     for (int level = 0; level < int(city::stuntCourses().size()); ++level) {
         SCOPED_TRACE(fmt::format("stunt level {}", level));
@@ -179,7 +184,13 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
         const int before = money();
         tap("Start");
         waitUntil(
+            "the course", [&] { return bool(manager().current_level); }, 10);
+        const Ref<Object> far = manager().current_level->findBelow("Far pieces");
+        ASSERT_TRUE(far);
+        EXPECT_FALSE(far->isActive()) << "the far pieces come in a little after the course";
+        waitUntil(
             "the car let go", [&] { return car().isEnabled(); }, 10);
+        EXPECT_TRUE(far->isActive()) << "and stand before the car goes";
         wait(2.1f);
         const Vec3 start = car().object().position();
         if (level == 0) {
@@ -208,6 +219,25 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
                     wait(0.4f);
                     shot("stunt-slow");
                     slowShot = true;
+                    // The stunt camera has glided off its own spot towards another.
+                    const Object* view = stuntView();
+                    const Ref<Object> spot = view ? view->parent()->find("Stunt view spot") : Ref<Object>{};
+                    EXPECT_TRUE(view && view->isActive() && spot && distance(view->position(), spot->position()) > 1);
+                }
+                if (!glideShot && world().time().scale() < 1 && !manager().current_level->findBelow("Slow camera")) {
+                    // A ramp without a trailing camera of its own films the slowed car with the gliding stunt view.
+                    wait(0.6f);
+                    shot("stunt-slow-glide");
+                    glideShot = true;
+                }
+                for (const bool steady : {false, true}) {
+                    const bool carried =
+                        steady ? vehicles::stunt_view1::instance && vehicles::stunt_view1::instance->instunt
+                               : vehicles::stunt_view::instance && vehicles::stunt_view::instance->instunt;
+                    if (!carried || guided[steady]) continue;
+                    guided[steady] = true;
+                    wait(0.5f);
+                    shot(steady ? "stunt-carried" : "stunt-guided");
                 }
                 if (car().object().position().y < start.y - 15) throw PlayFailure("the car fell off the course");
                 // A roll pays as it begins, and is over once the car is down again.
@@ -242,7 +272,8 @@ TEST_F(MissionPlaythrough, FliesEveryStuntCourseFallsOnceAndComesBackToTheCity) 
         EXPECT_EQ(world().time().scale(), 1);
         EXPECT_TRUE(walker->isEnabled());
     }
-    EXPECT_TRUE(flightShot && slowShot);
+    EXPECT_TRUE(flightShot && slowShot && glideShot);
+    EXPECT_TRUE(guided[0] && guided[1]) << "both guides carried the car over a gap";
 }
 
 TEST_F(MissionPlaythrough, JumpsTheThreeRoadsideStuntsEachPayingOnce) {

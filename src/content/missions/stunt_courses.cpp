@@ -119,6 +119,21 @@ void addFlight(Object& course, float at, float gap, std::string_view rampTag, st
     volume(course, "Touch-down", {0, 2, landing - 1}, {deckWidth, 5, 6}, endTag);
 }
 
+/// A jump that a guide volume carries, from past the ramp's lip over the gap to a target on the next deck: a long
+/// guide at a quarter of the car's speed, which lets go as the car reaches the target at its far end, or a steady one
+/// that sets the car down on the target within it.
+void addGuidedFlight(Object& course, float at, float gap, bool steady) {
+    const float landing = at + rampLength + gap + landingInto;
+    Object& target = course.addChild("Guide target", {0, targetHeight, landing});
+    // The long guide ends a car length short of its target, so that the car is out of it, and let go, on arrival.
+    const float from = at + rampLength + 4, to = steady ? landing + 6 : landing - 3;
+    Object& guide = volume(course, "Guide", {0, 4, (from + to) / 2}, {deckWidth, 9, to - from});
+    if (steady)
+        guide.add<vehicles::stunt_view1>().target = target;
+    else
+        guide.add<vehicles::stunt_view>().target = target;
+}
+
 void addBoostPad(Object& course, float at) {
     Object& pad = volume(course, "Boost", {0, 1.5f, at + 3}, {deckWidth, 3, 5});
     pad.add<vehicles::boostforce>();
@@ -202,19 +217,31 @@ Template stuntCourse(int level) {
             chain.checkpoint = addCheckpointRing(course, "Checkpoint");
             chain.checkpointdisableafter = addCheckpointRing(course, "Last checkpoint");
             chain.checkpointsound = {};
+            // Laid in three stretches: the first stands at once, and the two beyond it come in half a second later,
+            // while the car is still held at the start.
+            Object& middle = course.addChild("Middle pieces");
+            Object& far = course.addChild("Far pieces");
+            middle.setActive(false);
+            far.setActive(false);
+            course.addWith<vehicles::stunttrack>([&](vehicles::stunttrack& track) {
+                track.stunttracks = middle;
+                track.stunttrack2 = far;
+            });
+            const float whole = stuntCourseLength(level);
             float z = 0;
             bool landed = true; // a deck after a jump begins where its flight lands
             for (const city::StuntStep& step : city::stuntCourses().at(std::size_t(level))) {
                 const float length = step.length;
+                Object* const pieces = z < whole / 3 ? &course : z < whole * 2 / 3 ? &middle : &far;
                 switch (step.piece) {
                 case StuntPiece::Deck:
                 case StuntPiece::Boost:
                 case StuntPiece::Finish:
-                    addDeck(course, z, z + length);
-                    if (landed) waypoints.push_back(course.addChild("Waypoint", {0, 0.6f, z + landingInto + 6}));
-                    if (step.piece == StuntPiece::Boost) addBoostPad(course, z + 4);
+                    addDeck(*pieces, z, z + length);
+                    if (landed) waypoints.push_back(pieces->addChild("Waypoint", {0, 0.6f, z + landingInto + 6}));
+                    if (step.piece == StuntPiece::Boost) addBoostPad(*pieces, z + 4);
                     if (step.piece == StuntPiece::Finish)
-                        volume(course, "End point", {0, 2, z + length - 8}, {deckWidth, 4, 3})
+                        volume(*pieces, "End point", {0, 2, z + length - 8}, {deckWidth, 4, 3})
                             .add<missions::endpoint>();
                     z += length;
                     landed = false;
@@ -222,22 +249,29 @@ Template stuntCourse(int level) {
                 case StuntPiece::Jump:
                 case StuntPiece::SpinJump:
                 case StuntPiece::RollJump:
-                    addRamp(course, z);
-                    addFlight(course, z, length, "stunt", "stuntend", step.piece == StuntPiece::SpinJump);
+                    addRamp(*pieces, z);
+                    addFlight(*pieces, z, length, "stunt", "stuntend", step.piece == StuntPiece::SpinJump);
                     if (step.piece == StuntPiece::RollJump)
-                        volume(course, "Roll", {0, rampRise + 1, z + rampLength - 4}, {deckWidth, 4, 3}, "Roll_VXR");
+                        volume(*pieces, "Roll", {0, rampRise + 1, z + rampLength - 4}, {deckWidth, 4, 3}, "Roll_VXR");
+                    z += rampLength + length;
+                    landed = true;
+                    break;
+                case StuntPiece::GuideJump:
+                case StuntPiece::CarryJump:
+                    addRamp(*pieces, z);
+                    addGuidedFlight(*pieces, z, length, step.piece == StuntPiece::CarryJump);
                     z += rampLength + length;
                     landed = true;
                     break;
                 case StuntPiece::CameraJump:
-                    addRamp(course, z);
-                    addFlight(course, z, length, "stunt2", "stuntend3", false);
+                    addRamp(*pieces, z);
+                    addFlight(*pieces, z, length, "stunt2", "stuntend3", false);
                     z += rampLength + length;
                     landed = true;
                     break;
                 case StuntPiece::SlowJump:
-                    addRamp(course, z);
-                    addSlowRamp(course, z, length, level % 2 == 1);
+                    addRamp(*pieces, z);
+                    addSlowRamp(*pieces, z, length, level % 2 == 1);
                     z += rampLength + length;
                     landed = true;
                     break;

@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "vehicles/camera/follow_camera.h"
 #include "vehicles/stunts/ramp_flight.h"
+#include "vehicles/stunts/slow_motion.h"
 
 namespace korvanta::content {
 
@@ -63,10 +64,19 @@ void addStuntCamera(openWorldManager& manager) {
     while (pivot.childCount() < 2) pivot.addChild("Spare view");
     // Low at the side and ahead of the car, which the rig holds some 9 m in front and 3 m below it, looking back at it
     // as it flies.
-    Object& view = pivot.addChild("Stunt view", {6, -1.5f, 15}, fromEuler(7, -135, 0));
+    const Vec3 low{6, -1.5f, 15};
+    Object& view = pivot.addChild("Stunt view", low, fromEuler(7, -135, 0));
     Camera& lens = view.add<Camera>();
     lens.fieldOfView = 62;
     lens.farClip = 1200;
+    // It glides between its own spot and two others, at the far side and higher up, while a ramp slows time or
+    // films the car.
+    view.addWith<vehicles::slowlerb>([&](vehicles::slowlerb& rig) {
+        rig.cam = view;
+        rig.lerb = {pivot.addChild("Stunt view spot", low, view.localRotation()),
+                    pivot.addChild("Stunt view far side", {-low.x, low.y, low.z}, fromEuler(7, 135, 0)),
+                    pivot.addChild("Stunt view high", {4, 5, 16}, fromEuler(40, -150, 0))};
+    });
     view.setActive(false);
 }
 

@@ -7,10 +7,10 @@ const std::vector<std::vector<StuntStep>>& stuntCourses() {
     // Each jump lands on the deck after it. They grow longer level by level, and so do the decks between.
     static const std::vector<std::vector<StuntStep>> table{
         {{Deck, 70}, {Jump, 34}, {Deck, 50}, {Boost, 60}, {RollJump, 36}, {Deck, 60}},
-        {{Deck, 70}, {Jump, 36}, {Deck, 50}, {SlowJump, 40}, {Deck, 50}, {Jump, 36}, {Deck, 40}, {Finish, 40}},
+        {{Deck, 70}, {Jump, 36}, {Deck, 50}, {SlowJump, 40}, {Deck, 50}, {CarryJump, 36}, {Deck, 40}, {Finish, 40}},
         {{Deck, 80}, {CameraJump, 40}, {Deck, 50}, {Boost, 70}, {SpinJump, 70}, {Deck, 50}, {RollJump, 40}, {Deck, 60}},
         {{Deck, 80},
-         {Jump, 40},
+         {GuideJump, 40},
          {Deck, 50},
          {SlowJump, 44},
          {Deck, 50},

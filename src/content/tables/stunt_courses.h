@@ -18,6 +18,8 @@ enum class StuntPiece {
     SlowJump,   ///< A ramp into slow motion, steered to the next deck.
     RollJump,   ///< The last jump: the car rolls in the air, and the course pays on landing.
     Finish,     ///< A deck whose end point completes the course.
+    GuideJump,  ///< A ramp whose long guide carries the car over the gap at a quarter of its speed.
+    CarryJump,  ///< A ramp whose guide carries the car over at a steady 50 m/s and sets it down on the next deck.
 };
 
 struct StuntStep {

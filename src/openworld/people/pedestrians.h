@@ -202,7 +202,8 @@ private:
 };
 
 /// Puts a driver in a vehicle's seat: one of several bodies with its skeleton, and the pedestrian that would climb out.
-/// No scene places it: the traffic's drivers are drawn with their cars.
+/// No scene places it: no car that the hero can take has anybody at the wheel, and the traffic's drivers are drawn
+/// with their cars.
 class RunAway final : public Behaviour {
 public:
     Ref<Object> parent;

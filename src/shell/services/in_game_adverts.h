@@ -21,7 +21,9 @@ private:
 };
 
 /// Reports its camera to the in-game adverts whenever it is switched on.
-/// No scene places it: the in-game adverts learn of camera changes from the vehicle control manager.
+/// No scene places it: the in-game adverts learn of camera changes from the vehicle control manager, and our other
+/// cameras come and go by their component, or, as the stunt view does, hand back to the car's camera without being
+/// switched on, which would leave the adverts looking through a hidden camera.
 class CameraChangeInGameAds final : public Behaviour {
 public:
     Ref<Object> _camera; ///< Its own object when left empty.

@@ -134,7 +134,8 @@ private:
 };
 
 /// Spins its object about its own Z by the player car's speed: degrees a second for each km/h.
-/// No scene places it: the player's car turns its wheels with `DummyWheelRotate`.
+/// No scene places it: no car of ours has a part that spins about its length; the wheels turn with their models,
+/// and the dummy wheels of a roll with `DummyWheelRotate`.
 class rotate1 final : public Behaviour {
 public:
     float zangle = 0;

@@ -28,11 +28,14 @@ constexpr float arrivedDrag = 0.3f;
 
 Zelt_CarControllerV3& controllerOf(Object& car) { return *car.get<Zelt_CarControllerV3>(); }
 
-/// Moves the car's body toward `target` by at most `step` metres.
+/// Moves the car's body toward `target` by at most `step` metres, and stops it there once it reaches it.
 void carryToward(Object& car, const Object& target, float step) {
     const Vec3 next = moveTowards(car.position(), target.position(), step);
-    if (const auto body = car.get<Body>()) glideTo(*body, next);
+    const auto body = car.get<Body>();
+    if (body) glideTo(*body, next);
     car.setPosition(next);
+    // Gliding on, the body passes the target between two steps: the glide back onto it would throw the car backwards.
+    if (body && next == target.position()) body->setVelocity({});
 }
 
 } // namespace

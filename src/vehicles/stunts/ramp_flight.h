@@ -72,7 +72,6 @@ private:
 
 /// What the two ramp guides share: the player's car that enters is turned towards the guide's heading and carried
 /// to its target while `instunt`.
-/// No scene places it: our stunt courses lift the car with `stuntdata` and let it fly, and lay no guide volumes.
 class RampGuide : public Behaviour {
 public:
     bool instunt = false;
@@ -92,7 +91,6 @@ private:
 };
 
 /// A long guide volume that flies the car, at a quarter of its entry speed, to a target, and readies its landing.
-/// No scene places it: our stunt courses lift the car with `stuntdata` and let it fly, and lay no guide volumes.
 class stunt_view final : public RampGuide {
 public:
     /// Metres from the target within which the car is readied to land.
@@ -115,7 +113,6 @@ private:
 
 /// A guide that carries the car to its target at a fixed 50 m/s: unlike the long guide it stops on the target, and
 /// the car leaves with its road drag.
-/// No scene places it: our stunt courses lift the car with `stuntdata` and let it fly, and lay no guide volumes.
 class stunt_view1 final : public RampGuide {
 public:
     static constexpr float carrySpeed = 50; ///< m/s, and degrees a second of the turn on entry.
@@ -140,7 +137,6 @@ private:
 };
 
 /// Brings a course's second set of pieces in half a second after the first.
-/// No scene places it: each stunt course is laid whole at once.
 class stunttrack final : public Behaviour {
 public:
     Ref<Object> stunttracks, stunttrack2;

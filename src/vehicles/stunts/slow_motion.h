@@ -77,7 +77,6 @@ private:
 };
 
 /// A camera rig that glides between anchors: to a random one while slowed or on a ramp, to the first otherwise.
-/// No scene places it: the slow-motion ramps film with the stunt camera or a trailing smooth-follow camera.
 class slowlerb final : public Behaviour {
 public:
     List<Ref<Object>> lerb;
@@ -97,7 +96,8 @@ private:
 };
 
 /// Where slow motion ends: normal time, the car's camera and its controller back, which `endslowmo1` leaves alone.
-/// No scene places it: our slow-motion ramps end at a landing that carries `endslowmo1`.
+/// No scene places it: on our slow-motion ramps, leaving the ramp's volume brings normal time back and the landing,
+/// which carries `endslowmo1`, the car's camera: this trigger would do both again, and brake the car on the deck.
 class endslowmo final : public Behaviour {
 public:
     Ref<Camera> slowcam;
