@@ -64,10 +64,16 @@ protected:
 
     void paid(int coins) { ledger += coins; }
     void spent(int coins) { ledger -= coins; }
-    /// A credit of the driving score: what it gained above the best score paid before, and nothing for a fall.
+    /// A credit of the driving score: what it gained above the best score paid before, and nothing for a fall. Points
+    /// that the car scores in the moment after a pay wait for the next one, so the credit is the score that the pay
+    /// reached.
     void scoreCredited() {
-        if (score() > scorePaid) ledger += score() - scorePaid;
-        scorePaid = std::max(scorePaid, score());
+        const int credited = prefs().getInt(common::keys::creditedScore);
+        if (score() > scorePaid) {
+            EXPECT_GT(credited, scorePaid) << "the score's rise was paid";
+        }
+        if (credited > scorePaid) ledger += credited - scorePaid;
+        scorePaid = std::max(scorePaid, credited);
     }
     void expectTheCoins(std::string_view after) { EXPECT_EQ(money(), ledger) << "the coins after " << after; }
 
