@@ -420,7 +420,7 @@ TEST_F(CityPlaythrough, TheCameraKeepsOutOfWallsCarsAndTheHeroOnFootAndAtTheWhee
             (!shop || distance(building.footprint.center(), here) < distance(shop->footprint.center(), here)))
             shop = &building;
     ASSERT_TRUE(shop);
-    const Vec2 outOfShop = city::headingVectors[shop->facing];
+    const Vec2& outOfShop = city::headingVectors[shop->facing];
     const Vec2 underAwning =
         shop->footprint.center() + outOfShop * (std::abs(dot(outOfShop, shop->footprint.size())) / 2 + 1.2f);
     const Vec3 awning{underAwning.x, heroAt().y, underAwning.y};

@@ -353,7 +353,8 @@ private:
         // The ring's outer pavement stands a kerb high, as the blocks' pavements do.
         const float inner = plan.ringKerb(), outer = inner + specOf(RoadKind::Ring).pavement;
         for (const Heading side : {North, East, South, West}) {
-            const Vec2 out = headingVectors[side], along{out.y, -out.x};
+            const Vec2& out = headingVectors[side];
+            const Vec2 along{out.y, -out.x};
             Object& strip =
                 scenery.addChild("Ring pavement", at(out * ((inner + outer) / 2))).setLayer(cityLayers::ground);
             const Vec2 size = glm::abs(along) * (2 * outer) + glm::abs(out) * (outer - inner);
