@@ -71,8 +71,8 @@ void AIVehicle::update() {
     const Sight& sight = this->sight();
     if (vehicleSpeed > slowingSpeed) currentFwdSpeed -= float(sight.slowing);
     if (sight.queueBrake) AIBrake = *sight.queueBrake;
-    if (player && raycastPoint && distance(raycastPoint->position(), player->position()) < playerClearance)
-        AIBrake = true;
+    forPlayer = player && raycastPoint && distance(raycastPoint->position(), player->position()) < playerClearance;
+    if (forPlayer) AIBrake = true;
     if (stalled && !RearGear) RearGear = true;
     if (RearGear) waitAndReverse(sight.blocked || stalled);
     if (!AIBrake && !RearGear)

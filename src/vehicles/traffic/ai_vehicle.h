@@ -61,6 +61,9 @@ public:
     Ref<Object> RandomWay(Ref<Object> next, int ways);
     /// Held by something that its rays do not see.
     bool isStalled() const { return stalled; }
+    /// Stands until something else moves: waiting or backing away after a hit, held by what its rays miss, braking for
+    /// the player close in front, or braking as a car that it sees waiting at a light does.
+    bool isHeld() const { return RearGear || stalled || forPlayer || lastSight.queueBrake.value_or(false); }
     /// Draws a new lateral offset from the node's band, unless it has one from that band already.
     void widthDistanceRefrash(const Node& node);
 
@@ -92,6 +95,7 @@ private:
     /// Seconds that it has pushed without moving; once that is long it counts as blocked, as by a ray, until it moves.
     float stallTime = 0;
     bool stalled = false;
+    bool forPlayer = false; ///< It brakes for the player, close in front of it.
 };
 
 } // namespace korvanta::vehicles

@@ -78,7 +78,10 @@ void WaysControl::TrafficController() {
 
 bool WaysControl::clearFor(const Object& from) {
     std::erase_if(crossing, [&](const Ref<AIVehicle>& car) { return !car || car->currentNode != object(); });
-    return std::ranges::all_of(crossing, [&](const Ref<AIVehicle>& car) { return car->lastNode.get() == &from; });
+    // One that stands held is not crossing, and waiting for it can be waiting for good: a car whose turn was tighter
+    // than its lock ran at the post on a corner, backed off and ran at it again, and all four ways waited.
+    return std::ranges::all_of(
+        crossing, [&](const Ref<AIVehicle>& car) { return car->lastNode.get() == &from || car->isHeld(); });
 }
 
 void TrafficLight::start() { nodeComponent = currentNode ? currentNode->get<Node>() : Ref<Node>{}; }

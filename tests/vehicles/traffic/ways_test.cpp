@@ -170,6 +170,20 @@ TEST_F(Crossroads, GivesWayToACarCrossingFromAnotherWayButFollowsOneFromItsOwn) 
     other.lastNode = ends[2];
     runFrames(1);
     EXPECT_FALSE(car.AIBrake) << "one from its own way is followed";
+
+    // One from another way that stands, backing off what it ran into or braking for the player close in front of it,
+    // is not crossing: the cars that wait for it may be what holds it there.
+    other.lastNode = ends[0];
+    runFrames(1);
+    ASSERT_TRUE(car.AIBrake);
+    other.RearGear = true;
+    runFrames(1);
+    EXPECT_FALSE(car.AIBrake) << "it goes on past one that backs off";
+    other.RearGear = false;
+    player->setPosition({0, 0, 3});
+    runFrames(2);
+    EXPECT_TRUE(other.AIBrake);
+    EXPECT_FALSE(car.AIBrake) << "it goes on past one that waits for the player";
 }
 
 } // namespace
